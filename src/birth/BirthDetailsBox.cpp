@@ -1,0 +1,120 @@
+#include "birth/BirthDetailsBox.h"
+
+#include "birth/NameLineEdit.h"
+#include "birth/birthdetails.h"
+#include "shell/colours.h"
+#include "shell/look.h"
+#include "shell/modDesktop.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+QLabel *fieldLabel(QWidget *parent, const char *name, const char *text, int left, int top)
+{
+    auto *label = new QLabel(QLatin1String(text), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(look::verdana(8.25));
+    look::setTextColour(label, QColor(colours::lightYellow));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+NameLineEdit *nameBox(QWidget *parent, const char *name, int left)
+{
+    auto *box = new NameLineEdit(name, parent);
+    box->setFont(look::verdana(8.25));
+    look::setEditColours(box, QColor(colours::darkPurple), QColor(colours::cyan));
+    look::place(box, left, 24, 121, 19);
+    return box;
+}
+
+QComboBox *dateList(QWidget *parent, const char *name, int left, int width)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(false);
+    list->setFont(look::verdana(8.25));
+    list->setMaxVisibleItems(12);
+    look::setEditColours(list, QColor(colours::darkPurple), QColor(colours::cyan));
+    look::place(list, left, 56, width, 21);
+    return list;
+}
+
+} // namespace
+
+BirthDetailsBox::BirthDetailsBox(QWidget *parent)
+    : QGroupBox(QStringLiteral("Your Name && Date Of Birth"), parent)
+{
+    setObjectName(QStringLiteral("Frame4"));
+    setFont(look::verdana(8.25, true));
+    look::setTextColour(this, QColor(colours::white));
+    look::setBackground(this, QColor(colours::darkPurple));
+
+    fieldLabel(this, "Label2", "First Name:-", 8, 8);
+    fieldLabel(this, "Label1", "Middle Name:-", 137, 8);
+    fieldLabel(this, "Label3", "Last Name:-", 266, 8);
+    m_firstName = nameBox(this, "txtFName", 8);
+    m_middleName = nameBox(this, "txtMName", 137);
+    m_lastName = nameBox(this, "txtlName", 266);
+    fieldLabel(this, "Label4", "Date Of Birth:- ", 8, 58);
+    m_day = dateList(this, "cmbDate", 104, 49);
+    m_month = dateList(this, "cmbMonth", 160, 89);
+    m_year = dateList(this, "cmbYear", 256, 57);
+}
+
+void BirthDetailsBox::load()
+{
+    m_day->addItems(birth::dayEntries());
+    m_month->addItems(birth::monthEntries());
+    m_year->addItems(birth::yearEntries());
+    m_day->setCurrentIndex(0);
+    m_month->setCurrentIndex(0);
+    m_year->setCurrentIndex(0);
+    m_firstName->setFocus();
+}
+
+bool BirthDetailsBox::validate()
+{
+    const std::optional<birth::Refusal> refusal =
+            birth::validate(m_firstName->text(), m_lastName->text(),
+                            m_year->currentText().toInt(), monthPosition(), dayPosition());
+    if (!refusal) {
+        return true;
+    }
+    modDesktop::showMessage(this, QLatin1String(refusal->message), refusal->icon);
+    switch (refusal->focus) {
+    case birth::Focus::FirstName:
+        m_firstName->setFocus();
+        break;
+    case birth::Focus::LastName:
+        m_lastName->setFocus();
+        break;
+    case birth::Focus::Unchanged:
+        break;
+    }
+    return false;
+}
+
+int BirthDetailsBox::monthPosition() const
+{
+    return m_month->currentIndex();
+}
+
+int BirthDetailsBox::dayPosition() const
+{
+    return m_day->currentIndex();
+}
+
+void BirthDetailsBox::setTabOrderAround(QWidget *button)
+{
+    QWidget::setTabOrder(m_firstName, m_middleName);
+    QWidget::setTabOrder(m_middleName, m_lastName);
+    QWidget::setTabOrder(m_lastName, button);
+    QWidget::setTabOrder(button, m_day);
+    QWidget::setTabOrder(m_day, m_month);
+    QWidget::setTabOrder(m_month, m_year);
+}

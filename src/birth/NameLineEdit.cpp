@@ -1,0 +1,134 @@
+#include "birth/NameLineEdit.h"
+
+#include "birth/birthdetails.h"
+#include "shell/modDesktop.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+// The character codes a key press types: none for keys that type nothing (navigation, Tab,
+// Delete, function keys). Control with a letter types the control code of that letter.
+QList<char32_t> typedCodes(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return {};
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    if (control && !alt && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        return { static_cast<char32_t>(event->key() - Qt::Key_A + 1) };
+    }
+    QList<char32_t> codes;
+    for (uint code : event->text().toUcs4()) {
+        codes << static_cast<char32_t>(code);
+    }
+    return codes;
+}
+
+} // namespace
+
+NameLineEdit::NameLineEdit(const char *name, QWidget *parent)
+    : QLineEdit(parent)
+{
+    setObjectName(QLatin1String(name));
+    // Every character must pass the filter: no input-method composition, no drops.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false);
+}
+
+void NameLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)) {
+        // Menu access keys type nothing here.
+        event->ignore();
+        return;
+    }
+    const QList<char32_t> codes = typedCodes(event);
+    if (codes.isEmpty() && event->matches(QKeySequence::Paste)) {
+        // Shift+Insert: a paste by key that types no character of its own.
+        pasteFiltered(modDesktop::clipboardText(false));
+        event->accept();
+        return;
+    }
+    if (codes.isEmpty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    for (char32_t code : codes) {
+        txtName_KeyPress(code, event);
+    }
+}
+
+void NameLineEdit::txtName_KeyPress(char32_t code, QKeyEvent *event)
+{
+    const std::optional<char32_t> accepted = birth::filterNameKey(code);
+    if (!accepted) {
+        refuse();
+        event->accept();
+        return;
+    }
+    switch (*accepted) {
+    case U'\b':
+        backspace();
+        break;
+    case U'\r':
+        QLineEdit::keyPressEvent(event);
+        break;
+    default:
+        insert(QString(QChar(static_cast<char16_t>(*accepted))));
+        break;
+    }
+    event->accept();
+}
+
+void NameLineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this,
+                [this] { pasteFiltered(modDesktop::clipboardText(false)); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void NameLineEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        // The X11 selection paste goes through the filter too.
+        pasteFiltered(modDesktop::clipboardText(true));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NameLineEdit::pasteFiltered(const QString &text)
+{
+    if (isReadOnly() || text.isEmpty()) {
+        return;
+    }
+    if (const std::optional<QString> accepted = birth::filterPastedName(text)) {
+        insert(*accepted);
+    } else {
+        refuse();
+    }
+}
+
+void NameLineEdit::refuse()
+{
+    modDesktop::showMessage(this, QLatin1String(birth::onlyAlphabetMessage),
+                            app::MessageIcon::Information);
+}

@@ -1,0 +1,89 @@
+#include "birth/birthdetails.h"
+
+namespace birth {
+
+QStringList dayEntries()
+{
+    QStringList days;
+    for (int day = 1; day <= 31; ++day) {
+        days << QString::number(day);
+    }
+    return days;
+}
+
+QStringList monthEntries()
+{
+    // Fixed English names: the lists never follow the desktop's language.
+    return { "January", "February", "March",     "April",   "May",      "June",
+             "July",    "August",   "September", "October", "November", "December" };
+}
+
+QStringList yearEntries()
+{
+    QStringList years;
+    for (int year = firstYear; year <= lastYear; ++year) {
+        years << QString::number(year);
+    }
+    return years;
+}
+
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+std::optional<char32_t> filterNameKey(char32_t code)
+{
+    if (code >= U'A' && code <= U'Z') {
+        return code;
+    }
+    if (code >= U'a' && code <= U'z') {
+        return code - 32;
+    }
+    if (code == U' ' || code == U'\r' || code == U'\b') {
+        return code;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> filterPastedName(const QString &text)
+{
+    QString inserted;
+    for (uint code : text.toUcs4()) {
+        const std::optional<char32_t> accepted = filterNameKey(code);
+        if (!accepted) {
+            return std::nullopt;
+        }
+        if (*accepted != U'\r' && *accepted != U'\b') {
+            inserted += QChar(static_cast<char16_t>(*accepted));
+        }
+    }
+    return inserted;
+}
+
+std::optional<Refusal> validate(const QString &firstName, const QString &lastName, int year,
+                                int monthPosition, int dayPosition)
+{
+    using app::MessageIcon;
+    if (firstName.isEmpty()) {
+        return Refusal { firstNameMessage, MessageIcon::None, Focus::FirstName };
+    }
+    if (lastName.isEmpty()) {
+        return Refusal { lastNameMessage, MessageIcon::None, Focus::LastName };
+    }
+    constexpr int february = 1;
+    if (monthPosition == february) {
+        const int firstWrongDay = isLeapYear(year) ? 29 : 28;
+        if (dayPosition >= firstWrongDay) {
+            return Refusal { februaryMessage, MessageIcon::Information, Focus::Unchanged };
+        }
+    }
+    const bool thirtyDayMonth = monthPosition == 3 || monthPosition == 5 || monthPosition == 8
+            || monthPosition == 10;
+    if (thirtyDayMonth && dayPosition == 30) {
+        return Refusal { thirtyDayMessage, MessageIcon::Information, Focus::Unchanged };
+    }
+    return std::nullopt;
+}
+
+} // namespace birth

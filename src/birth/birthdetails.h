@@ -1,0 +1,53 @@
+// Birth-details rules shared by the input windows: the contents of the date lists, the filter
+// that every character typed into a name box passes, and the validation of a complete entry.
+#pragma once
+
+#include "shell/appinfo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace birth {
+
+inline constexpr const char *onlyAlphabetMessage = "Please Enter Only Alphabet";
+inline constexpr const char *firstNameMessage = "Please Enter First Name !";
+inline constexpr const char *lastNameMessage = "Please Enter Your Last Name !";
+inline constexpr const char *februaryMessage = "Please Enter Correct Date Or Month!";
+inline constexpr const char *thirtyDayMessage = "Please Enter Correct Date Or Month !";
+
+inline constexpr int firstYear = 1900;
+inline constexpr int lastYear = 2099;
+
+// "1" to "31", "January" to "December", "1900" to "2099", in list order.
+QStringList dayEntries();
+QStringList monthEntries();
+QStringList yearEntries();
+
+// Gregorian rule: every fourth year, but not centuries unless divisible by 400.
+bool isLeapYear(int year);
+
+// The character that a typed code becomes in a name box (letters as capitals; blank, carriage
+// return and backspace unchanged), or nothing when the code is refused.
+std::optional<char32_t> filterNameKey(char32_t code);
+
+// What pasting `text` into a name box inserts (the typed-character rule applied to each
+// character; carriage returns and backspaces insert nothing), or nothing when any character of it
+// would be refused.
+std::optional<QString> filterPastedName(const QString &text);
+
+enum class Focus { Unchanged, FirstName, LastName };
+
+struct Refusal {
+    const char *message;
+    app::MessageIcon icon;
+    Focus focus;
+};
+
+// The first rule the entry breaks, or nothing when it is valid. Positions are zero-based
+// (month 0 = January, day 0 = the 1st); the middle name is never checked.
+std::optional<Refusal> validate(const QString &firstName, const QString &lastName, int year,
+                                int monthPosition, int dayPosition);
+
+} // namespace birth

@@ -1,0 +1,67 @@
+#include "shell/MdiForm.h"
+
+#include "shell/frmMDI.h"
+#include "shell/modDesktop.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+MdiForm::MdiForm(const char *name, const QString &caption, const QString &iconPath,
+                 QSize clientSize)
+{
+    setObjectName(QLatin1String(name));
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(iconPath));
+    setFixedSize(clientSize);
+
+    m_subWindow = frmMDI::instance()->mdiArea()->addSubWindow(
+            this,
+            Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    m_subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    m_subWindow->setOption(QMdiSubWindow::RubberBandMove, false);
+    m_subWindow->hide();
+    m_subWindow->adjustSize();
+}
+
+void MdiForm::showInFrame()
+{
+    if (m_closed) {
+        return;
+    }
+    m_subWindow->show();
+    m_subWindow->raise();
+    m_subWindow->mdiArea()->setActiveSubWindow(m_subWindow);
+}
+
+void MdiForm::hideFromFrame()
+{
+    if (!m_closed) {
+        m_subWindow->hide();
+    }
+}
+
+void MdiForm::closeWindow()
+{
+    if (!m_closed) {
+        m_subWindow->close();
+    }
+}
+
+void MdiForm::placeAtTop()
+{
+    m_subWindow->move((modDesktop::screenWidth() - m_subWindow->width()) / 2, 0);
+}
+
+void MdiForm::closeEvent(QCloseEvent *event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        unload();
+        // Closing the form alone (not through its frame) closes the frame as well.
+        m_subWindow->close();
+    }
+    event->accept();
+}

@@ -1,0 +1,355 @@
+#include "shell/frmMDI.h"
+
+#include "content/captions.h"
+#include "shell/ClickLabel.h"
+#include "shell/CommonMenus.h"
+#include "shell/MdiForm.h"
+#include "shell/appinfo.h"
+#include "shell/colours.h"
+#include "shell/look.h"
+#include "shell/modDesktop.h"
+#include "shell/modHelp.h"
+#include "shell/twips.h"
+#include "tree/frmCelticAstrologyDisplay.h"
+#include "tree/frmCelticAstrologyMain.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+struct WelcomeText {
+    int index;
+    const char *text; // null: the introduction
+    QRgb colour;
+    double pointSize;
+    int left;
+    int top;
+};
+
+// Heights of the docked panes, in twips.
+constexpr int bannerHeight = 560;
+constexpr int programBarHeight = 900;
+constexpr int welcomeHeight = 8640;
+constexpr int bottomStripHeight = 735;
+
+constexpr std::array<WelcomeText, 6> welcomeTexts { {
+        { 0, "Welcome to Ardvel Celtic Astrology Suite", colours::cyan, 12, 3255, 240 },
+        { 1, nullptr, colours::red, 8.25, 1920, 840 },
+        { 2, "Ardvel Celtic Astrology Suite includes the following  programs", colours::cyan, 12,
+          2160, 1920 },
+        { 3, "Celtic Animal Birth Sign", colours::yellow, 12, 4448, 3480 },
+        { 4, "Celtic Astrology", colours::magenta, 12, 4935, 2760 },
+        { 5, "Celtic Ogham Oracle", colours::green, 12, 4613, 4200 },
+} };
+
+bool isProgramLink(int index)
+{
+    return index >= 3;
+}
+
+QLabel *pane(QWidget *parent, const char *name, int heightTwips, QColor background)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFixedHeight(tw(heightTwips));
+    look::setBackground(label, background);
+    return label;
+}
+
+QPushButton *greyButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(look::verdana(8.25, true));
+    button->setAutoDefault(false);
+    look::setButtonFace(button, QColor(colours::buttonGrey), QColor(colours::black));
+    return button;
+}
+
+void centreOnScreen(QWidget *widget, int screenWidth)
+{
+    widget->move((screenWidth - widget->width()) / 2, widget->y());
+}
+
+} // namespace
+
+frmMDI::frmMDI()
+{
+    setObjectName(QStringLiteral("frmMDI"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QLatin1String(app::mainCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/suite.png")));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    look::setBackground(client, QColor(colours::black));
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    buildBanner(client);
+    buildProgramBar(client);
+    buildWelcome(client);
+
+    m_mdiArea = new QMdiArea(client);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(QColor(colours::black));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMDI::refreshMenus);
+
+    buildBottomStrip(client);
+
+    layout->addWidget(findChild<QLabel *>(QStringLiteral("Picture6")));
+    layout->addWidget(findChild<QLabel *>(QStringLiteral("Picture1")));
+    layout->addWidget(m_picMain);
+    layout->addWidget(m_mdiArea, 1);
+    layout->addWidget(findChild<QLabel *>(QStringLiteral("PicCoBrand")));
+    setCentralWidget(client);
+
+    buildMenus();
+    refreshMenus();
+}
+
+void frmMDI::buildBanner(QWidget *parent)
+{
+    auto *strip = new ClickLabel(parent);
+    strip->setObjectName(QStringLiteral("Picture6"));
+    strip->setFixedHeight(tw(bannerHeight));
+    strip->setCursor(Qt::PointingHandCursor);
+    look::setBackground(strip, QColor(colours::lightBlueViolet));
+    connect(strip, &ClickLabel::clicked, this, modHelp::OpenHomePage);
+
+    m_banner = makeLinkLabel(strip, "lblTolvenmootBanner", content::forumBannerCaption(),
+                             modHelp::OpenHomePage);
+    m_banner->setFont(look::verdana(9.75, true, true));
+    m_banner->setAlignment(Qt::AlignCenter);
+    look::setTextColour(m_banner, QColor(colours::black));
+    look::place(m_banner, 0, 0, tw(9480), tw(465));
+}
+
+void frmMDI::buildProgramBar(QWidget *parent)
+{
+    QLabel *bar = pane(parent, "Picture1", programBarHeight, palette().color(QPalette::Window));
+    m_buttonContainer = new QLabel(bar);
+    m_buttonContainer->setObjectName(QStringLiteral("picButtonContainer"));
+    look::place(m_buttonContainer, 0, 0, tw(10815), tw(800));
+
+    struct Entry {
+        const char *pictureName;
+        const char *icon;
+        int pictureLeft;
+        int index;
+        const char *caption;
+        int buttonLeft;
+        int buttonWidth;
+    };
+    constexpr std::array<Entry, 3> entries { {
+            { "Picture3", ":/icons/tree.png", 360, 1, "Celtic Astrology", 960, 2850 },
+            { "Picture2", ":/icons/animal.png", 4080, 0, "Celtic Animal Birth Sign", 4680, 2250 },
+            { "Picture4", ":/icons/oracle.png", 7200, 2, "Celtic Ogham Oracle", 7920, 2490 },
+    } };
+    for (const Entry &entry : entries) {
+        auto *picture = new QLabel(m_buttonContainer);
+        picture->setObjectName(QLatin1String(entry.pictureName));
+        picture->setPixmap(QPixmap(QLatin1String(entry.icon)));
+        picture->setAlignment(Qt::AlignCenter);
+        look::place(picture, tw(entry.pictureLeft), tw(180), tw(510), tw(510));
+
+        QPushButton *button =
+                greyButton(m_buttonContainer,
+                           QStringLiteral("cmdSelectOption_%1").arg(entry.index).toLatin1(),
+                           QLatin1String(entry.caption));
+        look::place(button, tw(entry.buttonLeft), tw(180), tw(entry.buttonWidth), tw(495));
+        connect(button, &QPushButton::clicked, this,
+                [this, index = entry.index] { cmdSelectOption_Click(index); });
+    }
+}
+
+void frmMDI::buildWelcome(QWidget *parent)
+{
+    m_picMain = pane(parent, "picMain", welcomeHeight, QColor(colours::black));
+    m_picMain->setMouseTracking(true);
+    m_picMain->installEventFilter(this);
+
+    m_captions.resize(static_cast<qsizetype>(welcomeTexts.size()));
+    for (const WelcomeText &text : welcomeTexts) {
+        auto *label = new ClickLabel(m_picMain);
+        label->setObjectName(QStringLiteral("lblCaption_%1").arg(text.index));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(look::verdana(text.pointSize, true));
+        look::setTextColour(label, QColor(text.colour));
+        label->setMouseTracking(true);
+        if (text.text) {
+            label->setText(QLatin1String(text.text));
+            label->move(tw(text.left), tw(text.top));
+            label->adjustSize();
+        } else {
+            label->setText(content::text(content::introText));
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            look::place(label, tw(text.left), tw(text.top), tw(8055), tw(585));
+        }
+        if (isProgramLink(text.index)) {
+            label->setCursor(Qt::PointingHandCursor);
+        }
+        connect(label, &ClickLabel::clicked, this,
+                [this, index = text.index] { lblCaption_Click(index); });
+        connect(label, &ClickLabel::mouseMoved, this,
+                [this, index = text.index] { lblCaption_MouseMove(index); });
+        m_captions[text.index] = label;
+    }
+}
+
+void frmMDI::buildBottomStrip(QWidget *parent)
+{
+    QLabel *strip = pane(parent, "PicCoBrand", bottomStripHeight,
+                         QColor(colours::lightBlueViolet));
+    ClickLabel *business = makeLinkLabel(strip, "Label7", content::businessCaption(),
+                                         modHelp::OpenBrandingOffer);
+    business->setFont(look::verdana(8.25, true, true));
+    business->setWordWrap(true);
+    look::setTextColour(business, palette().color(QPalette::ButtonText));
+    look::place(business, tw(120), 0, tw(6975), tw(615));
+
+    m_exit = greyButton(strip, "cmdMdiExit", QStringLiteral("&Exit"));
+    look::place(m_exit, 0, tw(120), tw(1335), tw(495));
+    connect(m_exit, &QPushButton::clicked, this, &frmMDI::cmdMdiExit_Click);
+}
+
+void frmMDI::buildMenus()
+{
+    QMenu *file = menus::fileMenu(this);
+    menus::addEntry(file, QStringLiteral("E&xit"), "mnuExit", [this] { mnuExit_Click(); });
+    m_ownMenus = menus::menuBar(this, file, { "mnuSep1", "mnuSep2", "mkmoney" });
+}
+
+void frmMDI::load()
+{
+    const int screenWidth = modDesktop::screenWidth();
+    centreOnScreen(m_banner, screenWidth);
+    centreOnScreen(m_buttonContainer, screenWidth);
+    for (ClickLabel *caption : std::as_const(m_captions)) {
+        centreOnScreen(caption, screenWidth);
+    }
+    m_exit->move(screenWidth - (m_exit->width() + tw(120)), m_exit->y());
+}
+
+void frmMDI::setWelcomeVisible(bool visible)
+{
+    m_picMain->setVisible(visible);
+}
+
+void frmMDI::closeProgramWindows()
+{
+    // Animal and oracle windows join this order, before and after the tree windows.
+    if (frmCelticAstrologyMain::exists()) {
+        frmCelticAstrologyMain::instance()->closeWindow();
+    }
+    if (frmCelticAstrologyDisplay::exists()) {
+        frmCelticAstrologyDisplay::instance()->closeWindow();
+    }
+}
+
+void frmMDI::refreshMenus()
+{
+    QList<QAction *> entries = m_ownMenus;
+    if (QMdiSubWindow *current = m_mdiArea->currentSubWindow(); current && !current->isHidden()) {
+        if (auto *form = qobject_cast<MdiForm *>(current->widget()); form && !form->isClosed()) {
+            entries = form->menuBarEntries();
+        }
+    }
+    if (menuBar()->actions() != entries) {
+        menuBar()->clear();
+        menuBar()->addActions(entries);
+    }
+}
+
+void frmMDI::cmdSelectOption_Click(int index)
+{
+    closeProgramWindows();
+    setWelcomeVisible(false);
+    openProgram(static_cast<Program>(index));
+}
+
+void frmMDI::lblCaption_Click(int index)
+{
+    closeProgramWindows();
+    if (!isProgramLink(index)) {
+        return;
+    }
+    setWelcomeVisible(false);
+    // Caption 3 opens the animal program, 4 the tree program, 5 the oracle.
+    constexpr std::array<Program, 3> programs { Program::Animal, Program::Tree, Program::Oracle };
+    openProgram(programs[static_cast<std::size_t>(index - 3)]);
+}
+
+void frmMDI::openProgram(Program program)
+{
+    MdiForm *input = nullptr;
+    switch (program) {
+    case Program::Tree:
+        input = frmCelticAstrologyMain::instance();
+        break;
+    case Program::Animal:
+    case Program::Oracle:
+        // These programs' windows are not part of the suite yet.
+        break;
+    }
+    if (input) {
+        input->showInFrame();
+        input->placeAtTop();
+    }
+}
+
+void frmMDI::lblCaption_MouseMove(int index)
+{
+    if (isProgramLink(index)) {
+        QFont font = m_captions[index]->font();
+        font.setUnderline(true);
+        m_captions[index]->setFont(font);
+    }
+}
+
+void frmMDI::picMain_MouseMove()
+{
+    for (ClickLabel *caption : std::as_const(m_captions)) {
+        QFont font = caption->font();
+        font.setUnderline(false);
+        caption->setFont(font);
+    }
+}
+
+void frmMDI::cmdMdiExit_Click()
+{
+    close();
+}
+
+void frmMDI::mnuExit_Click()
+{
+    close();
+}
+
+void frmMDI::closeEvent(QCloseEvent *event)
+{
+    closeProgramWindows();
+    m_closed = true;
+    event->accept();
+}
+
+bool frmMDI::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_picMain && event->type() == QEvent::MouseMove) {
+        picMain_MouseMove();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

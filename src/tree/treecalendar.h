@@ -1,0 +1,17 @@
+// The Celtic tree calendar: which of the thirteen tree signs a day of the year falls under.
+#pragma once
+
+#include <optional>
+
+namespace tree {
+
+// Catalogue order.
+enum class TreeSign { Birch, Rowan, Ash, Alder, Willow, Hawthorn, Oak, Holly, Hazel, Vine, Ivy,
+                      Reed, Elder };
+inline constexpr int treeSignCount = 13;
+
+// The sign of a month and day position (month 0 = January, day 0 = the 1st); nothing for the
+// positions no calendar covers (30 and 31 February, the 31st of a thirty-day month).
+std::optional<TreeSign> treeSignFor(int monthPosition, int dayPosition);
+
+} // namespace tree

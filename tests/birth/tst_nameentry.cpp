@@ -1,0 +1,308 @@
+// The shared birth-details entry driven through real key events and real message boxes.
+#include "birth/BirthDetailsBox.h"
+#include "birth/birthdetails.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using testsupport::expectMessageBox;
+
+class tst_NameEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyLatin1CodeThroughTheBox();
+    void otherKeys_data();
+    void otherKeys();
+    void pasteByKey_data();
+    void pasteByKey();
+    void startState();
+    void tabOrder();
+    void refusalsThroughTheBox_data();
+    void refusalsThroughTheBox();
+
+private:
+    QLineEdit *firstName() const { return m_box->findChild<QLineEdit *>("txtFName"); }
+
+    QWidget *m_host = nullptr;
+    BirthDetailsBox *m_box = nullptr;
+    QPushButton *m_button = nullptr;
+};
+
+void tst_NameEntry::initTestCase()
+{
+    testsupport::setUpApplication();
+}
+
+void tst_NameEntry::init()
+{
+    m_host = new QWidget;
+    m_host->setObjectName("host");
+    m_box = new BirthDetailsBox(m_host);
+    m_box->setGeometry(0, 0, 393, 93);
+    m_button = new QPushButton("Get", m_host);
+    m_button->setGeometry(0, 100, 100, 25);
+    m_box->setTabOrderAround(m_button);
+    m_box->load();
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+}
+
+void tst_NameEntry::cleanup()
+{
+    delete m_host;
+    m_host = nullptr;
+    testsupport::closeAllWindows();
+    QVERIFY(testsupport::visibleTopLevels().isEmpty());
+}
+
+// Key code used to deliver a character, as a keyboard would.
+static Qt::Key keyFor(char32_t code)
+{
+    switch (code) {
+    case 8:
+        return Qt::Key_Backspace;
+    case 9:
+        return Qt::Key_Tab;
+    case 13:
+        return Qt::Key_Return;
+    case 27:
+        return Qt::Key_Escape;
+    case 127:
+        return Qt::Key_Delete;
+    default:
+        break;
+    }
+    if (code >= 'a' && code <= 'z') {
+        return Qt::Key(Qt::Key_A + (code - 'a'));
+    }
+    if (code >= 0x20 && code < 0x7f) {
+        return Qt::Key(code); // Qt's key codes match ASCII for printable characters
+    }
+    return Qt::Key_unknown;
+}
+
+static void typeCode(QWidget *target, char32_t code, Qt::KeyboardModifiers modifiers = {})
+{
+    const QString text = QString::fromUcs4(&code, 1);
+    QTest::sendKeyEvent(QTest::Press, target, keyFor(code), text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, target, keyFor(code), text, modifiers);
+}
+
+void tst_NameEntry::everyLatin1CodeThroughTheBox()
+{
+    QLineEdit *box = firstName();
+    for (char32_t code = 0; code <= 255; ++code) {
+        box->setFocus();
+        box->setText("XY");
+        box->end(false);
+        const bool refused = !birth::filterNameKey(code) && code != 9 && code != 127;
+        auto seen = refused ? expectMessageBox() : nullptr;
+        typeCode(box, code);
+        const QString tag = QStringLiteral("code %1").arg(uint(code));
+        if (refused) {
+            QTRY_VERIFY2(seen->seen, qPrintable(tag));
+            QCOMPARE(seen->text, QStringLiteral("Please Enter Only Alphabet"));
+            QCOMPARE(seen->icon, QMessageBox::Information);
+            QCOMPARE(seen->title, QStringLiteral("Ardvel Celtic Astrology Suite"));
+            QVERIFY(seen->okOnly);
+            QVERIFY2(box->text() == "XY", qPrintable(tag));
+            continue;
+        }
+        QString expected = "XY";
+        if (code == 8) {
+            expected = "X";
+        } else if (code == ' ' || (code >= 'A' && code <= 'Z')) {
+            expected += QChar(char16_t(code));
+        } else if (code >= 'a' && code <= 'z') {
+            expected += QChar(char16_t(code - 32));
+        }
+        QVERIFY2(box->text() == expected, qPrintable(tag + " gave " + box->text()));
+        QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(tag));
+    }
+}
+
+void tst_NameEntry::otherKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("result"); // box starts as "AB", cursor at the end
+
+    const int ctrl = int(Qt::ControlModifier);
+    const int alt = int(Qt::AltModifier);
+    QTest::newRow("cyrillic") << int(Qt::Key_unknown) << QString::fromUtf8("\xd0\xb6") << 0
+                              << true << "AB";
+    QTest::newRow("greek") << int(Qt::Key_unknown) << QString::fromUtf8("\xce\xa9") << 0 << true
+                           << "AB";
+    QTest::newRow("cjk") << int(Qt::Key_unknown) << QString::fromUtf8("\xe4\xb8\xad") << 0 << true
+                         << "AB";
+    QTest::newRow("ctrl_a") << int(Qt::Key_A) << "a" << ctrl << true << "AB";
+    QTest::newRow("ctrl_v") << int(Qt::Key_V) << "v" << ctrl << true << "AB";
+    QTest::newRow("ctrl_z") << int(Qt::Key_Z) << "z" << ctrl << true << "AB";
+    QTest::newRow("ctrl_h_is_backspace") << int(Qt::Key_H) << "h" << ctrl << false << "A";
+    QTest::newRow("ctrl_m_is_return") << int(Qt::Key_M) << "m" << ctrl << false << "AB";
+    QTest::newRow("alt_f_access_key") << int(Qt::Key_F) << "f" << alt << false << "AB";
+    QTest::newRow("left_arrow") << int(Qt::Key_Left) << "" << 0 << false << "AB";
+    QTest::newRow("home") << int(Qt::Key_Home) << "" << 0 << false << "AB";
+    QTest::newRow("f1") << int(Qt::Key_F1) << "" << 0 << false << "AB";
+}
+
+void tst_NameEntry::otherKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(bool, refused);
+    QFETCH(QString, result);
+
+    QGuiApplication::clipboard()->setText("zz");
+    QLineEdit *box = firstName();
+    box->setFocus();
+    box->setText("AB");
+    box->end(false);
+    auto seen = refused ? expectMessageBox() : nullptr;
+    QTest::sendKeyEvent(QTest::Press, box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Release, box, Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+    if (refused) {
+        QTRY_VERIFY(seen->seen);
+        QCOMPARE(seen->text, QStringLiteral("Please Enter Only Alphabet"));
+    } else {
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+    QCOMPARE(box->text(), result);
+}
+
+void tst_NameEntry::pasteByKey_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("letters_capitalised") << "mary ann" << false << "ABMARY ANN";
+    QTest::newRow("apostrophe_refused") << "o'neil" << true << "AB";
+    QTest::newRow("digits_refused") << "agent 007" << true << "AB";
+}
+
+void tst_NameEntry::pasteByKey()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(bool, refused);
+    QFETCH(QString, result);
+
+    QGuiApplication::clipboard()->setText(clipboard);
+    QLineEdit *box = firstName();
+    box->setFocus();
+    box->setText("AB");
+    box->end(false);
+    auto seen = refused ? expectMessageBox() : nullptr;
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    if (refused) {
+        QTRY_VERIFY(seen->seen);
+        QCOMPARE(seen->text, QStringLiteral("Please Enter Only Alphabet"));
+    }
+    QCOMPARE(box->text(), result);
+}
+
+void tst_NameEntry::startState()
+{
+    for (const char *name : { "txtFName", "txtMName", "txtlName" }) {
+        QVERIFY(m_box->findChild<QLineEdit *>(name)->text().isEmpty());
+    }
+    QCOMPARE(m_box->findChild<QComboBox *>("cmbDate")->currentText(), QStringLiteral("1"));
+    QCOMPARE(m_box->findChild<QComboBox *>("cmbMonth")->currentText(), QStringLiteral("January"));
+    QCOMPARE(m_box->findChild<QComboBox *>("cmbYear")->currentText(), QStringLiteral("1900"));
+    QCOMPARE(m_box->findChild<QComboBox *>("cmbYear")->count(), 200);
+    QVERIFY(!m_box->findChild<QComboBox *>("cmbMonth")->isEditable());
+    QCOMPARE(QApplication::focusWidget(), firstName());
+}
+
+void tst_NameEntry::tabOrder()
+{
+    const QStringList expected { "txtMName", "txtlName", "", "cmbDate", "cmbMonth", "cmbYear" };
+    firstName()->setFocus();
+    for (const QString &name : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        if (name.isEmpty()) {
+            QCOMPARE(focus, m_button);
+        } else {
+            QCOMPARE(focus->objectName(), name);
+        }
+    }
+}
+
+void tst_NameEntry::refusalsThroughTheBox_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("focus"); // empty: stays on the button
+
+    const int none = QMessageBox::NoIcon;
+    const int info = QMessageBox::Information;
+    QTest::newRow("both_empty") << "" << "" << 1900 << 0 << 0 << "Please Enter First Name !"
+                                << none << "txtFName";
+    QTest::newRow("last_empty") << "ANN" << "" << 1900 << 0 << 0
+                                << "Please Enter Your Last Name !" << none << "txtlName";
+    QTest::newRow("feb29_1900") << "ANN" << "LEE" << 1900 << 1 << 28
+                                << "Please Enter Correct Date Or Month!" << info << "";
+    QTest::newRow("nov31") << "ANN" << "LEE" << 1999 << 10 << 30
+                           << "Please Enter Correct Date Or Month !" << info << "";
+    QTest::newRow("valid") << "ANN" << "LEE" << 2000 << 1 << 28 << "" << 0 << "";
+}
+
+void tst_NameEntry::refusalsThroughTheBox()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    QFETCH(QString, focus);
+
+    QTest::keyClicks(firstName(), first);
+    QTest::keyClicks(m_box->findChild<QLineEdit *>("txtlName"), last);
+    m_box->findChild<QComboBox *>("cmbYear")->setCurrentText(QString::number(year));
+    m_box->findChild<QComboBox *>("cmbMonth")->setCurrentIndex(month);
+    m_box->findChild<QComboBox *>("cmbDate")->setCurrentIndex(day);
+    m_button->setFocus();
+
+    auto seen = message.isEmpty() ? nullptr : expectMessageBox();
+    const bool valid = m_box->validate();
+    QCOMPARE(valid, message.isEmpty());
+    if (!valid) {
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->text, message);
+        QCOMPARE(int(seen->icon), icon);
+        QCOMPARE(seen->title, QStringLiteral("Ardvel Celtic Astrology Suite"));
+        QVERIFY(seen->okOnly);
+        QWidget *expectedFocus = focus.isEmpty() ? static_cast<QWidget *>(m_button)
+                                                 : m_box->findChild<QWidget *>(focus);
+        QTRY_COMPARE(m_host->focusWidget(), expectedFocus);
+    }
+    // A refusal changes none of the entries.
+    QCOMPARE(firstName()->text(), first);
+    QCOMPARE(m_box->findChild<QLineEdit *>("txtlName")->text(), last);
+    QCOMPARE(m_box->monthPosition(), month);
+    QCOMPARE(m_box->dayPosition(), day);
+}
+
+QTEST_MAIN(tst_NameEntry)
+#include "tst_nameentry.moc"
