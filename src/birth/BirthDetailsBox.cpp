@@ -23,16 +23,16 @@ QLabel *fieldLabel(QWidget *parent, const char *name, const char *text, int left
     return label;
 }
 
-NameLineEdit *nameBox(QWidget *parent, const char *name, int left)
+NameLineEdit *nameBox(QWidget *parent, const char *name, int left, int top)
 {
     auto *box = new NameLineEdit(name, parent);
     box->setFont(look::verdana(8.25));
     look::setEditColours(box, QColor(colours::darkPurple), QColor(colours::cyan));
-    look::place(box, left, 24, 121, 19);
+    look::place(box, left, top, 121, 19);
     return box;
 }
 
-QComboBox *dateList(QWidget *parent, const char *name, int left, int width)
+QComboBox *dateList(QWidget *parent, const char *name, int left, int top, int width)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
@@ -40,7 +40,7 @@ QComboBox *dateList(QWidget *parent, const char *name, int left, int width)
     list->setFont(look::verdana(8.25));
     list->setMaxVisibleItems(12);
     look::setEditColours(list, QColor(colours::darkPurple), QColor(colours::cyan));
-    look::place(list, left, 56, width, 21);
+    look::place(list, left, top, width, 21);
     return list;
 }
 
@@ -54,16 +54,18 @@ BirthDetailsBox::BirthDetailsBox(QWidget *parent)
     look::setTextColour(this, QColor(colours::white));
     look::setBackground(this, QColor(colours::darkPurple));
 
-    fieldLabel(this, "Label2", "First Name:-", 8, 8);
-    fieldLabel(this, "Label1", "Middle Name:-", 137, 8);
-    fieldLabel(this, "Label3", "Last Name:-", 266, 8);
-    m_firstName = nameBox(this, "txtFName", 8);
-    m_middleName = nameBox(this, "txtMName", 137);
-    m_lastName = nameBox(this, "txtlName", 266);
-    fieldLabel(this, "Label4", "Date Of Birth:- ", 8, 58);
-    m_day = dateList(this, "cmbDate", 104, 49);
-    m_month = dateList(this, "cmbMonth", 160, 89);
-    m_year = dateList(this, "cmbYear", 256, 57);
+    // The frame's caption is drawn inside the frame here, so the fields sit a little lower.
+    constexpr int top = 6;
+    fieldLabel(this, "Label2", "First Name:-", 8, top + 8);
+    fieldLabel(this, "Label1", "Middle Name:-", 137, top + 8);
+    fieldLabel(this, "Label3", "Last Name:-", 266, top + 8);
+    m_firstName = nameBox(this, "txtFName", 8, top + 24);
+    m_middleName = nameBox(this, "txtMName", 137, top + 24);
+    m_lastName = nameBox(this, "txtlName", 266, top + 24);
+    fieldLabel(this, "Label4", "Date Of Birth:- ", 8, top + 58);
+    m_day = dateList(this, "cmbDate", 104, top + 56, 49);
+    m_month = dateList(this, "cmbMonth", 160, top + 56, 89);
+    m_year = dateList(this, "cmbYear", 256, top + 56, 57);
 }
 
 void BirthDetailsBox::load()

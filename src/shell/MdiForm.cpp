@@ -34,12 +34,14 @@ void MdiForm::showInFrame()
     m_subWindow->show();
     m_subWindow->raise();
     m_subWindow->mdiArea()->setActiveSubWindow(m_subWindow);
+    frmMDI::instance()->refreshMenus();
 }
 
 void MdiForm::hideFromFrame()
 {
     if (!m_closed) {
         m_subWindow->hide();
+        frmMDI::instance()->refreshMenus();
     }
 }
 
@@ -62,6 +64,9 @@ void MdiForm::closeEvent(QCloseEvent *event)
         unload();
         // Closing the form alone (not through its frame) closes the frame as well.
         m_subWindow->close();
+        if (frmMDI::exists()) {
+            frmMDI::instance()->refreshMenus();
+        }
     }
     event->accept();
 }

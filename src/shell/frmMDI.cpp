@@ -133,6 +133,7 @@ void frmMDI::buildBanner(QWidget *parent)
                              modHelp::OpenHomePage);
     m_banner->setFont(look::verdana(9.75, true, true));
     m_banner->setAlignment(Qt::AlignCenter);
+    m_banner->setWordWrap(true);
     look::setTextColour(m_banner, QColor(colours::black));
     look::place(m_banner, 0, 0, tw(9480), tw(465));
 }

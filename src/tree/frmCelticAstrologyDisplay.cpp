@@ -126,7 +126,8 @@ frmCelticAstrologyDisplay::frmCelticAstrologyDisplay()
     m_title->setFont(look::verdana(12, true));
     m_title->setAlignment(Qt::AlignCenter);
     look::setTextColour(m_title, QColor(colours::green));
-    look::place(m_title, 280, 16, 169, 18);
+    // Wider than the design's 169 pixels so the longest title is never cut.
+    look::place(m_title, 276, 14, 186, 22);
 
     m_picture = new QLabel(frame);
     m_picture->setObjectName(QStringLiteral("picCeltic"));

@@ -1,0 +1,346 @@
+// The tree program inside the main window: input, sign action, result, Back, Exit and the
+// copy barrier, driven through the real widgets.
+#include "shell/frmMDI.h"
+#include "testsupport.h"
+#include "tree/frmCelticAstrologyDisplay.h"
+#include "tree/frmCelticAstrologyMain.h"
+#include "tree/treecatalogue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using tree::TreeSign;
+
+class tst_TreeWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void inputWindowOpensFresh();
+    void signAction_data();
+    void signAction();
+    void menuEntryIsTheButton();
+    void refusalOpensNothing();
+    void backKeepsEntriesAndNextLookupReplaces();
+    void exitAndCloseBox_data();
+    void exitAndCloseBox();
+    void copyBarrier_data();
+    void copyBarrier();
+    void screenshots();
+
+private:
+    frmCelticAstrologyMain *openTreeProgram();
+    void enter(const QString &first, const QString &last, int day, int month, int year);
+    QWidget *picMain() const { return m_main->findChild<QWidget *>("picMain"); }
+
+    frmMDI *m_main = nullptr;
+};
+
+void tst_TreeWindows::initTestCase()
+{
+    testsupport::setUpApplication();
+}
+
+void tst_TreeWindows::init()
+{
+    m_main = frmMDI::instance();
+    m_main->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void tst_TreeWindows::cleanup()
+{
+    testsupport::closeAllWindows();
+    QVERIFY(!frmMDI::exists());
+    QVERIFY(!frmCelticAstrologyMain::exists());
+    QVERIFY(!frmCelticAstrologyDisplay::exists());
+    QCOMPARE(testsupport::visibleTopLevels(), QStringList());
+}
+
+frmCelticAstrologyMain *tst_TreeWindows::openTreeProgram()
+{
+    QTest::mouseClick(m_main->findChild<QPushButton *>("cmdSelectOption_1"), Qt::LeftButton);
+    return frmCelticAstrologyMain::exists() ? frmCelticAstrologyMain::instance() : nullptr;
+}
+
+void tst_TreeWindows::enter(const QString &first, const QString &last, int day, int month,
+                            int year)
+{
+    frmCelticAstrologyMain *input = frmCelticAstrologyMain::instance();
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), first);
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtlName"), last);
+    input->findChild<QComboBox *>("cmbDate")->setCurrentIndex(day - 1);
+    input->findChild<QComboBox *>("cmbMonth")->setCurrentIndex(month - 1);
+    input->findChild<QComboBox *>("cmbYear")->setCurrentIndex(year - 1900);
+}
+
+void tst_TreeWindows::inputWindowOpensFresh()
+{
+    frmCelticAstrologyMain *input = openTreeProgram();
+    QVERIFY(input);
+    QVERIFY(input->isVisible());
+    QVERIFY(!picMain()->isVisible());
+    QCOMPARE(input->windowTitle(), QStringLiteral("Ardvel Celtic Astrology"));
+    QCOMPARE(input->size(), QSize(414, 250));
+    const QMdiSubWindow *frame = input->subWindow();
+    QCOMPARE(frame->pos(), QPoint((m_main->screen()->geometry().width() - frame->width()) / 2, 0));
+    QCOMPARE(input->findChild<QPushButton *>("Command1")->text(),
+             QStringLiteral("Get My &Celtic Astrology Sign"));
+    QTRY_COMPARE(input->focusWidget(), input->findChild<QWidget *>("txtFName"));
+
+    // The window's menu bar is the frame's while the window is active.
+    QStringList menuNames;
+    for (QAction *action : m_main->menuBar()->actions()) {
+        menuNames << (action->menu() ? action->menu()->objectName() : action->objectName());
+    }
+    QCOMPARE(menuNames, QStringList({ "mnuFile", "mnuHelp", "mnumakemoney" }));
+
+    // Choosing the program again starts it afresh.
+    enter("ANN", "LEE", 5, 6, 1970);
+    frmCelticAstrologyMain *again = openTreeProgram();
+    QVERIFY(again != input);
+    QVERIFY(again->findChild<QLineEdit *>("txtFName")->text().isEmpty());
+    QCOMPARE(again->findChild<QComboBox *>("cmbMonth")->currentIndex(), 0);
+}
+
+void tst_TreeWindows::signAction_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<TreeSign>("sign");
+    QTest::newRow("jan20_birch") << 20 << 1 << 1900 << TreeSign::Birch;
+    QTest::newRow("jan21_rowan") << 21 << 1 << 1985 << TreeSign::Rowan;
+    QTest::newRow("feb29_2000_ash") << 29 << 2 << 2000 << TreeSign::Ash;
+    QTest::newRow("sep30_ivy") << 30 << 9 << 2099 << TreeSign::Ivy;
+    QTest::newRow("dec23_elder") << 23 << 12 << 1950 << TreeSign::Elder;
+    QTest::newRow("dec24_birch") << 24 << 12 << 1950 << TreeSign::Birch;
+}
+
+void tst_TreeWindows::signAction()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(TreeSign, sign);
+
+    frmCelticAstrologyMain *input = openTreeProgram();
+    enter("mary", "o", day, month, year);
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+
+    QVERIFY(frmCelticAstrologyDisplay::exists());
+    frmCelticAstrologyDisplay *result = frmCelticAstrologyDisplay::instance();
+    QVERIFY(result->isVisible());
+    QVERIFY(!input->isVisible());
+    QVERIFY(frmCelticAstrologyMain::exists());
+    QVERIFY(!picMain()->isVisible());
+
+    QCOMPARE(result->findChild<QLabel *>("lblName")->text(), tree::treeTitle(sign));
+    const QImage shown = result->findChild<QLabel *>("picCeltic")->pixmap().toImage();
+    const QImage expected =
+            QImage(QStringLiteral(":/pictures/trees/%1.jpg").arg(tree::treeName(sign)));
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             expected.convertToFormat(QImage::Format_RGB32));
+
+    const tree::TreeProfile &profile = tree::treeProfile(sign);
+    const QList<std::pair<const char *, std::string_view>> values {
+        { "lblRullingPlanet", profile.rulingPlanet }, { "lblRullingDeity", profile.rulingDeity },
+        { "lblRullingAnimal", profile.rulingAnimal }, { "lblOghamTerm", profile.oghamTerm },
+        { "lblLuckyColor", profile.luckyColor },      { "lblLuckyMonth", profile.luckyMonth },
+        { "lblLuckyLetter", profile.luckyLetter },    { "lblLuckyGemStone", profile.luckyGemStone },
+        { "lblLuckyFlower", profile.luckyFlower },    { "lblClass", profile.treeClass },
+        { "lblPolarity", profile.polarity },
+    };
+    for (const auto &[name, value] : values) {
+        QCOMPARE(result->findChild<QLabel *>(name)->text(), QString::fromLatin1(value));
+    }
+    QCOMPARE(result->findChild<QLabel *>("lblFamousPersonBorn")->text(), tree::famousPeople(sign));
+    auto *text = result->findChild<QTextEdit *>("txtCharacterstic");
+    QCOMPARE(text->toPlainText(), tree::characteristics(sign));
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(result->subWindow()->pos(),
+             QPoint((m_main->screen()->geometry().width() - result->subWindow()->width()) / 2, 0));
+}
+
+void tst_TreeWindows::menuEntryIsTheButton()
+{
+    frmCelticAstrologyMain *input = openTreeProgram();
+    auto *entry = input->findChild<QAction *>("mnuAstro");
+    QCOMPARE(entry->text(), QStringLiteral("Get My Celtic Astrology &Sign"));
+
+    auto seen = testsupport::expectMessageBox();
+    entry->trigger();
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->text, QStringLiteral("Please Enter First Name !"));
+
+    enter("ANN", "LEE", 10, 6, 1990);
+    entry->trigger();
+    QVERIFY(frmCelticAstrologyDisplay::exists());
+    QCOMPARE(frmCelticAstrologyDisplay::instance()->findChild<QLabel *>("lblName")->text(),
+             QStringLiteral("The Oak Tree"));
+}
+
+void tst_TreeWindows::refusalOpensNothing()
+{
+    frmCelticAstrologyMain *input = openTreeProgram();
+    enter("ANN", "LEE", 31, 4, 1990);
+    auto seen = testsupport::expectMessageBox();
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->text, QStringLiteral("Please Enter Correct Date Or Month !"));
+    QVERIFY(!frmCelticAstrologyDisplay::exists());
+    QVERIFY(input->isVisible());
+    QCOMPARE(input->findChild<QLineEdit *>("txtFName")->text(), QStringLiteral("ANN"));
+}
+
+void tst_TreeWindows::backKeepsEntriesAndNextLookupReplaces()
+{
+    frmCelticAstrologyMain *input = openTreeProgram();
+    enter("reed", "lee", 1, 11, 1977);
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    frmCelticAstrologyDisplay *first = frmCelticAstrologyDisplay::instance();
+    QCOMPARE(first->findChild<QLabel *>("lblName")->text(), QStringLiteral("The Reed Tree"));
+    const QString reedAnimal = first->findChild<QLabel *>("lblRullingAnimal")->text();
+
+    QTest::mouseClick(first->findChild<QPushButton *>("cmdBack"), Qt::LeftButton);
+    QVERIFY(!frmCelticAstrologyDisplay::exists());
+    QVERIFY(input->isVisible());
+    QVERIFY(!picMain()->isVisible());
+    QCOMPARE(input->findChild<QLineEdit *>("txtFName")->text(), QStringLiteral("REED"));
+    QCOMPARE(input->findChild<QLineEdit *>("txtlName")->text(), QStringLiteral("LEE"));
+    QCOMPARE(input->findChild<QComboBox *>("cmbMonth")->currentText(), QStringLiteral("November"));
+    QCOMPARE(input->findChild<QComboBox *>("cmbYear")->currentText(), QStringLiteral("1977"));
+
+    // Elder after Reed: the same ruling animal and class, every other field new.
+    input->findChild<QComboBox *>("cmbDate")->setCurrentIndex(25 - 1);
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    frmCelticAstrologyDisplay *second = frmCelticAstrologyDisplay::instance();
+    QCOMPARE(second->findChild<QLabel *>("lblName")->text(), QStringLiteral("The Elder Tree"));
+    QCOMPARE(second->findChild<QLabel *>("lblRullingAnimal")->text(), reedAnimal);
+    QCOMPARE(second->findChild<QLabel *>("lblPolarity")->text(), QStringLiteral("Masculine"));
+
+    // The menu's Back does the same as the button.
+    second->findChild<QAction *>("mnuBack")->trigger();
+    QVERIFY(!frmCelticAstrologyDisplay::exists());
+    QVERIFY(input->isVisible());
+}
+
+void tst_TreeWindows::exitAndCloseBox_data()
+{
+    QTest::addColumn<QString>("window"); // which window is closed
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("inputRemains");
+    QTest::newRow("result_exit") << "result" << "mnuExit" << true;
+    QTest::newRow("result_closebox") << "result" << "closebox" << true;
+    QTest::newRow("input_exit") << "input" << "mnuExit" << false;
+    QTest::newRow("input_closebox") << "input" << "closebox" << false;
+}
+
+void tst_TreeWindows::exitAndCloseBox()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, how);
+    QFETCH(bool, inputRemains);
+
+    frmCelticAstrologyMain *input = openTreeProgram();
+    MdiForm *target = input;
+    if (window == "result") {
+        enter("ANN", "LEE", 1, 1, 2000);
+        QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        target = frmCelticAstrologyDisplay::instance();
+    }
+    QVERIFY(!picMain()->isVisible());
+    if (how == "mnuExit") {
+        target->findChild<QAction *>("mnuExit")->trigger();
+    } else {
+        target->subWindow()->close();
+    }
+    QVERIFY(picMain()->isVisible());
+    QVERIFY(!frmCelticAstrologyDisplay::exists());
+    QCOMPARE(frmCelticAstrologyMain::exists(), inputRemains);
+    if (inputRemains) {
+        QVERIFY(!frmCelticAstrologyMain::instance()->isVisible());
+    }
+    QVERIFY(m_main->isVisible());
+    // With no program window shown the frame's own menus return.
+    QTRY_COMPARE(m_main->menuBar()->actions().constFirst()->menu()->actions().size(), 1);
+}
+
+void tst_TreeWindows::copyBarrier_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("move") << "move";
+    QTest::newRow("press") << "press";
+    QTest::newRow("release") << "release";
+    QTest::newRow("click") << "click";
+    QTest::newRow("double_click") << "dblclick";
+    QTest::newRow("text_change") << "change";
+}
+
+void tst_TreeWindows::copyBarrier()
+{
+    QFETCH(QString, event);
+    frmCelticAstrologyMain *input = openTreeProgram();
+    enter("ANN", "LEE", 1, 8, 2000);
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    auto *text = frmCelticAstrologyDisplay::instance()->findChild<QTextEdit *>("txtCharacterstic");
+    QWidget *viewport = text->viewport();
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText("words from elsewhere");
+    QCOMPARE(clipboard->text(), QStringLiteral("words from elsewhere"));
+    const QPoint inside(40, 20);
+    if (event == "move") {
+        QMouseEvent move(QEvent::MouseMove, inside, viewport->mapToGlobal(inside), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    } else if (event == "press") {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, inside);
+    } else if (event == "release") {
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, inside);
+    } else if (event == "click") {
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, inside);
+    } else if (event == "dblclick") {
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, inside);
+    } else {
+        text->setPlainText(text->toPlainText());
+    }
+    QTRY_VERIFY(clipboard->text().isEmpty());
+}
+
+void tst_TreeWindows::screenshots()
+{
+    testsupport::saveScreenshot(m_main, "main-window");
+    frmCelticAstrologyMain *input = openTreeProgram();
+    enter("ann", "lee", 14, 4, 1988);
+    testsupport::saveScreenshot(input->subWindow(), "tree-input");
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    testsupport::saveScreenshot(frmCelticAstrologyDisplay::instance()->subWindow(),
+                                "tree-result-alder");
+    testsupport::saveScreenshot(m_main, "main-window-tree-result");
+    QTest::mouseClick(frmCelticAstrologyDisplay::instance()->findChild<QPushButton *>("cmdBack"),
+                      Qt::LeftButton);
+    input->findChild<QComboBox *>("cmbMonth")->setCurrentIndex(8);
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    testsupport::saveScreenshot(frmCelticAstrologyDisplay::instance()->subWindow(),
+                                "tree-result-vine");
+}
+
+QTEST_MAIN(tst_TreeWindows)
+#include "tst_treewindows.moc"
