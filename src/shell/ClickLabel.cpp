@@ -11,6 +11,8 @@ void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
+    // A click belongs to this label alone, not to the strip or picture it lies on.
+    event->accept();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -19,6 +21,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
             && rect().contains(event->position().toPoint());
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
+    event->accept();
     if (click) {
         emit clicked();
     }
@@ -27,6 +30,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 void ClickLabel::mouseMoveEvent(QMouseEvent *event)
 {
     QLabel::mouseMoveEvent(event);
+    event->accept();
     emit mouseMoved();
 }
 

@@ -1,0 +1,286 @@
+// Menus, web links and the About window of the main window and the tree windows.
+#include "content/captions.h"
+#include "shell/frmMDI.h"
+#include "shell/modHelp.h"
+#include "testsupport.h"
+#include "tree/frmCelticAstrologyDisplay.h"
+#include "tree/frmCelticAstrologyMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using testsupport::UrlCatcher;
+
+class tst_Links : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuBars_data();
+    void menuBars();
+    void helpEntries_data();
+    void helpEntries();
+    void linkLabels_data();
+    void linkLabels();
+    void aboutWindow_data();
+    void aboutWindow();
+    void aboutLinks();
+
+private:
+    // The window a row names, opened: "main", "input" or "result".
+    QWidget *open(const QString &window);
+
+    frmMDI *m_main = nullptr;
+};
+
+void tst_Links::initTestCase()
+{
+    testsupport::setUpApplication();
+}
+
+void tst_Links::init()
+{
+    m_main = frmMDI::instance();
+    m_main->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void tst_Links::cleanup()
+{
+    testsupport::closeAllWindows();
+    QCOMPARE(testsupport::visibleTopLevels(), QStringList());
+}
+
+QWidget *tst_Links::open(const QString &window)
+{
+    if (window == "main") {
+        return m_main;
+    }
+    QTest::mouseClick(m_main->findChild<QPushButton *>("cmdSelectOption_1"), Qt::LeftButton);
+    frmCelticAstrologyMain *input = frmCelticAstrologyMain::instance();
+    if (window == "input") {
+        return input;
+    }
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), "ann");
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtlName"), "lee");
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    return frmCelticAstrologyDisplay::instance();
+}
+
+static QStringList describe(const QList<QAction *> &actions)
+{
+    QStringList entries;
+    for (QAction *action : actions) {
+        QString entry = action->isSeparator() ? QStringLiteral("-") : action->text();
+        entry += QLatin1Char('[') + action->objectName() + QLatin1Char(']');
+        if (!action->isEnabled()) {
+            entry += QStringLiteral("(off)");
+        }
+        entries << entry;
+    }
+    return entries;
+}
+
+void tst_Links::menuBars_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("separators");
+    QTest::addColumn<QString>("money");
+    QTest::newRow("main") << "main" << QStringList { "E&xit[mnuExit]" }
+                          << QStringList { "mnuSep1", "mnuSep2" } << "mkmoney";
+    QTest::newRow("input") << "input"
+                           << QStringList { "Get My Celtic Astrology &Sign[mnuAstro]",
+                                            "E&xit[mnuExit]" }
+                           << QStringList { "mnuHelp1", "mnuHelp2" } << "mnumakemoney";
+    QTest::newRow("result") << "result"
+                            << QStringList { "&Print[mnuPrint]", "Back[mnuBack]",
+                                             "E&xit[mnuExit]" }
+                            << QStringList { "mnuSep1", "mnuSep2" } << "mnumakemoney";
+}
+
+void tst_Links::menuBars()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, separators);
+    QFETCH(QString, money);
+
+    open(window);
+    const QList<QAction *> bar = m_main->menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
+    QCOMPARE(bar[0]->menu()->objectName(), QStringLiteral("mnuFile"));
+    QCOMPARE(describe(bar[0]->menu()->actions()), file);
+    QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
+    QCOMPARE(bar[1]->menu()->objectName(), QStringLiteral("mnuHelp"));
+    QCOMPARE(describe(bar[1]->menu()->actions()),
+             QStringList({ "&Online Help[mnuOnline]", "&Visit Us Online[mnuVisit]",
+                           "-[" + separators[0] + "]", "Check for Software &Update[mnuUpdate]",
+                           "-[" + separators[1] + "]", "&About Software[mnuAbout]" }));
+    QCOMPARE(describe({ bar[2] }), QStringList({ "Make Money &Online[" + money + "](off)" }));
+}
+
+void tst_Links::helpEntries_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("page");
+    for (const char *window : { "main", "input", "result" }) {
+        const QByteArray w(window);
+        QTest::newRow(w + "_online") << window << "mnuOnline" << modHelp::onlineHelpPage;
+        QTest::newRow(w + "_visit") << window << "mnuVisit" << modHelp::homePage;
+        QTest::newRow(w + "_update") << window << "mnuUpdate" << modHelp::updatePage;
+    }
+}
+
+void tst_Links::helpEntries()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, entry);
+    QFETCH(QString, page);
+
+    UrlCatcher catcher;
+    open(window);
+    QMenu *help = m_main->menuBar()->actions().at(1)->menu();
+    help->findChild<QAction *>(entry)->trigger();
+    QCOMPARE(catcher.opened, QList<QUrl>({ QUrl(page) }));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void tst_Links::linkLabels_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("page"); // empty: the label is covered and opens nothing
+    QTest::newRow("main_banner") << "main" << "lblTolvenmootBanner" << modHelp::homePage;
+    QTest::newRow("main_banner_strip") << "main" << "Picture6" << modHelp::homePage;
+    QTest::newRow("main_business") << "main" << "Label7" << modHelp::brandingOfferPage;
+    QTest::newRow("input_board") << "input" << "Label61" << modHelp::homePage;
+    QTest::newRow("input_cobrand") << "input" << "lblCobrand" << modHelp::coBrandInfoPage;
+    QTest::newRow("input_fullbrand_covered") << "input" << "lblFullBrand" << "";
+    QTest::newRow("result_board") << "result" << "Label61" << modHelp::homePage;
+    QTest::newRow("result_fullbrand_home") << "result" << "lblFullBrand" << modHelp::homePage;
+    QTest::newRow("result_cobrand_covered") << "result" << "lblCobrand" << "";
+}
+
+void tst_Links::linkLabels()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, label);
+    QFETCH(QString, page);
+
+    UrlCatcher catcher;
+    QWidget *owner = open(window);
+    auto *link = owner->findChild<QLabel *>(label);
+    QVERIFY(link);
+    if (page.isEmpty()) {
+        // Only the label in front is seen: the covered one lies exactly beneath it.
+        const QString front = label == "lblCobrand" ? "lblFullBrand" : "lblCobrand";
+        auto *cover = owner->findChild<QLabel *>(front);
+        QCOMPARE(cover->geometry(), link->geometry());
+        QVERIFY(cover->parentWidget()->childAt(link->geometry().center()) != link);
+    }
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(catcher.opened, page.isEmpty() ? QList<QUrl>() : QList<QUrl>({ QUrl(page) }));
+    if (!page.isEmpty()) {
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    }
+    // Other buttons open nothing.
+    QTest::mouseClick(link, Qt::RightButton, {}, QPoint(2, 2));
+    QCOMPARE(catcher.opened.size(), page.isEmpty() ? 0 : 1);
+}
+
+void tst_Links::aboutWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("closeWith");
+    QTest::newRow("main_ok") << "main" << "ok";
+    QTest::newRow("input_enter") << "input" << "enter";
+    QTest::newRow("result_escape") << "result" << "escape";
+    QTest::newRow("result_closebox") << "result" << "close";
+}
+
+void tst_Links::aboutWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, closeWith);
+
+    QWidget *caller = open(window);
+    bool checked = false;
+    testsupport::answerNextModal([&](QWidget *modal) {
+        auto *about = qobject_cast<QDialog *>(modal);
+        QVERIFY(about);
+        QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+        QCOMPARE(about->windowTitle(), QStringLiteral("Ardvel Celtic Astrology Suite v1.15"));
+        QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(about->size(), QSize(454, 258));
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QRect screen = about->screen()->geometry();
+        QVERIFY(qAbs(about->frameGeometry().center().x() - screen.center().x()) <= 8);
+        QVERIFY(qAbs(about->frameGeometry().center().y() - screen.center().y()) <= 16);
+        QCOMPARE(about->findChild<QLabel *>("Label2")->text(),
+                 QStringLiteral("Ardvel Celtic Astrology Suite v1.15"));
+        QCOMPARE(about->findChild<QLabel *>("Label1")->text().size(), 385);
+        const QString business = about->findChild<QLabel *>("Label3")->text();
+        QCOMPARE(business.size(), 133);
+        QCOMPARE(business + "Click here for more details.", content::businessCaption());
+        QCOMPARE(about->findChild<QLabel *>("lblHomePage")->text(),
+                 "Click here to visit " + QString(modHelp::siteAddress));
+        QCOMPARE(about->findChild<QLabel *>("lblCoBrand")->text(),
+                 QStringLiteral("Click here for more details."));
+        auto *ok = about->findChild<QPushButton *>("cmdOK");
+        QCOMPARE(ok->text(), QStringLiteral("&OK"));
+        QVERIFY(ok->isDefault());
+        QVERIFY(!about->findChild<QWidget *>("Picture1")->grab().isNull());
+        // The caller takes no input while the About window is open.
+        QVERIFY(QApplication::activeModalWidget() == about);
+        checked = true;
+        if (closeWith == "ok") {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else if (closeWith == "enter") {
+            QTest::keyClick(about, Qt::Key_Return);
+        } else if (closeWith == "escape") {
+            QTest::keyClick(about, Qt::Key_Escape);
+        } else {
+            about->close();
+        }
+    });
+    m_main->menuBar()->actions().at(1)->menu()->findChild<QAction *>("mnuAbout")->trigger();
+    QVERIFY(checked);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_COMPARE(testsupport::visibleTopLevels(), QStringList({ "frmMDI" }));
+    QVERIFY(caller->isVisible());
+}
+
+void tst_Links::aboutLinks()
+{
+    UrlCatcher catcher;
+    testsupport::answerNextModal([&](QWidget *about) {
+        testsupport::saveScreenshot(about, "about");
+        QTest::mouseClick(about->findChild<QLabel *>("lblHomePage"), Qt::LeftButton, {},
+                          QPoint(2, 2));
+        QTest::mouseClick(about->findChild<QLabel *>("lblCoBrand"), Qt::LeftButton, {},
+                          QPoint(2, 2));
+        about->close();
+    });
+    m_main->menuBar()->actions().at(1)->menu()->findChild<QAction *>("mnuAbout")->trigger();
+    QCOMPARE(catcher.opened,
+             QList<QUrl>({ QUrl(modHelp::homePage), QUrl(modHelp::brandingOfferPage) }));
+}
+
+QTEST_MAIN(tst_Links)
+#include "tst_links.moc"

@@ -1,0 +1,236 @@
+// The main window: start-up layout, the program selector, the hover effect and closing.
+#include "shell/frmMDI.h"
+#include "testsupport.h"
+#include "tree/frmCelticAstrologyDisplay.h"
+#include "tree/frmCelticAstrologyMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUp();
+    void welcomeTexts();
+    void selector_data();
+    void selector();
+    void hover();
+    void closing_data();
+    void closing();
+
+private:
+    int screenWidth() const { return m_main->screen()->geometry().width(); }
+    QLabel *caption(int index) const
+    {
+        return m_main->findChild<QLabel *>(QStringLiteral("lblCaption_%1").arg(index));
+    }
+    void openTreeResult();
+
+    frmMDI *m_main = nullptr;
+};
+
+void tst_MainWindow::initTestCase()
+{
+    testsupport::setUpApplication();
+}
+
+void tst_MainWindow::init()
+{
+    m_main = frmMDI::instance();
+    m_main->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void tst_MainWindow::cleanup()
+{
+    testsupport::closeAllWindows();
+    QVERIFY(!frmMDI::exists());
+    QCOMPARE(testsupport::visibleTopLevels(), QStringList());
+}
+
+void tst_MainWindow::openTreeResult()
+{
+    QTest::mouseClick(m_main->findChild<QPushButton *>("cmdSelectOption_1"), Qt::LeftButton);
+    frmCelticAstrologyMain *input = frmCelticAstrologyMain::instance();
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), "ann");
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtlName"), "lee");
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QVERIFY(frmCelticAstrologyDisplay::instance()->isVisible());
+}
+
+void tst_MainWindow::startUp()
+{
+    QCOMPARE(testsupport::visibleTopLevels(), QStringList({ "frmMDI" }));
+    QVERIFY(m_main->windowState() & Qt::WindowMaximized);
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Ardvel Celtic Astrology Suite v1.15"));
+    QVERIFY(!m_main->windowIcon().isNull());
+    QVERIFY(m_main->findChild<QWidget *>("picMain")->isVisible());
+    QVERIFY(!frmCelticAstrologyMain::exists());
+
+    // Banner, program bar and texts are centred on the screen; Exit keeps 120 twips (8 pixels)
+    // from the right screen edge.
+    QStringList centred { "lblTolvenmootBanner", "picButtonContainer" };
+    for (int i = 0; i <= 5; ++i) {
+        centred << QStringLiteral("lblCaption_%1").arg(i);
+    }
+    for (const QString &name : centred) {
+        auto *widget = m_main->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QCOMPARE(widget->x(), (screenWidth() - widget->width()) / 2);
+    }
+    auto *exit = m_main->findChild<QPushButton *>("cmdMdiExit");
+    QCOMPARE(exit->x() + exit->width(), screenWidth() - 8);
+    QCOMPARE(exit->text(), QStringLiteral("&Exit"));
+
+    // The panes in their order and heights (560, 900, 8640 and 735 twips).
+    const QList<std::pair<const char *, int>> panes {
+        { "Picture6", 37 }, { "Picture1", 60 }, { "picMain", 576 }, { "PicCoBrand", 49 }
+    };
+    for (const auto &[name, height] : panes) {
+        QCOMPARE(m_main->findChild<QWidget *>(name)->height(), height);
+    }
+    QVERIFY(m_main->findChild<QWidget *>("Picture1")->y()
+            == m_main->findChild<QWidget *>("Picture6")->geometry().bottom() + 1);
+
+    QStringList buttons;
+    for (int i = 0; i <= 2; ++i) {
+        buttons << m_main->findChild<QPushButton *>(QStringLiteral("cmdSelectOption_%1").arg(i))
+                           ->text();
+    }
+    QCOMPARE(buttons, QStringList({ "Celtic Animal Birth Sign", "Celtic Astrology",
+                                    "Celtic Ogham Oracle" }));
+}
+
+void tst_MainWindow::welcomeTexts()
+{
+    const QStringList texts { "Welcome to Ardvel Celtic Astrology Suite", "",
+                              "Ardvel Celtic Astrology Suite includes the following  programs",
+                              "Celtic Animal Birth Sign", "Celtic Astrology",
+                              "Celtic Ogham Oracle" };
+    const QList<QColor> colours { QColor(0, 255, 255), QColor(255, 0, 0), QColor(0, 255, 255),
+                                  QColor(255, 255, 0), QColor(255, 0, 255), QColor(0, 255, 0) };
+    for (int i = 0; i <= 5; ++i) {
+        QLabel *label = caption(i);
+        if (i == 1) {
+            QCOMPARE(label->text().size(), 219);
+        } else {
+            QCOMPARE(label->text(), texts[i]);
+        }
+        QCOMPARE(label->palette().color(QPalette::WindowText), colours[i]);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->font().pointSizeF(), i == 1 ? 8.25 : 12.0);
+        QCOMPARE(label->cursor().shape(), i >= 3 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QVERIFY(!label->font().underline());
+    }
+    auto *business = m_main->findChild<QLabel *>("Label7");
+    QCOMPARE(business->text().size(), 161);
+    QVERIFY(business->text().startsWith("Home Business Opportunity."));
+    QVERIFY(business->text().endsWith("Click here for more details."));
+}
+
+void tst_MainWindow::selector_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("treeOpens");
+    QTest::addColumn<bool>("welcomeVisible");
+    QTest::newRow("tree_button") << "cmdSelectOption_1" << true << false;
+    QTest::newRow("tree_link") << "lblCaption_4" << true << false;
+    QTest::newRow("animal_button") << "cmdSelectOption_0" << false << false;
+    QTest::newRow("animal_link") << "lblCaption_3" << false << false;
+    QTest::newRow("oracle_button") << "cmdSelectOption_2" << false << false;
+    QTest::newRow("oracle_link") << "lblCaption_5" << false << false;
+    QTest::newRow("heading") << "lblCaption_0" << false << true;
+    QTest::newRow("introduction") << "lblCaption_1" << false << true;
+    QTest::newRow("second_heading") << "lblCaption_2" << false << true;
+}
+
+void tst_MainWindow::selector()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, treeOpens);
+    QFETCH(bool, welcomeVisible);
+
+    // A tree result is shown and the input window kept hidden behind it.
+    openTreeResult();
+    QPointer<frmCelticAstrologyMain> oldInput = frmCelticAstrologyMain::instance();
+
+    QTest::mouseClick(m_main->findChild<QWidget *>(control), Qt::LeftButton);
+
+    QVERIFY(!frmCelticAstrologyDisplay::exists());
+    QCOMPARE(frmCelticAstrologyMain::exists(), treeOpens);
+    QCOMPARE(m_main->findChild<QWidget *>("picMain")->isVisible(), welcomeVisible);
+    if (treeOpens) {
+        frmCelticAstrologyMain *input = frmCelticAstrologyMain::instance();
+        QVERIFY(input != oldInput);
+        QVERIFY(input->isVisible());
+        QVERIFY(input->findChild<QLineEdit *>("txtFName")->text().isEmpty());
+        const QMdiSubWindow *frame = input->subWindow();
+        QCOMPARE(frame->pos(), QPoint((screenWidth() - frame->width()) / 2, 0));
+    }
+}
+
+void tst_MainWindow::hover()
+{
+    QWidget *picMain = m_main->findChild<QWidget *>("picMain");
+    auto moveOver = [](QWidget *widget, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    };
+    for (int link = 3; link <= 5; ++link) {
+        moveOver(caption(link), QPoint(5, 5));
+        QVERIFY(caption(link)->font().underline());
+    }
+    for (int text = 0; text <= 2; ++text) {
+        moveOver(caption(text), QPoint(5, 5));
+        QVERIFY(!caption(text)->font().underline());
+    }
+    moveOver(picMain, QPoint(5, picMain->height() - 5));
+    for (int i = 0; i <= 5; ++i) {
+        QVERIFY(!caption(i)->font().underline());
+    }
+}
+
+void tst_MainWindow::closing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("exit_button") << "cmdMdiExit";
+    QTest::newRow("file_exit") << "mnuExit";
+    QTest::newRow("close_box") << "close";
+}
+
+void tst_MainWindow::closing()
+{
+    QFETCH(QString, how);
+    openTreeResult();
+    if (how == "cmdMdiExit") {
+        QTest::mouseClick(m_main->findChild<QPushButton *>("cmdMdiExit"), Qt::LeftButton);
+    } else if (how == "mnuExit") {
+        m_main->findChild<QMenu *>("mnuFile", Qt::FindDirectChildrenOnly)
+                ->findChild<QAction *>("mnuExit")
+                ->trigger();
+    } else {
+        m_main->close();
+    }
+    QVERIFY(!frmMDI::exists());
+    QVERIFY(!frmCelticAstrologyMain::exists());
+    QVERIFY(!frmCelticAstrologyDisplay::exists());
+    QCOMPARE(testsupport::visibleTopLevels(), QStringList());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
