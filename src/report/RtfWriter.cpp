@@ -18,11 +18,14 @@ namespace {
 
 // Characters of code page 1252 at bytes 0x80 to 0x9F; 0 marks the five bytes it leaves unused.
 // Bytes 0xA0 to 0xFF are the same as Latin-1.
+// clang-format off
 constexpr std::array<char16_t, 32> cp1252From0x80 = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      // 0x88
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178, // 0x98
 };
+// clang-format on
 
 // The code page 1252 byte above 0x7F for `unit`, or 0 when the code page has no such character.
 int cp1252HighByte(char16_t unit)
@@ -85,7 +88,8 @@ const char *familyClass(const QFont &font)
 }
 
 // A run of text as it looks once the document's default font has filled the gaps in its format.
-struct Run {
+struct Run
+{
     QString text;
     QFont font;
     QColor colour; // invalid when the run keeps the reader's automatic colour
@@ -167,10 +171,11 @@ QByteArray toRtf(const QTextDocument &document)
             const QByteArray font = QByteArray::number(families.indexOf(run.font.family()));
             const QByteArray size = QByteArray::number(halfPoints(run.font, defaultFont));
             const int colour = run.colour.isValid() ? colours.indexOf(run.colour.rgb()) + 1 : 0;
-            // Word processors keep separate fonts for complex scripts (\rtlch ... \ltrch) and
-            // East Asian text (\dbch); stating them too keeps such text in the run's font.
+            // Word processors keep separate fonts for complex scripts (\rtlch ... \ltrch), for
+            // letters above 0x7F (\hich) and for East Asian text (\dbch); stating them all keeps
+            // such text in the run's font.
             out += "\\rtlch\\af" + font + "\\afs" + size + (run.font.bold() ? "\\ab" : "\\ab0");
-            out += "\\ltrch\\dbch\\af" + font + "\\loch";
+            out += "\\ltrch\\hich\\af" + font + "\\dbch\\af" + font + "\\loch";
             out += "\\f" + font + "\\fs" + size + (run.font.bold() ? "\\b" : "\\b0");
             out += "\\cf" + QByteArray::number(colour) + ' ';
             appendText(out, run.text);

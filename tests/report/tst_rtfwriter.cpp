@@ -21,7 +21,8 @@ namespace {
 constexpr QRgb darkRed = qRgb(128, 0, 0);
 
 // A run the readers must give back, as the document has it.
-struct Expected {
+struct Expected
+{
     QString text;
     bool bold = false;
     QString colour; // "#rrggbb", or empty for the automatic colour
@@ -29,7 +30,8 @@ struct Expected {
     qreal points = 0;
 };
 
-struct Fixture {
+struct Fixture
+{
     std::unique_ptr<QTextDocument> document = std::make_unique<QTextDocument>();
     QTextCursor cursor { document.get() };
     QList<Expected> runs;
@@ -38,7 +40,7 @@ struct Fixture {
 
     // Inserts a run; an invalid colour, empty family or zero size keeps the document's default.
     void add(const QString &text, bool bold = false, const QColor &colour = {},
-             const QString &family = {}, qreal points = 0)
+        const QString &family = {}, qreal points = 0)
     {
         QTextCharFormat format;
         if (bold) {
@@ -55,8 +57,7 @@ struct Fixture {
         }
         cursor.insertText(text, format);
         runs.append({ text, bold, colour.isValid() ? colour.name() : QString(),
-                      family.isEmpty() ? QStringLiteral("Verdana") : family,
-                      points > 0 ? points : 10 });
+            family.isEmpty() ? QStringLiteral("Verdana") : family, points > 0 ? points : 10 });
     }
 };
 
@@ -146,7 +147,7 @@ void readWithUnrtf(const QString &rtfPath, QString *html)
     process.start(program, { QStringLiteral("--html"), rtfPath });
     QVERIFY2(process.waitForFinished(30000), "unrtf did not finish");
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-             process.readAllStandardError().constData());
+        process.readAllStandardError().constData());
     *html = QString::fromUtf8(process.readAllStandardOutput());
     static const QRegularExpression tab(QStringLiteral("(?:&nbsp;){1,8}\n"));
     html->replace(tab, QStringLiteral("\t"));
@@ -156,15 +157,14 @@ void readWithUnrtf(const QString &rtfPath, QString *html)
 void readWithLibreOffice(const QString &rtfPath, const QString &profileDir, QString *html)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    QVERIFY2(!program.isEmpty(),
-             "soffice is not installed (Debian package libreoffice-writer-nogui)");
+    QVERIFY2(
+        !program.isEmpty(), "soffice is not installed (Debian package libreoffice-writer-nogui)");
     const QString outDir = QFileInfo(rtfPath).absolutePath() + QStringLiteral("/lo");
     QProcess process;
-    process.start(program, { QStringLiteral("-env:UserInstallation=")
-                                     + QUrl::fromLocalFile(profileDir).toString(),
-                             QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                             QStringLiteral("html"), QStringLiteral("--outdir"), outDir,
-                             rtfPath });
+    process.start(program,
+        { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profileDir).toString(),
+            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("html"),
+            QStringLiteral("--outdir"), outDir, rtfPath });
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
@@ -172,13 +172,14 @@ void readWithLibreOffice(const QString &rtfPath, const QString &profileDir, QStr
     }
     QFile file(outDir + u'/' + QFileInfo(rtfPath).completeBaseName() + QStringLiteral(".html"));
     QVERIFY2(file.open(QIODevice::ReadOnly),
-             qPrintable(QStringLiteral("LibreOffice wrote no HTML: ")
-                        + QString::fromLocal8Bit(process.readAllStandardError())));
+        qPrintable(QStringLiteral("LibreOffice wrote no HTML: ")
+            + QString::fromLocal8Bit(process.readAllStandardError())));
     *html = QString::fromUtf8(file.readAll());
 }
 
 // How a reader shows one character.
-struct Look {
+struct Look
+{
     bool bold = false;
     QString colour;
     QString family;
@@ -192,7 +193,7 @@ Look lookOf(const QStringList &openTags)
 {
     static const QRegularExpression colour(QStringLiteral(R"((?<![-\w])color(?:="|:\s*)(#\w{6}))"));
     static const QRegularExpression face(
-            QStringLiteral(R"((?:face="|font-family:\s*)['"]?([^,"';]+))"));
+        QStringLiteral(R"((?:face="|font-family:\s*)['"]?([^,"';]+))"));
     static const QRegularExpression weight(QStringLiteral(R"(font-weight:\s*(\w+))"));
     static const QRegularExpression size(QStringLiteral(R"(font-size:\s*([\d.]+)pt)"));
     static const QRegularExpression sizeStep(QStringLiteral(R"re((?<![-\w])size="([1-6])")re"));
@@ -246,7 +247,8 @@ QString decodeEntities(const QString &text)
 
 // What a reader's HTML shows: the text, with paragraphs ended by newlines and line breaks as
 // U+2028, and the look of each character. White space collapses as a browser would.
-struct Shown {
+struct Shown
+{
     QString text;
     QList<Look> looks;
 
@@ -268,7 +270,7 @@ struct Shown {
 Shown parseHtml(const QString &html)
 {
     static const QRegularExpression token(
-            QStringLiteral(R"(<(/?)([a-zA-Z][a-zA-Z0-9]*)([^>]*)>|([^<]+))"));
+        QStringLiteral(R"(<(/?)([a-zA-Z][a-zA-Z0-9]*)([^>]*)>|([^<]+))"));
     const qsizetype start = html.indexOf(u'>', html.indexOf(QStringLiteral("<body"))) + 1;
     const qsizetype end = html.indexOf(QStringLiteral("</body>"));
     Shown shown;
@@ -329,7 +331,7 @@ Shown parseHtml(const QString &html)
 QString describe(const Look &look)
 {
     QString d = (look.bold ? QStringLiteral("bold ") : QStringLiteral("regular "))
-            + (look.colour.isEmpty() ? QStringLiteral("auto") : look.colour) + u' ' + look.family;
+        + (look.colour.isEmpty() ? QStringLiteral("auto") : look.colour) + u' ' + look.family;
     if (look.points > 0) {
         d += u' ' + QString::number(look.points) + QStringLiteral("pt");
     }
@@ -415,9 +417,9 @@ void tst_RtfWriter::tables()
     QVERIFY2(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"), rtf.constData());
     QVERIFY2(rtf.contains("{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}"
                           "{\\f1\\fswiss\\fcharset0 DejaVu Serif;}}"),
-             rtf.constData());
+        rtf.constData());
     QVERIFY2(rtf.contains("{\\colortbl ;\\red0\\green0\\blue0;\\red128\\green0\\blue0;}"),
-             rtf.constData());
+        rtf.constData());
     QVERIFY2(rtf.contains("\\fs21\\b0\\cf0 half"), rtf.constData());
     QVERIFY(rtf.trimmed().endsWith('}'));
     QCOMPARE(rtf.count('{') - rtf.count("\\{"), rtf.count('}') - rtf.count("\\}"));
@@ -430,7 +432,7 @@ void tst_RtfWriter::readBack_data()
     for (const char *reader : { "unrtf", "libreoffice" }) {
         for (const char *document : { "styled", "characters", "edges" }) {
             QTest::addRow("%s_%s", reader, document)
-                    << QString::fromLatin1(reader) << QString::fromLatin1(document);
+                << QString::fromLatin1(reader) << QString::fromLatin1(document);
         }
     }
 }
