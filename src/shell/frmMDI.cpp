@@ -12,6 +12,7 @@
 #include "shell/twips.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologyMain.h"
+#include "tree/frmCelticAstrologySave.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -258,6 +259,9 @@ void frmMDI::closeProgramWindows()
     }
     if (frmCelticAstrologyDisplay::exists()) {
         frmCelticAstrologyDisplay::instance()->closeWindow();
+    }
+    if (frmCelticAstrologySave::exists()) {
+        frmCelticAstrologySave::instance()->closeWindow();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "shell/look.h"
 #include "shell/modHelp.h"
 #include "tree/frmCelticAstrologyMain.h"
+#include "tree/frmCelticAstrologySave.h"
 #include "tree/treecatalogue.h"
 
 #include <QFrame>
@@ -225,7 +226,7 @@ void frmCelticAstrologyDisplay::mnuPrint_Click()
 
 void frmCelticAstrologyDisplay::openReport()
 {
-    // The report window opens here.
+    frmCelticAstrologySave::showReport();
 }
 
 void frmCelticAstrologyDisplay::mnuExit_Click()
