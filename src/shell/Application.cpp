@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QSettings>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 
 namespace app {
 
@@ -17,6 +19,13 @@ void setUp()
     // Verdana is rarely installed on Linux; DejaVu Sans has the same wide, open letters.
     QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                { QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif") });
+    // The suite keeps nothing between runs, but Qt's file dialog stores its last folder and
+    // view in the user's settings. Give it a settings folder that lives only as long as the run.
+    static QTemporaryDir runSettings;
+    if (runSettings.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runSettings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runSettings.path());
+    }
 }
 
 } // namespace app

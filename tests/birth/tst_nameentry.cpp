@@ -59,6 +59,7 @@ void tst_NameEntry::init()
 
 void tst_NameEntry::cleanup()
 {
+    testsupport::cancelPendingAnswers();
     delete m_host;
     m_host = nullptr;
     testsupport::closeAllWindows();

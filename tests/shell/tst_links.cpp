@@ -58,6 +58,7 @@ void tst_Links::init()
 
 void tst_Links::cleanup()
 {
+    testsupport::cancelPendingAnswers();
     testsupport::closeAllWindows();
     QCOMPARE(testsupport::visibleTopLevels(), QStringList());
 }

@@ -57,6 +57,7 @@ void tst_MainWindow::init()
 
 void tst_MainWindow::cleanup()
 {
+    testsupport::cancelPendingAnswers();
     testsupport::closeAllWindows();
     QVERIFY(!frmMDI::exists());
     QCOMPARE(testsupport::visibleTopLevels(), QStringList());

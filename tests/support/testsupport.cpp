@@ -18,10 +18,25 @@ void setUpApplication()
     app::setUp();
 }
 
+namespace {
+constexpr const char *answerTimerName = "testsupport-answer";
+}
+
+void cancelPendingAnswers()
+{
+    const QList<QTimer *> timers =
+            qApp->findChildren<QTimer *>(QLatin1String(answerTimerName), Qt::FindDirectChildrenOnly);
+    for (QTimer *timer : timers) {
+        timer->stop();
+        delete timer;
+    }
+}
+
 void answerNextModal(std::function<void(QWidget *)> answer)
 {
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto *timer = new QTimer(qApp);
+    timer->setObjectName(QLatin1String(answerTimerName));
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     timer->setInterval(10);

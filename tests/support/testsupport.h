@@ -22,6 +22,9 @@ void setUpApplication();
 // seconds.
 void answerNextModal(std::function<void(QWidget *)> answer);
 
+// Stops every answer still waiting, so a failed test cannot answer the next test's dialogs.
+void cancelPendingAnswers();
+
 // What a message box showed.
 struct SeenMessage {
     bool seen = false;

@@ -65,6 +65,7 @@ void tst_TreeWindows::init()
 
 void tst_TreeWindows::cleanup()
 {
+    testsupport::cancelPendingAnswers();
     testsupport::closeAllWindows();
     QVERIFY(!frmMDI::exists());
     QVERIFY(!frmCelticAstrologyMain::exists());

@@ -1,0 +1,581 @@
+// The tree report window driven for real: composition into the box, links, copy barrier, the
+// save dialog with the file read back by two independent readers, and printing to PDF.
+#include "rtfreaders.h"
+#include "shell/frmMDI.h"
+#include "shell/modHelp.h"
+#include "shell/modRTB.h"
+#include "testsupport.h"
+#include "tree/frmCelticAstrologyDisplay.h"
+#include "tree/frmCelticAstrologyMain.h"
+#include "tree/frmCelticAstrologySave.h"
+
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using testsupport::answerNextModal;
+
+namespace {
+
+// Text with white space collapsed and typographic ligatures (as a PDF has them) spelt out.
+QString normalised(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_KC).simplified();
+}
+
+// Text of a PDF as pdftotext reads it, and its page count.
+void readPdf(const QString &path, QString *text, int *pages)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    QVERIFY2(!pdftotext.isEmpty() && !pdfinfo.isEmpty(),
+             "pdftotext is not installed (Debian package poppler-utils)");
+    QProcess process;
+    process.start(pdftotext, { "-enc", "UTF-8", path, "-" });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    // Each page carries its number at the foot; the rest is the report.
+    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+    static const QRegularExpression pageNumber("^\\s*\\d+\\s*$");
+    lines.removeIf([](const QString &line) { return pageNumber.match(line).hasMatch(); });
+    *text = lines.join('\n');
+    process.start(pdfinfo, { path });
+    QVERIFY(process.waitForFinished(30000));
+    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    const auto match = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+    QVERIFY(match.hasMatch());
+    *pages = match.captured(1).toInt();
+}
+
+} // namespace
+
+class tst_ReportWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensModalWithTheReport();
+    void linksOpenOnLeftPress();
+    void closeAndReopenComposesOnce();
+    void save_data();
+    void save();
+    void savedFileReadBack();
+    void print_data();
+    void print();
+
+private:
+    // Shows the tree result for a date; `adjust` may change what the result window shows.
+    frmCelticAstrologyDisplay *showResult(int day, int month);
+    // Opens the report with the result window's Print and runs `body` while it is open; the
+    // report is closed with its close box afterwards.
+    void withReport(const std::function<void(frmCelticAstrologySave *)> &body);
+
+    frmMDI *m_main = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void tst_ReportWindow::initTestCase()
+{
+    testsupport::setUpApplication();
+    QVERIFY(m_dir.isValid());
+}
+
+void tst_ReportWindow::init()
+{
+    m_main = frmMDI::instance();
+    m_main->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void tst_ReportWindow::cleanup()
+{
+    testsupport::cancelPendingAnswers();
+    testsupport::closeAllWindows();
+    QVERIFY(!frmCelticAstrologySave::exists());
+    QCOMPARE(testsupport::visibleTopLevels(), QStringList());
+}
+
+frmCelticAstrologyDisplay *tst_ReportWindow::showResult(int day, int month)
+{
+    QTest::mouseClick(m_main->findChild<QPushButton *>("cmdSelectOption_1"), Qt::LeftButton);
+    frmCelticAstrologyMain *input = frmCelticAstrologyMain::instance();
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), "ann");
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtlName"), "lee");
+    input->findChild<QComboBox *>("cmbDate")->setCurrentIndex(day - 1);
+    input->findChild<QComboBox *>("cmbMonth")->setCurrentIndex(month - 1);
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    return frmCelticAstrologyDisplay::instance();
+}
+
+void tst_ReportWindow::withReport(const std::function<void(frmCelticAstrologySave *)> &body)
+{
+    bool ran = false;
+    answerNextModal([&](QWidget *modal) {
+        if (auto *report = qobject_cast<frmCelticAstrologySave *>(modal)) {
+            ran = true;
+            body(report);
+        }
+        modal->close();
+    });
+    QTest::mouseClick(frmCelticAstrologyDisplay::instance()->findChild<QPushButton *>("Command1"),
+                      Qt::LeftButton);
+    QVERIFY(ran);
+}
+
+void tst_ReportWindow::opensModalWithTheReport()
+{
+    modRTB::UnhookReportLinks(); // without a hook: nothing happens
+    frmCelticAstrologyDisplay *result = showResult(1, 1);
+    QGuiApplication::clipboard()->setText("copied before");
+    withReport([&](frmCelticAstrologySave *report) {
+        testsupport::saveScreenshot(report, "tree-report");
+        QCOMPARE(report->windowTitle(), QStringLiteral("Ardvel Celtic Astrology"));
+        QCOMPARE(report->size(), QSize(515, 506));
+        QCOMPARE(report->pos(), QPoint((report->screen()->geometry().width() - 515) / 2, 0));
+        QVERIFY(QApplication::activeModalWidget() == report);
+        QCOMPARE(report->windowModality(), Qt::ApplicationModal);
+        // Composing the report changed the text, so the clipboard is empty.
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+
+        auto *box = report->findChild<QTextEdit *>("RTB");
+        QTextDocument *document = box->document();
+        QCOMPARE(document->defaultFont().family(), QStringLiteral("Verdana"));
+        QCOMPARE(document->defaultFont().pointSizeF(), 9.75);
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(238, 232, 170));
+        const QStringList lines = document->toPlainText().split('\n');
+        QCOMPARE(lines.mid(0, 6), QStringList({ "Report Generated By https://www.tolvenmoot.com/",
+                                                "", "The Rulling Planet:Sun", "",
+                                                "The Rulling Deity:The warrior God - Lugh", "" }));
+        // Thirteen sections of a line and an empty line each, then the credit and an empty
+        // last line.
+        QCOMPARE(lines.size(), 31);
+        QCOMPARE(lines[26], "Characteristics :-"
+                         + result->findChild<QTextEdit *>("txtCharacterstic")->toPlainText());
+        QCOMPARE(lines.mid(27), QStringList({ "", "Report Generated By https://www.tolvenmoot.com/",
+                                              "", "" }));
+
+        // Each heading bold and dark red, each value regular and black, the first credit line
+        // in the box's own format.
+        const QTextBlock planet = document->findBlockByNumber(2);
+        QList<std::tuple<QString, bool, QColor>> runs;
+        for (auto it = planet.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            runs.append({ it.fragment().text(), format.fontWeight() == QFont::Bold,
+                          format.foreground().color() });
+        }
+        QCOMPARE(runs, (QList<std::tuple<QString, bool, QColor>> {
+                               { "The Rulling Planet:", true, QColor(128, 0, 0) },
+                               { "Sun", false, QColor(0, 0, 0) } }));
+        const QTextCharFormat credit = document->begin().begin().fragment().charFormat();
+        QVERIFY(!credit.hasProperty(QTextFormat::ForegroundBrush));
+        QVERIFY(!credit.hasProperty(QTextFormat::FontWeight));
+        const QTextCharFormat closing = document->findBlockByNumber(28).begin().fragment()
+                                                .charFormat();
+        QCOMPARE(closing.foreground().color(), QColor(0, 0, 0));
+        QCOMPARE(closing.fontWeight(), int(QFont::Normal));
+
+        // The copy barrier guards the report box too.
+        QGuiApplication::clipboard()->setText("copied during");
+        QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), box->mapToGlobal(QPointF(30, 30)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &move);
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+
+        // The report's own links.
+        testsupport::UrlCatcher catcher;
+        for (const char *name : { "Label14", "Label1", "Label2" }) {
+            QTest::mouseClick(report->findChild<QLabel *>(name), Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QCOMPARE(catcher.opened, QList<QUrl>({ QUrl(modHelp::homePage), QUrl(modHelp::homePage),
+                                                QUrl(modHelp::brandingOfferPage) }));
+        QCOMPARE(report->findChild<QLabel *>("Label1")->text(),
+                 QStringLiteral("Click Here To Visit www.tolvenmoot.com Now"));
+        // Escape does not close it; only the close box does.
+        QTest::keyClick(report, Qt::Key_Escape);
+        QVERIFY(report->isVisible());
+    });
+    QVERIFY(!frmCelticAstrologySave::exists());
+    QVERIFY(result->isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void tst_ReportWindow::linksOpenOnLeftPress()
+{
+    showResult(5, 5);
+    withReport([&](frmCelticAstrologySave *report) {
+        auto *box = report->findChild<QTextEdit *>("RTB");
+        QWidget *viewport = box->viewport();
+        QCOMPARE(box->extraSelections().size(), 2);
+        const QString text = box->document()->toPlainText();
+        const int address = text.indexOf("https://");
+        QTextCursor inside(box->document());
+        inside.setPosition(address + 10);
+        const QPoint onLink = box->cursorRect(inside).center() + QPoint(2, 0);
+        QTextCursor plain(box->document());
+        plain.setPosition(5);
+        const QPoint offLink = box->cursorRect(plain).center();
+
+        testsupport::UrlCatcher catcher;
+        auto send = [&](QEvent::Type type, Qt::MouseButton button, QPoint at) {
+            QMouseEvent event(type, at, viewport->mapToGlobal(at), button,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                              Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        };
+        send(QEvent::MouseMove, Qt::NoButton, onLink);
+        QCOMPARE(viewport->cursor().shape(), Qt::PointingHandCursor);
+        send(QEvent::MouseButtonPress, Qt::RightButton, onLink);
+        send(QEvent::MouseButtonRelease, Qt::RightButton, onLink);
+        send(QEvent::MouseButtonPress, Qt::LeftButton, offLink);
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, offLink);
+        QVERIFY(catcher.opened.isEmpty());
+
+        QCOMPARE(box->textCursor().position(), 5);
+        send(QEvent::MouseButtonPress, Qt::LeftButton, onLink);
+        QCOMPARE(catcher.opened, QList<QUrl>({ QUrl("https://www.tolvenmoot.com/") }));
+        // The box still handled the press: its insertion point moved onto the link.
+        QCOMPARE(box->textCursor().position(), address + 10);
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, onLink);
+        QCOMPARE(catcher.opened.size(), 1);
+        // The saved report does not carry the link display.
+        QTextCursor credit(box->document());
+        credit.setPosition(address + 1);
+        QVERIFY(!credit.charFormat().isAnchor());
+    });
+}
+
+void tst_ReportWindow::closeAndReopenComposesOnce()
+{
+    showResult(28, 10);
+    QString first;
+    QPointer<frmCelticAstrologySave> firstWindow;
+    withReport([&](frmCelticAstrologySave *report) {
+        firstWindow = report;
+        first = report->findChild<QTextEdit *>("RTB")->toPlainText();
+    });
+    QVERIFY(first.contains("The Rulling Animal: The hound dog"));
+    testsupport::UrlCatcher catcher;
+    withReport([&](frmCelticAstrologySave *report) {
+        QVERIFY(report != firstWindow);
+        auto *box = report->findChild<QTextEdit *>("RTB");
+        QCOMPARE(box->toPlainText(), first);
+        QCOMPARE(box->extraSelections().size(), 2);
+        QTextCursor inside(box->document());
+        inside.setPosition(first.indexOf("https://") + 3);
+        const QPoint at = box->cursorRect(inside).center() + QPoint(2, 0);
+        QTest::mousePress(box->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, at);
+    });
+    // One hook at a time: a single press opens a single page.
+    QCOMPARE(catcher.opened.size(), 1);
+}
+
+namespace {
+
+struct SaveAnswer {
+    QString typed;     // empty: cancel
+    QString overwrite; // "yes", "no" or "" (no question expected)
+};
+
+struct SaveSeen {
+    bool dialog = false;
+    QString title;
+    QStringList filters;
+    QString suffix;
+    bool confirmsOverwrite = false;
+    QString question;
+};
+
+// Answers the next save dialog the way a user would: notes its settings, then cancels (nothing
+// typed) or types a name in `folder` and saves, answering the replace question with `overwrite`.
+void answerSaveDialog(const QString &folder, const QString &typed, const QString &overwrite,
+                      SaveSeen *seen)
+{
+    answerNextModal([=](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        const auto finish = qScopeGuard([dialog] {
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        seen->dialog = true;
+        seen->title = dialog->windowTitle();
+        seen->filters = dialog->nameFilters();
+        seen->suffix = dialog->defaultSuffix();
+        seen->confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        if (typed.isEmpty()) {
+            return;
+        }
+        dialog->setDirectory(folder);
+        // Let the dialog finish listing the folder, so what it selects is what was typed.
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        const int entries = int(
+                QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+        QTRY_COMPARE(model->rowCount(model->index(folder)), entries);
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        name->clear();
+        QTest::keyClicks(name, typed);
+        if (!overwrite.isEmpty()) {
+            answerNextModal([=](QWidget *question) {
+                auto *box = qobject_cast<QMessageBox *>(question);
+                if (!box) {
+                    question->close();
+                    return;
+                }
+                seen->question = box->text();
+                box->button(overwrite == "yes" ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+        }
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+} // namespace
+
+void tst_ReportWindow::save_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing"); // content of a file already at the saved name
+    QTest::addColumn<QString>("overwrite");
+    QTest::addColumn<QString>("savedAs"); // empty: nothing is written
+    QTest::addColumn<bool>("keepsOld");
+    QTest::newRow("rtf_name") << "report.rtf" << "" << "" << "report.rtf" << false;
+    QTest::newRow("no_extension_gets_txt") << "report" << "" << "" << "report.txt" << false;
+    QTest::newRow("overwrite_yes") << "old.rtf" << "old words" << "yes" << "old.rtf" << false;
+    QTest::newRow("overwrite_no") << "old.rtf" << "old words" << "no" << "" << true;
+    QTest::newRow("cancel") << "" << "old words" << "" << "" << true;
+    QTest::newRow("unwritable_folder") << "locked/report.rtf" << "" << "" << "" << false;
+}
+
+void tst_ReportWindow::save()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(QString, overwrite);
+    QFETCH(QString, savedAs);
+    QFETCH(bool, keepsOld);
+
+    QTemporaryDir folder;
+    const QString oldPath = folder.filePath("old.rtf");
+    // A folder nobody may write to, root included.
+    const QString locked = folder.filePath("locked");
+    QVERIFY(QDir().mkdir(locked));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    QProcess::execute("chattr", { "+i", locked });
+    QVERIFY2(!QFile(locked + "/probe").open(QIODevice::WriteOnly), "the folder is writable");
+    const auto unlock = qScopeGuard([&] { QProcess::execute("chattr", { "-i", locked }); });
+    if (!existing.isEmpty()) {
+        QFile old(oldPath);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(existing.toUtf8());
+    }
+    showResult(3, 3);
+    SaveSeen seen;
+    withReport([&](frmCelticAstrologySave *report) {
+        answerSaveDialog(folder.path(), typed, overwrite, &seen);
+        QTest::mouseClick(report->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
+        QVERIFY(report->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == report); // no message followed
+    });
+
+    QVERIFY(seen.dialog);
+    QCOMPARE(seen.title, QStringLiteral("Ardvel Celtic Astrology Suite"));
+    QCOMPARE(seen.filters, QStringList({ "Rich Text Format (*.rtf)" }));
+    QCOMPARE(seen.suffix, QStringLiteral("txt"));
+    QVERIFY(seen.confirmsOverwrite);
+    QCOMPARE(!seen.question.isEmpty(), !overwrite.isEmpty());
+
+    QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    if (savedAs.isEmpty()) {
+        QCOMPARE(files, existing.isEmpty() ? QStringList() : QStringList({ "old.rtf" }));
+        QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList());
+    } else {
+        QCOMPARE(files, QStringList({ savedAs }));
+        QFile saved(folder.filePath(savedAs));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.startsWith("{\\rtf1\\ansi"));
+        QVERIFY(bytes.contains("The Rulling Planet:"));
+    }
+    if (keepsOld) {
+        QFile old(oldPath);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), existing.toUtf8());
+    }
+}
+
+void tst_ReportWindow::savedFileReadBack()
+{
+    // Characters beyond plain ASCII reach the report through the result window's fields.
+    frmCelticAstrologyDisplay *result = showResult(20, 6);
+    const QString people = QString::fromUtf8("Zo\xc3\xab \xc3\x86r\xc3\xb8, \xe2\x82\xac 5, "
+                                             "\xce\xa9mega \xd0\x96\xd0\xb0\xd0\xbd, "
+                                             "\xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x8c\xb3");
+    result->findChild<QLabel *>("lblFamousPersonBorn")->setText(people);
+    const QString path = m_dir.filePath("read-back.rtf");
+    QString composed;
+    QList<testsupport::Look> looks;
+    withReport([&](frmCelticAstrologySave *report) {
+        auto *box = report->findChild<QTextEdit *>("RTB");
+        composed = box->document()->toPlainText();
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                testsupport::Look look;
+                look.bold = format.fontWeight() == QFont::Bold;
+                look.colour = format.hasProperty(QTextFormat::ForegroundBrush)
+                        ? format.foreground().color().name()
+                        : QString();
+                for (qsizetype i = 0; i < it.fragment().text().size(); ++i) {
+                    looks.append(look);
+                }
+            }
+            if (block.next().isValid()) {
+                looks.append(testsupport::Look {});
+            }
+        }
+        SaveSeen seen;
+        answerSaveDialog(m_dir.path(), "read-back.rtf", "", &seen);
+        QTest::mouseClick(report->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
+    });
+    QVERIFY(composed.contains(people));
+    QVERIFY(QFileInfo::exists(path));
+
+    QString html;
+    testsupport::readWithLibreOffice(path, m_dir.filePath("lo-profile"), &html);
+    QVERIFY(!QTest::currentTestFailed());
+    const testsupport::Shown office = testsupport::parseHtml(html);
+    QCOMPARE(office.text, composed);
+    for (qsizetype i = 0; i < composed.size(); ++i) {
+        if (composed[i] == '\n' || composed[i] == ' ') {
+            continue;
+        }
+        const testsupport::Look &shown = office.looks[i];
+        const QString where = QStringLiteral("char %1 '%2' shown %3").arg(i).arg(composed[i])
+                                      .arg(testsupport::describe(shown));
+        QVERIFY2(shown.bold == looks[i].bold, qPrintable(where));
+        if (!looks[i].colour.isEmpty()) {
+            QVERIFY2(shown.colour == looks[i].colour, qPrintable(where));
+        }
+        QVERIFY2(shown.family == "Verdana", qPrintable(where));
+    }
+
+    testsupport::readWithUnrtf(path, &html);
+    QVERIFY(!QTest::currentTestFailed());
+    const testsupport::Shown unrtf = testsupport::parseHtml(html);
+    // unrtf writes every paragraph end as a line break.
+    QString unrtfText = unrtf.text;
+    unrtfText.replace(QChar::LineSeparator, '\n');
+    QCOMPARE(normalised(unrtfText), normalised(composed));
+    QVERIFY(unrtfText.contains(people));
+}
+
+void tst_ReportWindow::print_data()
+{
+    QTest::addColumn<QString>("selection"); // text to select first; empty: none
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("longReport");
+    QTest::newRow("whole_report") << "" << false << false;
+    QTest::newRow("selection_only") << "The Rulling Deity:The warrior God - Lugh" << false << false;
+    QTest::newRow("long_report_flows_on") << "" << false << true;
+    QTest::newRow("cancel") << "" << true << false;
+}
+
+void tst_ReportWindow::print()
+{
+    QFETCH(QString, selection);
+    QFETCH(bool, cancel);
+    QFETCH(bool, longReport);
+
+    frmCelticAstrologyDisplay *result = showResult(1, 1);
+    if (longReport) {
+        auto *text = result->findChild<QTextEdit *>("txtCharacterstic");
+        QString many;
+        for (int i = 0; i < 12; ++i) {
+            many += QStringLiteral("Part %1: ").arg(i) + text->toPlainText() + ' ';
+        }
+        text->setPlainText(many.trimmed());
+    }
+    const QString pdf = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    QString composed;
+    bool selectionOffered = false;
+    bool selectionPreselected = false;
+    bool pageRangeOffered = true;
+    withReport([&](frmCelticAstrologySave *report) {
+        auto *box = report->findChild<QTextEdit *>("RTB");
+        composed = box->toPlainText();
+        if (!selection.isEmpty()) {
+            QTextCursor cursor(box->document());
+            cursor.setPosition(composed.indexOf(selection));
+            cursor.setPosition(composed.indexOf(selection) + selection.size(),
+                               QTextCursor::KeepAnchor);
+            box->setTextCursor(cursor);
+        }
+        answerNextModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QPrintDialog *>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            selectionOffered = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+            selectionPreselected = dialog->printRange() == QAbstractPrintDialog::Selection;
+            pageRangeOffered = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+            if (cancel) {
+                dialog->reject();
+                return;
+            }
+            // With no print server here the dialog offers printing to a PDF file.
+            auto *fileName = dialog->findChild<QLineEdit *>("filename");
+            QVERIFY(fileName);
+            fileName->setText(pdf);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QTest::mouseClick(report->findChild<QPushButton *>("cmdPrint"), Qt::LeftButton);
+        QVERIFY(report->isVisible());
+    });
+    QCOMPARE(selectionOffered, !selection.isEmpty());
+    QCOMPARE(selectionPreselected, !selection.isEmpty());
+    QVERIFY(!pageRangeOffered);
+    if (cancel) {
+        QVERIFY(!QFileInfo::exists(pdf));
+        return;
+    }
+    QString printed;
+    int pages = 0;
+    readPdf(pdf, &printed, &pages);
+    QVERIFY(!QTest::currentTestFailed());
+    if (!selection.isEmpty()) {
+        QCOMPARE(normalised(printed), selection);
+        QCOMPARE(pages, 1);
+        return;
+    }
+    // Everything is printed, nothing cut off at a page edge.
+    QCOMPARE(normalised(printed), normalised(composed));
+    QVERIFY(longReport ? pages >= 3 : pages == 1);
+}
+
+QTEST_MAIN(tst_ReportWindow)
+#include "tst_reportwindow.moc"
