@@ -81,9 +81,9 @@ void BirthDetailsBox::load()
 
 bool BirthDetailsBox::validate()
 {
-    const std::optional<birth::Refusal> refusal =
-            birth::validate(m_firstName->text(), m_lastName->text(),
-                            m_year->currentText().toInt(), monthPosition(), dayPosition());
+    const std::optional<birth::Refusal> refusal
+            = birth::validate(m_firstName->text(), m_lastName->text(),
+                              m_year->currentText().toInt(), monthPosition(), dayPosition());
     if (!refusal) {
         return true;
     }

@@ -78,8 +78,8 @@ std::optional<Refusal> validate(const QString &firstName, const QString &lastNam
             return Refusal { februaryMessage, MessageIcon::Information, Focus::Unchanged };
         }
     }
-    const bool thirtyDayMonth = monthPosition == 3 || monthPosition == 5 || monthPosition == 8
-            || monthPosition == 10;
+    const bool thirtyDayMonth
+            = monthPosition == 3 || monthPosition == 5 || monthPosition == 8 || monthPosition == 10;
     if (thirtyDayMonth && dayPosition == 30) {
         return Refusal { thirtyDayMessage, MessageIcon::Information, Focus::Unchanged };
     }

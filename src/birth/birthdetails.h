@@ -39,7 +39,8 @@ std::optional<QString> filterPastedName(const QString &text);
 
 enum class Focus { Unchanged, FirstName, LastName };
 
-struct Refusal {
+struct Refusal
+{
     const char *message;
     app::MessageIcon icon;
     Focus focus;

@@ -7,34 +7,35 @@
 
 namespace content {
 
-inline constexpr std::string_view introText =
-        "Discover the tree that watched over the day you were born and the animal that walks "
-        "beside you. Enter your date of birth to learn your Celtic tree sign and Celtic animal "
-        "sign, then go on and ask the Celtic Ogham Oracle.";
+inline constexpr std::string_view introText
+        = "Discover the tree that watched over the day you were born and the animal that walks "
+          "beside you. Enter your date of birth to learn your Celtic tree sign and Celtic animal "
+          "sign, then go on and ask the Celtic Ogham Oracle.";
 
 inline constexpr std::string_view businessClosing = "Click here for more details.";
 
 // The business offer without its closing sentence, as the About window shows it.
-inline constexpr std::string_view businessText =
-        "Home Business Opportunity. Get this suite fully branded with your own name and website, "
-        "and earn good money from each copy you sell. ";
+inline constexpr std::string_view businessText
+        = "Home Business Opportunity. Get this suite fully branded with your own name and website, "
+          "and earn good money from each copy you sell. ";
 
-inline constexpr std::string_view aboutDescription =
-        "Ardvel Celtic Astrology Suite finds your Celtic zodiac sign from your date of birth and "
-        "gives you a detailed list of the characteristics of that sign. Your Celtic tree sign and "
-        "your Celtic animal sign each stand for character traits, behaviour and nature that the "
-        "Celts saw in the seasons of the year. When a problem troubles you, the Celtic Ogham "
-        "Oracle helps you see it in a new way.";
+inline constexpr std::string_view aboutDescription
+        = "Ardvel Celtic Astrology Suite finds your Celtic zodiac sign from your date of birth and "
+          "gives you a detailed list of the characteristics of that sign. Your Celtic tree sign "
+          "and "
+          "your Celtic animal sign each stand for character traits, behaviour and nature that the "
+          "Celts saw in the seasons of the year. When a problem troubles you, the Celtic Ogham "
+          "Oracle helps you see it in a new way.";
 
-inline constexpr std::string_view treeCoBrandCaption =
-        "Co-brand this software for your site. Put your web site's name and a link to it into "
-        "this astrology program and share it with your visitors. Click Here for more info on "
-        "co-branding.";
+inline constexpr std::string_view treeCoBrandCaption
+        = "Co-brand this software for your site. Put your web site's name and a link to it into "
+          "this astrology program and share it with your visitors. Click Here for more info on "
+          "co-branding.";
 
-inline constexpr std::string_view animalCoBrandCaption =
-        "Co-brand this software for your site. Put your web site's name and a link to it into "
-        "this animal sign program and give it away to your visitors. Click Here for more info on "
-        "co-branding.";
+inline constexpr std::string_view animalCoBrandCaption
+        = "Co-brand this software for your site. Put your web site's name and a link to it into "
+          "this animal sign program and give it away to your visitors. Click Here for more info on "
+          "co-branding.";
 
 // A constant caption as a QString.
 QString text(std::string_view caption);

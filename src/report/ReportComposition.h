@@ -11,7 +11,8 @@
 namespace report {
 
 // One insertion into the report box.
-struct Run {
+struct Run
+{
     QString text;
     bool bold = false;
     std::optional<QRgb> colour; // none: the box's own default format
@@ -19,7 +20,8 @@ struct Run {
     friend bool operator==(const Run &, const Run &) = default;
 };
 
-struct Section {
+struct Section
+{
     QString heading;
     QString value;
 };

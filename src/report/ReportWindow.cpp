@@ -23,8 +23,7 @@
 
 namespace {
 
-void styleLink(ClickLabel *label, QRgb colour, bool bold, int left, int top, int width,
-               int height)
+void styleLink(ClickLabel *label, QRgb colour, bool bold, int left, int top, int width, int height)
 {
     label->setFont(look::verdana(8.25, bold, true));
     label->setAlignment(Qt::AlignCenter);
@@ -61,12 +60,12 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     setFixedSize(tw(7725), tw(7590));
     look::setBackground(this, QColor(colours::darkPurple));
 
-    ClickLabel *forum = makeLinkLabel(this, "Label14",
-                                      QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
-                                      modHelp::OpenHomePage);
+    ClickLabel *forum = makeLinkLabel(
+            this, "Label14", QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
+            modHelp::OpenHomePage);
     styleLink(forum, colours::cyan, false, 1747, 0, 4230, 195);
-    ClickLabel *visit = makeLinkLabel(this, "Label1", content::visitSiteNowCaption(),
-                                      modHelp::OpenHomePage);
+    ClickLabel *visit
+            = makeLinkLabel(this, "Label1", content::visitSiteNowCaption(), modHelp::OpenHomePage);
     styleLink(visit, colours::cyan, false, 1867, 180, 3990, 195);
 
     m_RTB = new QTextEdit(this);
@@ -85,8 +84,8 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     QPushButton *print = reportButton(this, "cmdPrint", "&Print", 6555);
     connect(print, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
 
-    ClickLabel *business = makeLinkLabel(this, "Label2", content::businessCaption(),
-                                         modHelp::OpenBrandingOffer);
+    ClickLabel *business
+            = makeLinkLabel(this, "Label2", content::businessCaption(), modHelp::OpenBrandingOffer);
     styleLink(business, qRgb(128, 255, 255), true, 30, 6960, 7665, 615);
 }
 
@@ -115,9 +114,10 @@ void ReportWindow::insertRuns(const QList<report::Run> &runs)
 
 void ReportWindow::cmdSave_Click()
 {
-    const QString path = modDesktop::chooseSavePath(
-            this, { QLatin1String(app::title), QStringLiteral("Rich Text Format (*.rtf)"),
-                    QStringLiteral("txt") });
+    const QString path = modDesktop::chooseSavePath(this,
+                                                    { QLatin1String(app::title),
+                                                      QStringLiteral("Rich Text Format (*.rtf)"),
+                                                      QStringLiteral("txt") });
     if (!path.isEmpty()) {
         report::saveRtfFile(path, *m_RTB->document());
     }
@@ -125,8 +125,8 @@ void ReportWindow::cmdSave_Click()
 
 void ReportWindow::cmdPrint_Click()
 {
-    const std::unique_ptr<QPrinter> printer =
-            modDesktop::choosePrinter(this, m_RTB->textCursor().hasSelection());
+    const std::unique_ptr<QPrinter> printer
+            = modDesktop::choosePrinter(this, m_RTB->textCursor().hasSelection());
     if (printer) {
         report::printReport(*printer, *m_RTB);
     }

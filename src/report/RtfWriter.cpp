@@ -162,7 +162,7 @@ QByteArray toRtf(const QTextDocument &document)
     out += "}\n{\\colortbl ;";
     for (const QRgb rgb : colours) {
         out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb))
-            + "\\blue" + QByteArray::number(qBlue(rgb)) + ';';
+                + "\\blue" + QByteArray::number(qBlue(rgb)) + ';';
     }
     out += "}\n";
 

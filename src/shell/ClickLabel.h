@@ -24,5 +24,4 @@ private:
 };
 
 // A link label: pointing-hand pointer, and `open` (when given) runs on a click.
-ClickLabel *makeLinkLabel(QWidget *parent, const char *name, const QString &text,
-                          void (*open)());
+ClickLabel *makeLinkLabel(QWidget *parent, const char *name, const QString &text, void (*open)());

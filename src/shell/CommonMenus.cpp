@@ -21,9 +21,8 @@ QAction *addEntry(QMenu *menu, const QString &caption, const char *name,
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
-    QObject::connect(action, &QAction::triggered, menu, [handler = std::move(handler)] {
-        handler();
-    });
+    QObject::connect(action, &QAction::triggered, menu,
+                     [handler = std::move(handler)] { handler(); });
     return action;
 }
 

@@ -14,7 +14,8 @@ class QWidget;
 namespace menus {
 
 // Names that differ between windows.
-struct HelpNames {
+struct HelpNames
+{
     const char *separator1;
     const char *separator2;
     const char *moneyEntry;

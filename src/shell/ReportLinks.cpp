@@ -6,9 +6,8 @@ namespace links {
 
 QList<WebAddress> findWebAddresses(const QString &text)
 {
-    static const QRegularExpression address(
-            QStringLiteral("\\b(?:https?://|www\\.)[^\\s<>\"]+"),
-            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression address(QStringLiteral("\\b(?:https?://|www\\.)[^\\s<>\"]+"),
+                                            QRegularExpression::CaseInsensitiveOption);
     QList<WebAddress> found;
     QRegularExpressionMatchIterator matches = address.globalMatch(text);
     while (matches.hasNext()) {

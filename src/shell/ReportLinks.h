@@ -7,10 +7,11 @@
 
 namespace links {
 
-struct WebAddress {
-    int start;  // position of the first character
+struct WebAddress
+{
+    int start; // position of the first character
     int length; // number of characters
-    QUrl url;   // what opening it asks for (www. addresses get http://)
+    QUrl url; // what opening it asks for (www. addresses get http://)
 };
 
 // Every web address in `text`: words starting with http://, https:// or www., without

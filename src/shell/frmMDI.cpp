@@ -21,13 +21,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <array>
 
 namespace {
 
-struct WelcomeText {
+struct WelcomeText
+{
     int index;
     const char *text; // null: the introduction
     QRgb colour;
@@ -146,7 +148,8 @@ void frmMDI::buildProgramBar(QWidget *parent)
     m_buttonContainer->setObjectName(QStringLiteral("picButtonContainer"));
     look::place(m_buttonContainer, 0, 0, tw(10815), tw(800));
 
-    struct Entry {
+    struct Entry
+    {
         const char *pictureName;
         const char *icon;
         int pictureLeft;
@@ -167,10 +170,9 @@ void frmMDI::buildProgramBar(QWidget *parent)
         picture->setAlignment(Qt::AlignCenter);
         look::place(picture, tw(entry.pictureLeft), tw(180), tw(510), tw(510));
 
-        QPushButton *button =
-                greyButton(m_buttonContainer,
-                           QStringLiteral("cmdSelectOption_%1").arg(entry.index).toLatin1(),
-                           QLatin1String(entry.caption));
+        QPushButton *button = greyButton(
+                m_buttonContainer, QStringLiteral("cmdSelectOption_%1").arg(entry.index).toLatin1(),
+                QLatin1String(entry.caption));
         look::place(button, tw(entry.buttonLeft), tw(180), tw(entry.buttonWidth), tw(495));
         connect(button, &QPushButton::clicked, this,
                 [this, index = entry.index] { cmdSelectOption_Click(index); });
@@ -214,8 +216,7 @@ void frmMDI::buildWelcome(QWidget *parent)
 
 void frmMDI::buildBottomStrip(QWidget *parent)
 {
-    QLabel *strip = pane(parent, "PicCoBrand", bottomStripHeight,
-                         QColor(colours::lightBlueViolet));
+    QLabel *strip = pane(parent, "PicCoBrand", bottomStripHeight, QColor(colours::lightBlueViolet));
     ClickLabel *business = makeLinkLabel(strip, "Label7", content::businessCaption(),
                                          modHelp::OpenBrandingOffer);
     business->setFont(look::verdana(8.25, true, true));
@@ -238,6 +239,13 @@ void frmMDI::buildMenus()
 void frmMDI::load()
 {
     const int screenWidth = modDesktop::screenWidth();
+    // When restored from maximized, the window sits in the middle of the screen at its
+    // designed client width.
+    const QSize restored(tw(11880),
+                         tw(bannerHeight + programBarHeight + welcomeHeight + bottomStripHeight)
+                                 + menuBar()->sizeHint().height());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, restored,
+                                    QRect(0, 0, screenWidth, modDesktop::screenHeight())));
     centreOnScreen(m_banner, screenWidth);
     centreOnScreen(m_buttonContainer, screenWidth);
     for (ClickLabel *caption : std::as_const(m_captions)) {

@@ -34,8 +34,7 @@ double clockSeededRandom()
 
 } // namespace
 
-void showMessage(QWidget *parent, const QString &text, app::MessageIcon icon,
-                 const QString &title)
+void showMessage(QWidget *parent, const QString &text, app::MessageIcon icon, const QString &title)
 {
     QMessageBox box(icon == app::MessageIcon::Information ? QMessageBox::Information
                                                           : QMessageBox::NoIcon,
@@ -60,7 +59,8 @@ QString clipboardText(bool selection)
 void openAddress(const QUrl &address)
 {
     const QString scheme = address.scheme().toLower();
-    if (address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
+    if (address.isValid()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
         QDesktopServices::openUrl(address);
     }
 }

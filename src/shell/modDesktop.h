@@ -35,7 +35,8 @@ int screenWidth();
 // Height of that screen, in logical pixels.
 int screenHeight();
 
-struct SaveDialogSetup {
+struct SaveDialogSetup
+{
     QString title;
     QString nameFilter;
     QString defaultSuffix;

@@ -79,8 +79,7 @@ private:
         const QPointF inDocument = point
                 + QPointF(m_box->horizontalScrollBar()->value(),
                           m_box->verticalScrollBar()->value());
-        const int position =
-                m_box->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+        const int position = m_box->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
         if (position < 0) {
             return nullptr;
         }
@@ -102,7 +101,8 @@ private:
     QList<links::WebAddress> m_links;
 };
 
-struct HookState {
+struct HookState
+{
     QPointer<QTextEdit> richText;
     QPointer<QWidget> window;
     QPointer<LinkHook> hook;

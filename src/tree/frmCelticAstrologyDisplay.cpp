@@ -21,7 +21,8 @@
 
 namespace {
 
-struct Field {
+struct Field
+{
     const char *captionName;
     const char *caption;
     const char *valueName;
@@ -184,12 +185,11 @@ void frmCelticAstrologyDisplay::showSign(tree::TreeSign sign)
     m_picture->setPixmap(m_IMGList.picture(tree::pictureSlot(sign)));
 
     const tree::TreeProfile &profile = tree::treeProfile(sign);
-    const std::array<std::string_view, 11> values { profile.rulingPlanet, profile.rulingDeity,
-                                                    profile.rulingAnimal, profile.oghamTerm,
-                                                    profile.luckyColor,   profile.luckyMonth,
-                                                    profile.luckyLetter,  profile.luckyGemStone,
-                                                    profile.luckyFlower,  profile.treeClass,
-                                                    profile.polarity };
+    const std::array<std::string_view, 11> values {
+        profile.rulingPlanet, profile.rulingDeity, profile.rulingAnimal, profile.oghamTerm,
+        profile.luckyColor,   profile.luckyMonth,  profile.luckyLetter,  profile.luckyGemStone,
+        profile.luckyFlower,  profile.treeClass,   profile.polarity
+    };
     for (std::size_t i = 0; i < values.size(); ++i) {
         m_values[i]->setText(content::text(values[i]));
     }

@@ -3,11 +3,11 @@
 #include "birth/BirthDetailsBox.h"
 #include "content/captions.h"
 #include "shell/CommonMenus.h"
+#include "shell/ProgramLinks.h"
 #include "shell/appinfo.h"
 #include "shell/colours.h"
 #include "shell/frmMDI.h"
 #include "shell/look.h"
-#include "shell/ProgramLinks.h"
 #include "shell/modHelp.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/treecalendar.h"
@@ -82,8 +82,8 @@ void frmCelticAstrologyMain::getSign()
     if (!m_details->validate()) {
         return;
     }
-    const std::optional<tree::TreeSign> sign =
-            tree::treeSignFor(m_details->monthPosition(), m_details->dayPosition());
+    const std::optional<tree::TreeSign> sign
+            = tree::treeSignFor(m_details->monthPosition(), m_details->dayPosition());
     if (!sign) {
         return; // the validation refuses every date without a sign first
     }

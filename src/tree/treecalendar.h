@@ -6,8 +6,21 @@
 namespace tree {
 
 // Catalogue order.
-enum class TreeSign { Birch, Rowan, Ash, Alder, Willow, Hawthorn, Oak, Holly, Hazel, Vine, Ivy,
-                      Reed, Elder };
+enum class TreeSign {
+    Birch,
+    Rowan,
+    Ash,
+    Alder,
+    Willow,
+    Hawthorn,
+    Oak,
+    Holly,
+    Hazel,
+    Vine,
+    Ivy,
+    Reed,
+    Elder
+};
 inline constexpr int treeSignCount = 13;
 
 // The sign of a month and day position (month 0 = January, day 0 = the 1st); nothing for the

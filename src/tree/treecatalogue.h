@@ -9,7 +9,8 @@
 
 namespace tree {
 
-struct TreeProfile {
+struct TreeProfile
+{
     std::string_view rulingPlanet;
     std::string_view rulingDeity;
     std::string_view rulingAnimal;

@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-using birth::Focus;
 using app::MessageIcon;
+using birth::Focus;
 
 class tst_BirthDetails : public QObject
 {
@@ -31,8 +31,8 @@ void tst_BirthDetails::lists()
     QCOMPARE(days.at(8), QStringLiteral("9"));
     QCOMPARE(days.last(), QStringLiteral("31"));
     QCOMPARE(birth::monthEntries(),
-             QStringList({ "January", "February", "March", "April", "May", "June", "July",
-                           "August", "September", "October", "November", "December" }));
+             QStringList({ "January", "February", "March", "April", "May", "June", "July", "August",
+                           "September", "October", "November", "December" }));
     const QStringList years = birth::yearEntries();
     QCOMPARE(years.size(), 200);
     QCOMPARE(years.first(), QStringLiteral("1900"));
@@ -139,33 +139,55 @@ void tst_BirthDetails::validation_data()
     const int info = int(MessageIcon::Information);
     const int keep = int(Focus::Unchanged);
 
-    QTest::newRow("defaults_valid") << "A" << "B" << 1900 << 0 << 0 << "" << 0 << keep;
-    QTest::newRow("both_names_empty") << "" << "" << 1900 << 1 << 30 << first << none
-                                      << int(Focus::FirstName);
-    QTest::newRow("first_empty_beats_date") << "" << "B" << 2001 << 3 << 30 << first << none
-                                            << int(Focus::FirstName);
-    QTest::newRow("last_empty") << "A" << "" << 1900 << 0 << 0 << last << none
-                                << int(Focus::LastName);
-    QTest::newRow("last_empty_beats_date") << "A" << "" << 2001 << 1 << 28 << last << none
-                                           << int(Focus::LastName);
-    QTest::newRow("spaces_only_names") << " " << "  " << 1950 << 5 << 5 << "" << 0 << keep;
-    QTest::newRow("feb29_2000") << "A" << "B" << 2000 << 1 << 28 << "" << 0 << keep;
-    QTest::newRow("feb29_1904") << "A" << "B" << 1904 << 1 << 28 << "" << 0 << keep;
-    QTest::newRow("feb29_2096") << "A" << "B" << 2096 << 1 << 28 << "" << 0 << keep;
-    QTest::newRow("feb29_1900_century") << "A" << "B" << 1900 << 1 << 28 << feb << info << keep;
-    QTest::newRow("feb29_2001") << "A" << "B" << 2001 << 1 << 28 << feb << info << keep;
-    QTest::newRow("feb29_2099") << "A" << "B" << 2099 << 1 << 28 << feb << info << keep;
-    QTest::newRow("feb28_2001") << "A" << "B" << 2001 << 1 << 27 << "" << 0 << keep;
-    QTest::newRow("feb30_leap") << "A" << "B" << 2000 << 1 << 29 << feb << info << keep;
-    QTest::newRow("feb31_leap") << "A" << "B" << 2004 << 1 << 30 << feb << info << keep;
-    QTest::newRow("feb31_common") << "A" << "B" << 2003 << 1 << 30 << feb << info << keep;
-    QTest::newRow("apr31") << "A" << "B" << 1980 << 3 << 30 << thirty << info << keep;
-    QTest::newRow("jun31") << "A" << "B" << 1980 << 5 << 30 << thirty << info << keep;
-    QTest::newRow("sep31") << "A" << "B" << 1980 << 8 << 30 << thirty << info << keep;
-    QTest::newRow("nov31") << "A" << "B" << 1980 << 10 << 30 << thirty << info << keep;
-    QTest::newRow("mar31") << "A" << "B" << 1980 << 2 << 30 << "" << 0 << keep;
-    QTest::newRow("apr30") << "A" << "B" << 1980 << 3 << 29 << "" << 0 << keep;
-    QTest::newRow("dec31") << "A" << "B" << 2099 << 11 << 30 << "" << 0 << keep;
+    QTest::newRow("defaults_valid") << "A"
+                                    << "B" << 1900 << 0 << 0 << "" << 0 << keep;
+    QTest::newRow("both_names_empty")
+            << ""
+            << "" << 1900 << 1 << 30 << first << none << int(Focus::FirstName);
+    QTest::newRow("first_empty_beats_date")
+            << ""
+            << "B" << 2001 << 3 << 30 << first << none << int(Focus::FirstName);
+    QTest::newRow("last_empty") << "A"
+                                << "" << 1900 << 0 << 0 << last << none << int(Focus::LastName);
+    QTest::newRow("last_empty_beats_date")
+            << "A"
+            << "" << 2001 << 1 << 28 << last << none << int(Focus::LastName);
+    QTest::newRow("spaces_only_names") << " "
+                                       << "  " << 1950 << 5 << 5 << "" << 0 << keep;
+    QTest::newRow("feb29_2000") << "A"
+                                << "B" << 2000 << 1 << 28 << "" << 0 << keep;
+    QTest::newRow("feb29_1904") << "A"
+                                << "B" << 1904 << 1 << 28 << "" << 0 << keep;
+    QTest::newRow("feb29_2096") << "A"
+                                << "B" << 2096 << 1 << 28 << "" << 0 << keep;
+    QTest::newRow("feb29_1900_century") << "A"
+                                        << "B" << 1900 << 1 << 28 << feb << info << keep;
+    QTest::newRow("feb29_2001") << "A"
+                                << "B" << 2001 << 1 << 28 << feb << info << keep;
+    QTest::newRow("feb29_2099") << "A"
+                                << "B" << 2099 << 1 << 28 << feb << info << keep;
+    QTest::newRow("feb28_2001") << "A"
+                                << "B" << 2001 << 1 << 27 << "" << 0 << keep;
+    QTest::newRow("feb30_leap") << "A"
+                                << "B" << 2000 << 1 << 29 << feb << info << keep;
+    QTest::newRow("feb31_leap") << "A"
+                                << "B" << 2004 << 1 << 30 << feb << info << keep;
+    QTest::newRow("feb31_common") << "A"
+                                  << "B" << 2003 << 1 << 30 << feb << info << keep;
+    QTest::newRow("apr31") << "A"
+                           << "B" << 1980 << 3 << 30 << thirty << info << keep;
+    QTest::newRow("jun31") << "A"
+                           << "B" << 1980 << 5 << 30 << thirty << info << keep;
+    QTest::newRow("sep31") << "A"
+                           << "B" << 1980 << 8 << 30 << thirty << info << keep;
+    QTest::newRow("nov31") << "A"
+                           << "B" << 1980 << 10 << 30 << thirty << info << keep;
+    QTest::newRow("mar31") << "A"
+                           << "B" << 1980 << 2 << 30 << "" << 0 << keep;
+    QTest::newRow("apr30") << "A"
+                           << "B" << 1980 << 3 << 29 << "" << 0 << keep;
+    QTest::newRow("dec31") << "A"
+                           << "B" << 2099 << 11 << 30 << "" << 0 << keep;
 }
 
 void tst_BirthDetails::validation()

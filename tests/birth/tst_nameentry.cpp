@@ -142,8 +142,8 @@ void tst_NameEntry::otherKeys_data()
 
     const int ctrl = int(Qt::ControlModifier);
     const int alt = int(Qt::AltModifier);
-    QTest::newRow("cyrillic") << int(Qt::Key_unknown) << QString::fromUtf8("\xd0\xb6") << 0
-                              << true << "AB";
+    QTest::newRow("cyrillic") << int(Qt::Key_unknown) << QString::fromUtf8("\xd0\xb6") << 0 << true
+                              << "AB";
     QTest::newRow("greek") << int(Qt::Key_unknown) << QString::fromUtf8("\xce\xa9") << 0 << true
                            << "AB";
     QTest::newRow("cjk") << int(Qt::Key_unknown) << QString::fromUtf8("\xe4\xb8\xad") << 0 << true
@@ -174,8 +174,7 @@ void tst_NameEntry::otherKeys()
     box->end(false);
     auto seen = refused ? expectMessageBox() : nullptr;
     QTest::sendKeyEvent(QTest::Press, box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
-    QTest::sendKeyEvent(QTest::Release, box, Qt::Key(key), text,
-                        Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Release, box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
     if (refused) {
         QTRY_VERIFY(seen->seen);
         QCOMPARE(seen->text, QStringLiteral("Please Enter Only Alphabet"));
@@ -256,15 +255,20 @@ void tst_NameEntry::refusalsThroughTheBox_data()
 
     const int none = QMessageBox::NoIcon;
     const int info = QMessageBox::Information;
-    QTest::newRow("both_empty") << "" << "" << 1900 << 0 << 0 << "Please Enter First Name !"
-                                << none << "txtFName";
-    QTest::newRow("last_empty") << "ANN" << "" << 1900 << 0 << 0
-                                << "Please Enter Your Last Name !" << none << "txtlName";
-    QTest::newRow("feb29_1900") << "ANN" << "LEE" << 1900 << 1 << 28
-                                << "Please Enter Correct Date Or Month!" << info << "";
-    QTest::newRow("nov31") << "ANN" << "LEE" << 1999 << 10 << 30
-                           << "Please Enter Correct Date Or Month !" << info << "";
-    QTest::newRow("valid") << "ANN" << "LEE" << 2000 << 1 << 28 << "" << 0 << "";
+    QTest::newRow("both_empty") << ""
+                                << "" << 1900 << 0 << 0 << "Please Enter First Name !" << none
+                                << "txtFName";
+    QTest::newRow("last_empty") << "ANN"
+                                << "" << 1900 << 0 << 0 << "Please Enter Your Last Name !" << none
+                                << "txtlName";
+    QTest::newRow("feb29_1900") << "ANN"
+                                << "LEE" << 1900 << 1 << 28 << "Please Enter Correct Date Or Month!"
+                                << info << "";
+    QTest::newRow("nov31") << "ANN"
+                           << "LEE" << 1999 << 10 << 30 << "Please Enter Correct Date Or Month !"
+                           << info << "";
+    QTest::newRow("valid") << "ANN"
+                           << "LEE" << 2000 << 1 << 28 << "" << 0 << "";
 }
 
 void tst_NameEntry::refusalsThroughTheBox()

@@ -44,7 +44,7 @@ struct Fixture
 
     // Inserts a run; an invalid colour, empty family or zero size keeps the document's default.
     void add(const QString &text, bool bold = false, const QColor &colour = {},
-        const QString &family = {}, qreal points = 0)
+             const QString &family = {}, qreal points = 0)
     {
         QTextCharFormat format;
         if (bold) {
@@ -61,7 +61,8 @@ struct Fixture
         }
         cursor.insertText(text, format);
         runs.append({ text, bold, colour.isValid() ? colour.name() : QString(),
-            family.isEmpty() ? QStringLiteral("Verdana") : family, points > 0 ? points : 10 });
+                      family.isEmpty() ? QStringLiteral("Verdana") : family,
+                      points > 0 ? points : 10 });
     }
 };
 
@@ -220,9 +221,9 @@ void tst_RtfWriter::tables()
     QVERIFY2(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"), rtf.constData());
     QVERIFY2(rtf.contains("{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}"
                           "{\\f1\\fswiss\\fcharset0 DejaVu Serif;}}"),
-        rtf.constData());
+             rtf.constData());
     QVERIFY2(rtf.contains("{\\colortbl ;\\red0\\green0\\blue0;\\red128\\green0\\blue0;}"),
-        rtf.constData());
+             rtf.constData());
     QVERIFY2(rtf.contains("\\fs21\\b0\\cf0 half"), rtf.constData());
     QVERIFY(rtf.trimmed().endsWith('}'));
     QCOMPARE(rtf.count('{') - rtf.count("\\{"), rtf.count('}') - rtf.count("\\}"));
@@ -235,7 +236,7 @@ void tst_RtfWriter::readBack_data()
     for (const char *reader : { "unrtf", "libreoffice" }) {
         for (const char *document : { "styled", "characters", "edges" }) {
             QTest::addRow("%s_%s", reader, document)
-                << QString::fromLatin1(reader) << QString::fromLatin1(document);
+                    << QString::fromLatin1(reader) << QString::fromLatin1(document);
         }
     }
 }

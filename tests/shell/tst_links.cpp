@@ -106,8 +106,7 @@ void tst_Links::menuBars_data()
                                             "E&xit[mnuExit]" }
                            << QStringList { "mnuHelp1", "mnuHelp2" } << "mnumakemoney";
     QTest::newRow("result") << "result"
-                            << QStringList { "&Print[mnuPrint]", "Back[mnuBack]",
-                                             "E&xit[mnuExit]" }
+                            << QStringList { "&Print[mnuPrint]", "Back[mnuBack]", "E&xit[mnuExit]" }
                             << QStringList { "mnuSep1", "mnuSep2" } << "mnumakemoney";
 }
 
@@ -165,15 +164,26 @@ void tst_Links::linkLabels_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("page"); // empty: the label is covered and opens nothing
-    QTest::newRow("main_banner") << "main" << "lblTolvenmootBanner" << modHelp::homePage;
-    QTest::newRow("main_banner_strip") << "main" << "Picture6" << modHelp::homePage;
-    QTest::newRow("main_business") << "main" << "Label7" << modHelp::brandingOfferPage;
-    QTest::newRow("input_board") << "input" << "Label61" << modHelp::homePage;
-    QTest::newRow("input_cobrand") << "input" << "lblCobrand" << modHelp::coBrandInfoPage;
-    QTest::newRow("input_fullbrand_covered") << "input" << "lblFullBrand" << "";
-    QTest::newRow("result_board") << "result" << "Label61" << modHelp::homePage;
-    QTest::newRow("result_fullbrand_home") << "result" << "lblFullBrand" << modHelp::homePage;
-    QTest::newRow("result_cobrand_covered") << "result" << "lblCobrand" << "";
+    QTest::newRow("main_banner") << "main"
+                                 << "lblTolvenmootBanner" << modHelp::homePage;
+    QTest::newRow("main_banner_strip") << "main"
+                                       << "Picture6" << modHelp::homePage;
+    QTest::newRow("main_business") << "main"
+                                   << "Label7" << modHelp::brandingOfferPage;
+    QTest::newRow("input_board") << "input"
+                                 << "Label61" << modHelp::homePage;
+    QTest::newRow("input_cobrand") << "input"
+                                   << "lblCobrand" << modHelp::coBrandInfoPage;
+    QTest::newRow("input_fullbrand_covered") << "input"
+                                             << "lblFullBrand"
+                                             << "";
+    QTest::newRow("result_board") << "result"
+                                  << "Label61" << modHelp::homePage;
+    QTest::newRow("result_fullbrand_home") << "result"
+                                           << "lblFullBrand" << modHelp::homePage;
+    QTest::newRow("result_cobrand_covered") << "result"
+                                            << "lblCobrand"
+                                            << "";
 }
 
 void tst_Links::linkLabels()
@@ -207,10 +217,14 @@ void tst_Links::aboutWindow_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("closeWith");
-    QTest::newRow("main_ok") << "main" << "ok";
-    QTest::newRow("input_enter") << "input" << "enter";
-    QTest::newRow("result_escape") << "result" << "escape";
-    QTest::newRow("result_closebox") << "result" << "close";
+    QTest::newRow("main_ok") << "main"
+                             << "ok";
+    QTest::newRow("input_enter") << "input"
+                                 << "enter";
+    QTest::newRow("result_escape") << "result"
+                                   << "escape";
+    QTest::newRow("result_closebox") << "result"
+                                     << "close";
 }
 
 void tst_Links::aboutWindow()

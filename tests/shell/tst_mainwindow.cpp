@@ -112,17 +112,20 @@ void tst_MainWindow::startUp()
         buttons << m_main->findChild<QPushButton *>(QStringLiteral("cmdSelectOption_%1").arg(i))
                            ->text();
     }
-    QCOMPARE(buttons, QStringList({ "Celtic Animal Birth Sign", "Celtic Astrology",
-                                    "Celtic Ogham Oracle" }));
+    QCOMPARE(
+            buttons,
+            QStringList({ "Celtic Animal Birth Sign", "Celtic Astrology", "Celtic Ogham Oracle" }));
 }
 
 void tst_MainWindow::welcomeTexts()
 {
-    const QStringList texts { "Welcome to Ardvel Celtic Astrology Suite", "",
+    const QStringList texts { "Welcome to Ardvel Celtic Astrology Suite",
+                              "",
                               "Ardvel Celtic Astrology Suite includes the following  programs",
-                              "Celtic Animal Birth Sign", "Celtic Astrology",
+                              "Celtic Animal Birth Sign",
+                              "Celtic Astrology",
                               "Celtic Ogham Oracle" };
-    const QList<QColor> colours { QColor(0, 255, 255), QColor(255, 0, 0), QColor(0, 255, 255),
+    const QList<QColor> colours { QColor(0, 255, 255), QColor(255, 0, 0),   QColor(0, 255, 255),
                                   QColor(255, 255, 0), QColor(255, 0, 255), QColor(0, 255, 0) };
     for (int i = 0; i <= 5; ++i) {
         QLabel *label = caption(i);
@@ -188,8 +191,8 @@ void tst_MainWindow::hover()
 {
     QWidget *picMain = m_main->findChild<QWidget *>("picMain");
     auto moveOver = [](QWidget *widget, QPoint at) {
-        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
     };
     for (int link = 3; link <= 5; ++link) {

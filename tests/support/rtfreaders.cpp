@@ -18,7 +18,7 @@ Look lookOf(const QStringList &openTags)
 {
     static const QRegularExpression colour(QStringLiteral(R"((?<![-\w])color(?:="|:\s*)(#\w{6}))"));
     static const QRegularExpression face(
-        QStringLiteral(R"((?:face="|font-family:\s*)['"]?([^,"';]+))"));
+            QStringLiteral(R"((?:face="|font-family:\s*)['"]?([^,"';]+))"));
     static const QRegularExpression weight(QStringLiteral(R"(font-weight:\s*(\w+))"));
     static const QRegularExpression size(QStringLiteral(R"(font-size:\s*([\d.]+)pt)"));
     static const QRegularExpression sizeStep(QStringLiteral(R"re((?<![-\w])size="([1-6])")re"));
@@ -82,7 +82,7 @@ void readWithUnrtf(const QString &rtfPath, QString *html)
     process.start(program, { QStringLiteral("--html"), rtfPath });
     QVERIFY2(process.waitForFinished(30000), "unrtf did not finish");
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-        process.readAllStandardError().constData());
+             process.readAllStandardError().constData());
     *html = QString::fromUtf8(process.readAllStandardOutput());
     static const QRegularExpression tab(QStringLiteral("(?:&nbsp;){1,8}\n"));
     html->replace(tab, QStringLiteral("\t"));
@@ -91,14 +91,15 @@ void readWithUnrtf(const QString &rtfPath, QString *html)
 void readWithLibreOffice(const QString &rtfPath, const QString &profileDir, QString *html)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    QVERIFY2(
-        !program.isEmpty(), "soffice is not installed (Debian package libreoffice-writer-nogui)");
+    QVERIFY2(!program.isEmpty(),
+             "soffice is not installed (Debian package libreoffice-writer-nogui)");
     const QString outDir = QFileInfo(rtfPath).absolutePath() + QStringLiteral("/lo");
     QProcess process;
-    process.start(program,
-        { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profileDir).toString(),
-            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("html"),
-            QStringLiteral("--outdir"), outDir, rtfPath });
+    process.start(
+            program,
+            { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profileDir).toString(),
+              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("html"),
+              QStringLiteral("--outdir"), outDir, rtfPath });
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
@@ -106,15 +107,15 @@ void readWithLibreOffice(const QString &rtfPath, const QString &profileDir, QStr
     }
     QFile file(outDir + u'/' + QFileInfo(rtfPath).completeBaseName() + QStringLiteral(".html"));
     QVERIFY2(file.open(QIODevice::ReadOnly),
-        qPrintable(QStringLiteral("LibreOffice wrote no HTML: ")
-            + QString::fromLocal8Bit(process.readAllStandardError())));
+             qPrintable(QStringLiteral("LibreOffice wrote no HTML: ")
+                        + QString::fromLocal8Bit(process.readAllStandardError())));
     *html = QString::fromUtf8(file.readAll());
 }
 
 Shown parseHtml(const QString &html)
 {
     static const QRegularExpression token(
-        QStringLiteral(R"(<(/?)([a-zA-Z][a-zA-Z0-9]*)([^>]*)>|([^<]+))"));
+            QStringLiteral(R"(<(/?)([a-zA-Z][a-zA-Z0-9]*)([^>]*)>|([^<]+))"));
     const qsizetype start = html.indexOf(u'>', html.indexOf(QStringLiteral("<body"))) + 1;
     const qsizetype end = html.indexOf(QStringLiteral("</body>"));
     Shown shown;
@@ -175,7 +176,7 @@ Shown parseHtml(const QString &html)
 QString describe(const Look &look)
 {
     QString d = (look.bold ? QStringLiteral("bold ") : QStringLiteral("regular "))
-        + (look.colour.isEmpty() ? QStringLiteral("auto") : look.colour) + u' ' + look.family;
+            + (look.colour.isEmpty() ? QStringLiteral("auto") : look.colour) + u' ' + look.family;
     if (look.points > 0) {
         d += u' ' + QString::number(look.points) + QStringLiteral("pt");
     }

@@ -24,8 +24,8 @@ constexpr const char *answerTimerName = "testsupport-answer";
 
 void cancelPendingAnswers()
 {
-    const QList<QTimer *> timers =
-            qApp->findChildren<QTimer *>(QLatin1String(answerTimerName), Qt::FindDirectChildrenOnly);
+    const QList<QTimer *> timers = qApp->findChildren<QTimer *>(QLatin1String(answerTimerName),
+                                                                Qt::FindDirectChildrenOnly);
     for (QTimer *timer : timers) {
         timer->stop();
         delete timer;

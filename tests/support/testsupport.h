@@ -26,7 +26,8 @@ void answerNextModal(std::function<void(QWidget *)> answer);
 void cancelPendingAnswers();
 
 // What a message box showed.
-struct SeenMessage {
+struct SeenMessage
+{
     bool seen = false;
     QString text;
     QString title;

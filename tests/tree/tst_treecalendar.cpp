@@ -10,19 +10,20 @@ Q_DECLARE_METATYPE(TreeSign)
 
 namespace {
 
-struct Range {
+struct Range
+{
     TreeSign sign;
     int firstMonth, firstDay, lastMonth, lastDay; // months 1 to 12
 };
 
 // Each tree's first and last day, as the tree calendar is usually told.
 constexpr Range ranges[] = {
-    { TreeSign::Birch, 12, 24, 1, 20 },   { TreeSign::Rowan, 1, 21, 2, 17 },
-    { TreeSign::Ash, 2, 18, 3, 17 },      { TreeSign::Alder, 3, 18, 4, 14 },
-    { TreeSign::Willow, 4, 15, 5, 12 },   { TreeSign::Hawthorn, 5, 13, 6, 9 },
-    { TreeSign::Oak, 6, 10, 7, 7 },       { TreeSign::Holly, 7, 8, 8, 4 },
-    { TreeSign::Hazel, 8, 5, 9, 1 },      { TreeSign::Vine, 9, 2, 9, 29 },
-    { TreeSign::Ivy, 9, 30, 10, 27 },     { TreeSign::Reed, 10, 28, 11, 24 },
+    { TreeSign::Birch, 12, 24, 1, 20 },  { TreeSign::Rowan, 1, 21, 2, 17 },
+    { TreeSign::Ash, 2, 18, 3, 17 },     { TreeSign::Alder, 3, 18, 4, 14 },
+    { TreeSign::Willow, 4, 15, 5, 12 },  { TreeSign::Hawthorn, 5, 13, 6, 9 },
+    { TreeSign::Oak, 6, 10, 7, 7 },      { TreeSign::Holly, 7, 8, 8, 4 },
+    { TreeSign::Hazel, 8, 5, 9, 1 },     { TreeSign::Vine, 9, 2, 9, 29 },
+    { TreeSign::Ivy, 9, 30, 10, 27 },    { TreeSign::Reed, 10, 28, 11, 24 },
     { TreeSign::Elder, 11, 25, 12, 23 },
 };
 
@@ -32,8 +33,8 @@ std::optional<TreeSign> expectedSign(int month, int day)
     for (const Range &range : ranges) {
         const int first = range.firstMonth * 100 + range.firstDay;
         const int last = range.lastMonth * 100 + range.lastDay;
-        const bool inside = first <= last ? (first <= key && key <= last)
-                                          : (key >= first || key <= last);
+        const bool inside
+                = first <= last ? (first <= key && key <= last) : (key >= first || key <= last);
         if (inside) {
             return range.sign;
         }
@@ -62,7 +63,8 @@ void tst_TreeCalendar::everyPosition()
         for (int day = 0; day < 31; ++day) {
             const bool isDate = QDate::isValid(2000, month + 1, day + 1);
             const std::optional<TreeSign> sign = tree::treeSignFor(month, day);
-            const QByteArray where = QByteArray::number(month + 1) + "/" + QByteArray::number(day + 1);
+            const QByteArray where
+                    = QByteArray::number(month + 1) + "/" + QByteArray::number(day + 1);
             if (!isDate) {
                 QVERIFY2(!sign.has_value(), where);
                 continue;

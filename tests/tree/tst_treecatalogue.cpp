@@ -51,13 +51,13 @@ void tst_TreeCatalogue::profiles_data()
         3, 47, { 460, 562, 159 });
     row(TreeSign::Alder, "Alder", "The Alder Tree", 1,
         { "Mars", "The god of the spiritual world - Bran, the Blessed",
-          "The fox which symbolizes cunningness and skill", "Fern", "Crimson", "January",
-          "F and V", "Ruby", "Broom", "Chieftian", "Masculine" },
+          "The fox which symbolizes cunningness and skill", "Fern", "Crimson", "January", "F and V",
+          "Ruby", "Broom", "Chieftian", "Masculine" },
         3, 41, { 270, 764 });
     row(TreeSign::Willow, "Willow", "The Willow Tree", 12,
         { "Moon", "The Moon goddess - Ceridwen",
-          "The hare which symbolizes quick adoptions and adjustments", "Saille",
-          "Any bright color", "February", "S", "Moonstone", "Primrose", "Peasant", "Feminine" },
+          "The hare which symbolizes quick adoptions and adjustments", "Saille", "Any bright color",
+          "February", "S", "Moonstone", "Primrose", "Peasant", "Feminine" },
         3, 53, { 431, 861 });
     row(TreeSign::Hawthorn, "Hawthorn", "The Howthron Tree", 4,
         { "Vulcan", "The summer flower goddess - Olwen",
@@ -76,8 +76,8 @@ void tst_TreeCatalogue::profiles_data()
         3, 41, { 490, 810 });
     row(TreeSign::Hazel, "Hazel", "The Hazel Tree", 5,
         { "Mercury", "The sea god and the god of disguise - Manannan Mac Lir",
-          "The salmon which symbolizes inspiration", "Coll", "Brown", "July", "K and C",
-          "Amethyst", "Vervain", "Chieftain", "Feminine" },
+          "The salmon which symbolizes inspiration", "Coll", "Brown", "July", "K and C", "Amethyst",
+          "Vervain", "Chieftain", "Feminine" },
         3, 32, { 531, 701 });
     row(TreeSign::Vine, "Vine", "The Vine Tree", 11,
         { "Venus", "The god of light - Tuatha De Dannan",
@@ -97,8 +97,8 @@ void tst_TreeCatalogue::profiles_data()
         3, 34, { 866 });
     row(TreeSign::Elder, "Elder", "The Elder Tree", 13,
         { "Saturn", "The crown goddess - Cailleach Beara",
-          "The hound dog which symbolizes loyalty and honor", "Ruis", "Red",
-          "The month of Samhain", "R", "Jet or Black Amber", "Dandelion", "Shrub", "Masculine" },
+          "The hound dog which symbolizes loyalty and honor", "Ruis", "Red", "The month of Samhain",
+          "R", "Jet or Black Amber", "Dandelion", "Shrub", "Masculine" },
         3, 47, { 525, 708 });
 }
 
@@ -118,11 +118,11 @@ void tst_TreeCatalogue::profiles()
 
     const tree::TreeProfile &p = tree::treeProfile(tree);
     const QStringList actual {
-        QString::fromLatin1(p.rulingPlanet),  QString::fromLatin1(p.rulingDeity),
-        QString::fromLatin1(p.rulingAnimal),  QString::fromLatin1(p.oghamTerm),
-        QString::fromLatin1(p.luckyColor),    QString::fromLatin1(p.luckyMonth),
-        QString::fromLatin1(p.luckyLetter),   QString::fromLatin1(p.luckyGemStone),
-        QString::fromLatin1(p.luckyFlower),   QString::fromLatin1(p.treeClass),
+        QString::fromLatin1(p.rulingPlanet), QString::fromLatin1(p.rulingDeity),
+        QString::fromLatin1(p.rulingAnimal), QString::fromLatin1(p.oghamTerm),
+        QString::fromLatin1(p.luckyColor),   QString::fromLatin1(p.luckyMonth),
+        QString::fromLatin1(p.luckyLetter),  QString::fromLatin1(p.luckyGemStone),
+        QString::fromLatin1(p.luckyFlower),  QString::fromLatin1(p.treeClass),
         QString::fromLatin1(p.polarity),
     };
     QCOMPARE(actual, values);
@@ -181,8 +181,8 @@ void tst_TreeCatalogue::pictures()
     // Each tree's picture is its own: 125 x 129, stored under the tree's name.
     QSet<QByteArray> seen;
     for (int sign = 0; sign < tree::treeSignCount; ++sign) {
-        const QString path = QStringLiteral(":/pictures/trees/%1.jpg")
-                                     .arg(tree::treeName(TreeSign(sign)));
+        const QString path
+                = QStringLiteral(":/pictures/trees/%1.jpg").arg(tree::treeName(TreeSign(sign)));
         const QImage picture(path);
         QVERIFY2(!picture.isNull(), qPrintable(path));
         QCOMPARE(picture.size(), QSize(125, 129));

@@ -79,8 +79,7 @@ frmCelticAstrologyMain *tst_TreeWindows::openTreeProgram()
     return frmCelticAstrologyMain::exists() ? frmCelticAstrologyMain::instance() : nullptr;
 }
 
-void tst_TreeWindows::enter(const QString &first, const QString &last, int day, int month,
-                            int year)
+void tst_TreeWindows::enter(const QString &first, const QString &last, int day, int month, int year)
 {
     frmCelticAstrologyMain *input = frmCelticAstrologyMain::instance();
     QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), first);
@@ -153,8 +152,8 @@ void tst_TreeWindows::signAction()
 
     QCOMPARE(result->findChild<QLabel *>("lblName")->text(), tree::treeTitle(sign));
     const QImage shown = result->findChild<QLabel *>("picCeltic")->pixmap().toImage();
-    const QImage expected =
-            QImage(QStringLiteral(":/pictures/trees/%1.jpg").arg(tree::treeName(sign)));
+    const QImage expected
+            = QImage(QStringLiteral(":/pictures/trees/%1.jpg").arg(tree::treeName(sign)));
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
 
@@ -247,10 +246,14 @@ void tst_TreeWindows::exitAndCloseBox_data()
     QTest::addColumn<QString>("window"); // which window is closed
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("inputRemains");
-    QTest::newRow("result_exit") << "result" << "mnuExit" << true;
-    QTest::newRow("result_closebox") << "result" << "closebox" << true;
-    QTest::newRow("input_exit") << "input" << "mnuExit" << false;
-    QTest::newRow("input_closebox") << "input" << "closebox" << false;
+    QTest::newRow("result_exit") << "result"
+                                 << "mnuExit" << true;
+    QTest::newRow("result_closebox") << "result"
+                                     << "closebox" << true;
+    QTest::newRow("input_exit") << "input"
+                                << "mnuExit" << false;
+    QTest::newRow("input_closebox") << "input"
+                                    << "closebox" << false;
 }
 
 void tst_TreeWindows::exitAndCloseBox()
