@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <array>
@@ -239,13 +238,9 @@ void frmMDI::buildMenus()
 void frmMDI::load()
 {
     const int screenWidth = modDesktop::screenWidth();
-    // When restored from maximized, the window sits in the middle of the screen at its
-    // designed client width.
-    const QSize restored(tw(11880),
-                         tw(bannerHeight + programBarHeight + welcomeHeight + bottomStripHeight)
-                                 + menuBar()->sizeHint().height());
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, restored,
-                                    QRect(0, 0, screenWidth, modDesktop::screenHeight())));
+    // Everything is laid out on the screen width, so even restored the window covers the
+    // screen (where no window manager maximizes it, this is what the user sees).
+    setGeometry(0, 0, screenWidth, modDesktop::screenHeight());
     centreOnScreen(m_banner, screenWidth);
     centreOnScreen(m_buttonContainer, screenWidth);
     for (ClickLabel *caption : std::as_const(m_captions)) {
