@@ -34,11 +34,8 @@ void styleLink(ClickLabel *label, QRgb colour, bool bold, int left, int top, int
 
 QPushButton *reportButton(QWidget *parent, const char *name, const char *caption, int left)
 {
-    auto *button = new QPushButton(QLatin1String(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(look::verdana(8.25, true));
-    button->setAutoDefault(false);
-    look::setButtonFace(button, QColor(colours::lightBlueViolet), QColor(colours::black));
+    QPushButton *button
+            = look::button(parent, name, QLatin1String(caption), QColor(colours::lightBlueViolet));
     look::place(button, tw(left), tw(6570), tw(1125), tw(345));
     return button;
 }

@@ -82,10 +82,8 @@ frmAbout::frmAbout(QWidget *parent)
     look::setBackground(line, QColor(colours::lineGrey));
     look::place(line, 0, tw(3240) - 1, tw(6900), 2);
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setFont(look::verdana(8.25, true));
-    look::setButtonFace(ok, QColor(colours::buttonGrey), QColor(colours::black));
+    QPushButton *ok
+            = look::button(this, "cmdOK", QStringLiteral("&OK"), QColor(colours::buttonGrey));
     look::place(ok, tw(5400), tw(3360), tw(1260), tw(345));
     ok->setDefault(true);
     ok->setFocus();

@@ -69,12 +69,7 @@ QLabel *pane(QWidget *parent, const char *name, int heightTwips, QColor backgrou
 
 QPushButton *greyButton(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(look::verdana(8.25, true));
-    button->setAutoDefault(false);
-    look::setButtonFace(button, QColor(colours::buttonGrey), QColor(colours::black));
-    return button;
+    return look::button(parent, name, caption, QColor(colours::buttonGrey));
 }
 
 void centreOnScreen(QWidget *widget, int screenWidth)

@@ -1,5 +1,8 @@
 #include "shell/look.h"
 
+#include "shell/colours.h"
+
+#include <QPushButton>
 #include <QWidget>
 
 namespace look {
@@ -48,6 +51,16 @@ void setEditColours(QWidget *widget, QColor base, QColor text)
     palette.setColor(QPalette::Window, base);
     palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, QColor face)
+{
+    auto *push = new QPushButton(caption, parent);
+    push->setObjectName(QLatin1String(name));
+    push->setFont(verdana(8.25, true));
+    push->setAutoDefault(false);
+    setButtonFace(push, face, QColor(colours::black));
+    return push;
 }
 
 void place(QWidget *widget, int left, int top, int width, int height)

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 
+class QPushButton;
 class QWidget;
 
 namespace look {
@@ -22,6 +23,9 @@ void setButtonFace(QWidget *widget, QColor face, QColor text);
 
 // Edit boxes and lists: base colour and text colour.
 void setEditColours(QWidget *widget, QColor base, QColor text);
+
+// A command button of the suite: Verdana bold 8.25 point black text on `face`.
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, QColor face);
 
 // Position and size in logical pixels.
 void place(QWidget *widget, int left, int top, int width, int height);

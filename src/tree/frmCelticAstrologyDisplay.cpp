@@ -73,11 +73,8 @@ QFrame *column(QWidget *parent, const char *name, int left)
 
 QPushButton *button(QWidget *parent, const char *name, const char *caption, int left)
 {
-    auto *push = new QPushButton(QLatin1String(caption), parent);
-    push->setObjectName(QLatin1String(name));
-    push->setFont(look::verdana(8.25, true));
-    push->setAutoDefault(false);
-    look::setButtonFace(push, QColor(colours::lightBlueViolet), QColor(colours::black));
+    QPushButton *push
+            = look::button(parent, name, QLatin1String(caption), QColor(colours::lightBlueViolet));
     look::place(push, left, 16, 89, 25);
     return push;
 }

@@ -34,10 +34,8 @@ frmCelticAstrologyMain::frmCelticAstrologyMain()
     m_details = new BirthDetailsBox(frame);
     look::place(m_details, 8, 16, 393, 93);
 
-    m_getSign = new QPushButton(QStringLiteral("Get My &Celtic Astrology Sign"), frame);
-    m_getSign->setObjectName(QStringLiteral("Command1"));
-    m_getSign->setFont(look::verdana(8.25, true));
-    look::setButtonFace(m_getSign, QColor(colours::lightBlueViolet), QColor(colours::black));
+    m_getSign = look::button(frame, "Command1", QStringLiteral("Get My &Celtic Astrology Sign"),
+                             QColor(colours::lightBlueViolet));
     look::place(m_getSign, 72, 104, 257, 25);
     connect(m_getSign, &QPushButton::clicked, this, &frmCelticAstrologyMain::Command1_Click);
     m_details->setTabOrderAround(m_getSign);

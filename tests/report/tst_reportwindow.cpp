@@ -83,8 +83,6 @@ private slots:
     void print();
 
 private:
-    // Shows the tree result for a date; `adjust` may change what the result window shows.
-    frmCelticAstrologyDisplay *showResult(int day, int month);
     // Opens the report with the result window's Print and runs `body` while it is open; the
     // report is closed with its close box afterwards.
     void withReport(const std::function<void(frmCelticAstrologySave *)> &body);
@@ -101,8 +99,7 @@ void tst_ReportWindow::initTestCase()
 
 void tst_ReportWindow::init()
 {
-    m_main = frmMDI::instance();
-    m_main->showMaximized();
+    m_main = testsupport::showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
 
@@ -112,18 +109,6 @@ void tst_ReportWindow::cleanup()
     testsupport::closeAllWindows();
     QVERIFY(!frmCelticAstrologySave::exists());
     QCOMPARE(testsupport::visibleTopLevels(), QStringList());
-}
-
-frmCelticAstrologyDisplay *tst_ReportWindow::showResult(int day, int month)
-{
-    QTest::mouseClick(m_main->findChild<QPushButton *>("cmdSelectOption_1"), Qt::LeftButton);
-    frmCelticAstrologyMain *input = frmCelticAstrologyMain::instance();
-    QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), "ann");
-    QTest::keyClicks(input->findChild<QLineEdit *>("txtlName"), "lee");
-    input->findChild<QComboBox *>("cmbDate")->setCurrentIndex(day - 1);
-    input->findChild<QComboBox *>("cmbMonth")->setCurrentIndex(month - 1);
-    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    return frmCelticAstrologyDisplay::instance();
 }
 
 void tst_ReportWindow::withReport(const std::function<void(frmCelticAstrologySave *)> &body)
@@ -144,7 +129,7 @@ void tst_ReportWindow::withReport(const std::function<void(frmCelticAstrologySav
 void tst_ReportWindow::opensModalWithTheReport()
 {
     modRTB::UnhookReportLinks(); // without a hook: nothing happens
-    frmCelticAstrologyDisplay *result = showResult(1, 1);
+    frmCelticAstrologyDisplay *result = testsupport::showTreeResult(m_main, 1, 1);
     QGuiApplication::clipboard()->setText("copied before");
     withReport([&](frmCelticAstrologySave *report) {
         testsupport::saveScreenshot(report, "tree-report");
@@ -224,7 +209,7 @@ void tst_ReportWindow::opensModalWithTheReport()
 
 void tst_ReportWindow::linksOpenOnLeftPress()
 {
-    showResult(5, 5);
+    testsupport::showTreeResult(m_main, 5, 5);
     withReport([&](frmCelticAstrologySave *report) {
         auto *box = report->findChild<QTextEdit *>("RTB");
         QWidget *viewport = box->viewport();
@@ -269,7 +254,7 @@ void tst_ReportWindow::linksOpenOnLeftPress()
 
 void tst_ReportWindow::closeAndReopenComposesOnce()
 {
-    showResult(28, 10);
+    testsupport::showTreeResult(m_main, 28, 10);
     QString first;
     QPointer<frmCelticAstrologySave> firstWindow;
     withReport([&](frmCelticAstrologySave *report) {
@@ -416,7 +401,7 @@ void tst_ReportWindow::save()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(existing.toUtf8());
     }
-    showResult(3, 3);
+    testsupport::showTreeResult(m_main, 3, 3);
     SaveSeen seen;
     withReport([&](frmCelticAstrologySave *report) {
         answerSaveDialog(folder.path(), typed, overwrite, &seen);
@@ -454,7 +439,7 @@ void tst_ReportWindow::save()
 void tst_ReportWindow::savedFileReadBack()
 {
     // Characters beyond plain ASCII reach the report through the result window's fields.
-    frmCelticAstrologyDisplay *result = showResult(20, 6);
+    frmCelticAstrologyDisplay *result = testsupport::showTreeResult(m_main, 20, 6);
     const QString people = QString::fromUtf8("Zo\xc3\xab \xc3\x86r\xc3\xb8, \xe2\x82\xac 5, "
                                              "\xce\xa9mega \xd0\x96\xd0\xb0\xd0\xbd, "
                                              "\xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x8c\xb3");
@@ -536,7 +521,7 @@ void tst_ReportWindow::print()
     QFETCH(bool, cancel);
     QFETCH(bool, longReport);
 
-    frmCelticAstrologyDisplay *result = showResult(1, 1);
+    frmCelticAstrologyDisplay *result = testsupport::showTreeResult(m_main, 1, 1);
     if (longReport) {
         auto *text = result->findChild<QTextEdit *>("txtCharacterstic");
         QString many;

@@ -51,8 +51,7 @@ void tst_Links::initTestCase()
 
 void tst_Links::init()
 {
-    m_main = frmMDI::instance();
-    m_main->showMaximized();
+    m_main = testsupport::showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
 
@@ -68,15 +67,10 @@ QWidget *tst_Links::open(const QString &window)
     if (window == "main") {
         return m_main;
     }
-    QTest::mouseClick(m_main->findChild<QPushButton *>("cmdSelectOption_1"), Qt::LeftButton);
-    frmCelticAstrologyMain *input = frmCelticAstrologyMain::instance();
     if (window == "input") {
-        return input;
+        return testsupport::openTreeInput(m_main);
     }
-    QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), "ann");
-    QTest::keyClicks(input->findChild<QLineEdit *>("txtlName"), "lee");
-    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    return frmCelticAstrologyDisplay::instance();
+    return testsupport::showTreeResult(m_main, 1, 1);
 }
 
 static QStringList describe(const QList<QAction *> &actions)

@@ -38,7 +38,6 @@ private:
     {
         return m_main->findChild<QLabel *>(QStringLiteral("lblCaption_%1").arg(index));
     }
-    void openTreeResult();
 
     frmMDI *m_main = nullptr;
 };
@@ -50,8 +49,7 @@ void tst_MainWindow::initTestCase()
 
 void tst_MainWindow::init()
 {
-    m_main = frmMDI::instance();
-    m_main->showMaximized();
+    m_main = testsupport::showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
 
@@ -61,16 +59,6 @@ void tst_MainWindow::cleanup()
     testsupport::closeAllWindows();
     QVERIFY(!frmMDI::exists());
     QCOMPARE(testsupport::visibleTopLevels(), QStringList());
-}
-
-void tst_MainWindow::openTreeResult()
-{
-    QTest::mouseClick(m_main->findChild<QPushButton *>("cmdSelectOption_1"), Qt::LeftButton);
-    frmCelticAstrologyMain *input = frmCelticAstrologyMain::instance();
-    QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), "ann");
-    QTest::keyClicks(input->findChild<QLineEdit *>("txtlName"), "lee");
-    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    QVERIFY(frmCelticAstrologyDisplay::instance()->isVisible());
 }
 
 void tst_MainWindow::startUp()
@@ -169,7 +157,7 @@ void tst_MainWindow::selector()
     QFETCH(bool, welcomeVisible);
 
     // A tree result is shown and the input window kept hidden behind it.
-    openTreeResult();
+    QVERIFY(testsupport::showTreeResult(m_main, 1, 1)->isVisible());
     QPointer<frmCelticAstrologyMain> oldInput = frmCelticAstrologyMain::instance();
 
     QTest::mouseClick(m_main->findChild<QWidget *>(control), Qt::LeftButton);
@@ -220,7 +208,7 @@ void tst_MainWindow::closing_data()
 void tst_MainWindow::closing()
 {
     QFETCH(QString, how);
-    openTreeResult();
+    QVERIFY(testsupport::showTreeResult(m_main, 1, 1)->isVisible());
     if (how == "cmdMdiExit") {
         QTest::mouseClick(m_main->findChild<QPushButton *>("cmdMdiExit"), Qt::LeftButton);
     } else if (how == "mnuExit") {

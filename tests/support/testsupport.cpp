@@ -1,13 +1,20 @@
 #include "testsupport.h"
 
 #include "shell/Application.h"
+#include "shell/frmMDI.h"
+#include "tree/frmCelticAstrologyDisplay.h"
+#include "tree/frmCelticAstrologyMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,6 +37,31 @@ void cancelPendingAnswers()
         timer->stop();
         delete timer;
     }
+}
+
+frmMDI *showMainWindow()
+{
+    frmMDI *main = frmMDI::instance();
+    main->showMaximized();
+    return main;
+}
+
+frmCelticAstrologyMain *openTreeInput(frmMDI *main)
+{
+    QTest::mouseClick(main->findChild<QPushButton *>("cmdSelectOption_1"), Qt::LeftButton);
+    return frmCelticAstrologyMain::exists() ? frmCelticAstrologyMain::instance() : nullptr;
+}
+
+frmCelticAstrologyDisplay *showTreeResult(frmMDI *main, int day, int month, int year)
+{
+    frmCelticAstrologyMain *input = openTreeInput(main);
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), "ann");
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtlName"), "lee");
+    input->findChild<QComboBox *>("cmbDate")->setCurrentIndex(day - 1);
+    input->findChild<QComboBox *>("cmbMonth")->setCurrentIndex(month - 1);
+    input->findChild<QComboBox *>("cmbYear")->setCurrentIndex(year - 1900);
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    return frmCelticAstrologyDisplay::exists() ? frmCelticAstrologyDisplay::instance() : nullptr;
 }
 
 void answerNextModal(std::function<void(QWidget *)> answer)

@@ -11,11 +11,23 @@
 #include <memory>
 
 class QWidget;
+class frmCelticAstrologyDisplay;
+class frmCelticAstrologyMain;
+class frmMDI;
 
 namespace testsupport {
 
 // Application set-up for a test run: the suite's style and fonts.
 void setUpApplication();
+
+// The main window, shown maximized as at start-up (wait for it to be exposed).
+frmMDI *showMainWindow();
+
+// The tree program's input window, opened with the main window's selector button.
+frmCelticAstrologyMain *openTreeInput(frmMDI *main);
+
+// The tree result for a date, looked up through the input window with names filled in.
+frmCelticAstrologyDisplay *showTreeResult(frmMDI *main, int day, int month, int year = 2000);
 
 // Answers the next modal widget that opens: once QApplication::activeModalWidget() is a widget
 // other than the one active now, `answer` gets it and must close it. Gives up after a few

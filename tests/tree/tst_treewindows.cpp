@@ -44,7 +44,6 @@ private slots:
     void screenshots();
 
 private:
-    frmCelticAstrologyMain *openTreeProgram();
     void enter(const QString &first, const QString &last, int day, int month, int year);
     QWidget *picMain() const { return m_main->findChild<QWidget *>("picMain"); }
 
@@ -58,8 +57,7 @@ void tst_TreeWindows::initTestCase()
 
 void tst_TreeWindows::init()
 {
-    m_main = frmMDI::instance();
-    m_main->showMaximized();
+    m_main = testsupport::showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
 
@@ -71,12 +69,6 @@ void tst_TreeWindows::cleanup()
     QVERIFY(!frmCelticAstrologyMain::exists());
     QVERIFY(!frmCelticAstrologyDisplay::exists());
     QCOMPARE(testsupport::visibleTopLevels(), QStringList());
-}
-
-frmCelticAstrologyMain *tst_TreeWindows::openTreeProgram()
-{
-    QTest::mouseClick(m_main->findChild<QPushButton *>("cmdSelectOption_1"), Qt::LeftButton);
-    return frmCelticAstrologyMain::exists() ? frmCelticAstrologyMain::instance() : nullptr;
 }
 
 void tst_TreeWindows::enter(const QString &first, const QString &last, int day, int month, int year)
@@ -91,7 +83,7 @@ void tst_TreeWindows::enter(const QString &first, const QString &last, int day, 
 
 void tst_TreeWindows::inputWindowOpensFresh()
 {
-    frmCelticAstrologyMain *input = openTreeProgram();
+    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
     QVERIFY(input);
     QVERIFY(input->isVisible());
     QVERIFY(!picMain()->isVisible());
@@ -112,7 +104,7 @@ void tst_TreeWindows::inputWindowOpensFresh()
 
     // Choosing the program again starts it afresh.
     enter("ANN", "LEE", 5, 6, 1970);
-    frmCelticAstrologyMain *again = openTreeProgram();
+    frmCelticAstrologyMain *again = testsupport::openTreeInput(m_main);
     QVERIFY(again != input);
     QVERIFY(again->findChild<QLineEdit *>("txtFName")->text().isEmpty());
     QCOMPARE(again->findChild<QComboBox *>("cmbMonth")->currentIndex(), 0);
@@ -139,7 +131,7 @@ void tst_TreeWindows::signAction()
     QFETCH(int, year);
     QFETCH(TreeSign, sign);
 
-    frmCelticAstrologyMain *input = openTreeProgram();
+    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
     enter("mary", "o", day, month, year);
     QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
 
@@ -180,7 +172,7 @@ void tst_TreeWindows::signAction()
 
 void tst_TreeWindows::menuEntryIsTheButton()
 {
-    frmCelticAstrologyMain *input = openTreeProgram();
+    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
     auto *entry = input->findChild<QAction *>("mnuAstro");
     QCOMPARE(entry->text(), QStringLiteral("Get My Celtic Astrology &Sign"));
 
@@ -198,7 +190,7 @@ void tst_TreeWindows::menuEntryIsTheButton()
 
 void tst_TreeWindows::refusalOpensNothing()
 {
-    frmCelticAstrologyMain *input = openTreeProgram();
+    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
     enter("ANN", "LEE", 31, 4, 1990);
     auto seen = testsupport::expectMessageBox();
     QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
@@ -211,7 +203,7 @@ void tst_TreeWindows::refusalOpensNothing()
 
 void tst_TreeWindows::backKeepsEntriesAndNextLookupReplaces()
 {
-    frmCelticAstrologyMain *input = openTreeProgram();
+    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
     enter("reed", "lee", 1, 11, 1977);
     QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     frmCelticAstrologyDisplay *first = frmCelticAstrologyDisplay::instance();
@@ -262,7 +254,7 @@ void tst_TreeWindows::exitAndCloseBox()
     QFETCH(QString, how);
     QFETCH(bool, inputRemains);
 
-    frmCelticAstrologyMain *input = openTreeProgram();
+    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
     MdiForm *target = input;
     if (window == "result") {
         enter("ANN", "LEE", 1, 1, 2000);
@@ -300,7 +292,7 @@ void tst_TreeWindows::copyBarrier_data()
 void tst_TreeWindows::copyBarrier()
 {
     QFETCH(QString, event);
-    frmCelticAstrologyMain *input = openTreeProgram();
+    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
     enter("ANN", "LEE", 1, 8, 2000);
     QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     auto *text = frmCelticAstrologyDisplay::instance()->findChild<QTextEdit *>("txtCharacterstic");
@@ -331,7 +323,7 @@ void tst_TreeWindows::copyBarrier()
 void tst_TreeWindows::screenshots()
 {
     testsupport::saveScreenshot(m_main, "main-window");
-    frmCelticAstrologyMain *input = openTreeProgram();
+    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
     enter("ann", "lee", 14, 4, 1988);
     testsupport::saveScreenshot(input->subWindow(), "tree-input");
     QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
