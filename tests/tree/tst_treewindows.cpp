@@ -34,6 +34,7 @@ private slots:
     void inputWindowOpensFresh();
     void signAction_data();
     void signAction();
+    void everyProfileFitsItsLabels();
     void menuEntryIsTheButton();
     void refusalOpensNothing();
     void backKeepsEntriesAndNextLookupReplaces();
@@ -168,6 +169,22 @@ void tst_TreeWindows::signAction()
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(result->subWindow()->pos(),
              QPoint((m_main->screen()->geometry().width() - result->subWindow()->width()) / 2, 0));
+}
+
+void tst_TreeWindows::everyProfileFitsItsLabels()
+{
+    frmCelticAstrologyDisplay *result = testsupport::showTreeResult(m_main, 1, 1);
+    QVERIFY(result);
+    for (int sign = 0; sign < tree::treeSignCount; ++sign) {
+        result->showSign(TreeSign(sign));
+        auto *title = result->findChild<QLabel *>("lblName");
+        QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(),
+                 qPrintable(title->text()));
+        for (QLabel *value : result->valueLabels()) {
+            QVERIFY2(value->heightForWidth(value->width()) <= value->height(),
+                     qPrintable(value->objectName() + ": " + value->text()));
+        }
+    }
 }
 
 void tst_TreeWindows::menuEntryIsTheButton()
