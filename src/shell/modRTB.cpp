@@ -101,17 +101,11 @@ private:
     QList<links::WebAddress> m_links;
 };
 
-struct HookState
+// The one hook in place, if any. It belongs to the hooked box and goes with it.
+QPointer<LinkHook> &currentHook()
 {
-    QPointer<QTextEdit> richText;
-    QPointer<QWidget> window;
-    QPointer<LinkHook> hook;
-};
-
-HookState &state()
-{
-    static HookState hooked;
-    return hooked;
+    static QPointer<LinkHook> hook;
+    return hook;
 }
 
 } // namespace
@@ -120,23 +114,17 @@ namespace modRTB {
 
 void HookReportLinks(QTextEdit *richText, QWidget *window)
 {
+    // The hook watches the box itself, so the window that holds it needs nothing of its own.
+    Q_UNUSED(window);
     UnhookReportLinks();
-    if (!richText) {
-        return;
+    if (richText) {
+        currentHook() = new LinkHook(richText);
     }
-    HookState &hooked = state();
-    hooked.hook = new LinkHook(richText);
-    hooked.richText = richText;
-    hooked.window = window;
 }
 
 void UnhookReportLinks()
 {
-    HookState &hooked = state();
-    if (!hooked.hook) {
-        return;
-    }
-    delete hooked.hook;
+    delete currentHook().data();
 }
 
 } // namespace modRTB

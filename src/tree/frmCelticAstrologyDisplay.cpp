@@ -181,16 +181,10 @@ void frmCelticAstrologyDisplay::showSign(tree::TreeSign sign)
     m_title->setText(tree::treeTitle(sign));
     m_picture->setPixmap(m_IMGList.picture(tree::pictureSlot(sign)));
 
-    const tree::TreeProfile &profile = tree::treeProfile(sign);
-    const std::array<std::string_view, 11> values {
-        profile.rulingPlanet, profile.rulingDeity, profile.rulingAnimal, profile.oghamTerm,
-        profile.luckyColor,   profile.luckyMonth,  profile.luckyLetter,  profile.luckyGemStone,
-        profile.luckyFlower,  profile.treeClass,   profile.polarity
-    };
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        m_values[i]->setText(content::text(values[i]));
+    const QStringList values = tree::profileValues(sign);
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        m_values[i]->setText(values.value(static_cast<qsizetype>(i)));
     }
-    m_values[11]->setText(tree::famousPeople(sign));
     m_characteristics->setPlainText(tree::characteristics(sign));
 }
 

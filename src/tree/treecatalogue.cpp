@@ -124,6 +124,19 @@ const TreeProfile &treeProfile(TreeSign sign)
     return entry(sign).profile;
 }
 
+QStringList profileValues(TreeSign sign)
+{
+    const TreeProfile &p = treeProfile(sign);
+    QStringList values;
+    for (std::string_view value :
+         { p.rulingPlanet, p.rulingDeity, p.rulingAnimal, p.oghamTerm, p.luckyColor, p.luckyMonth,
+           p.luckyLetter, p.luckyGemStone, p.luckyFlower, p.treeClass, p.polarity }) {
+        values << fromView(value);
+    }
+    values << famousPeople(sign);
+    return values;
+}
+
 QString famousPeople(TreeSign sign)
 {
     QStringList names;

@@ -4,6 +4,7 @@
 #include "tree/treecalendar.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -26,6 +27,10 @@ struct TreeProfile
 
 // The constant profile values of a sign (fields 1 to 11).
 const TreeProfile &treeProfile(TreeSign sign);
+
+// The twelve values the result window shows, in profile order: fields 1 to 11 and the famous
+// people.
+QStringList profileValues(TreeSign sign);
 
 // Names of well-known people born under the sign, joined by ", ".
 QString famousPeople(TreeSign sign);

@@ -14,15 +14,7 @@ namespace {
 // What the result window shows for a tree: twelve values, then the characteristics.
 QStringList shownValues(TreeSign sign)
 {
-    const tree::TreeProfile &p = tree::treeProfile(sign);
-    QStringList values;
-    for (std::string_view value :
-         { p.rulingPlanet, p.rulingDeity, p.rulingAnimal, p.oghamTerm, p.luckyColor, p.luckyMonth,
-           p.luckyLetter, p.luckyGemStone, p.luckyFlower, p.treeClass, p.polarity }) {
-        values << QString::fromLatin1(value.data(), qsizetype(value.size()));
-    }
-    values << tree::famousPeople(sign) << tree::characteristics(sign);
-    return values;
+    return tree::profileValues(sign) << tree::characteristics(sign);
 }
 
 QList<Run> treeReport(TreeSign sign)
