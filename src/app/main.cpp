@@ -1,5 +1,6 @@
-// The suite's entry point: the application object and the main window.
-#include "shell/Application.h"
+// The suite's entry point: the application object, the main window and its programs.
+#include "app/programs.h"
+#include "desktop/application.h"
 #include "shell/frmMDI.h"
 
 #include <QApplication>
@@ -7,8 +8,9 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    app::setUp();
+    application::setUp();
     frmMDI *main = frmMDI::instance();
+    programs::registerAll(main);
     main->showMaximized();
     return QApplication::exec();
 }

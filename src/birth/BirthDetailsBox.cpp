@@ -2,9 +2,9 @@
 
 #include "birth/NameLineEdit.h"
 #include "birth/birthdetails.h"
-#include "shell/colours.h"
-#include "shell/look.h"
-#include "shell/modDesktop.h"
+#include "content/colours.h"
+#include "desktop/look.h"
+#include "desktop/modDesktop.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,11 +13,8 @@ namespace {
 
 QLabel *fieldLabel(QWidget *parent, const char *name, const char *text, int left, int top)
 {
-    auto *label = new QLabel(QLatin1String(text), parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(look::verdana(8.25));
-    look::setTextColour(label, QColor(colours::lightYellow));
+    QLabel *label = look::label(parent, name, QLatin1String(text), look::verdana(8.25),
+                                QColor(colours::lightYellow));
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -70,9 +67,9 @@ BirthDetailsBox::BirthDetailsBox(QWidget *parent)
 
 void BirthDetailsBox::load()
 {
-    m_day->addItems(birth::dayEntries());
-    m_month->addItems(birth::monthEntries());
-    m_year->addItems(birth::yearEntries());
+    m_day->addItems(birthdetails::dayEntries());
+    m_month->addItems(birthdetails::monthEntries());
+    m_year->addItems(birthdetails::yearEntries());
     m_day->setCurrentIndex(0);
     m_month->setCurrentIndex(0);
     m_year->setCurrentIndex(0);
@@ -81,21 +78,21 @@ void BirthDetailsBox::load()
 
 bool BirthDetailsBox::validate()
 {
-    const std::optional<birth::Refusal> refusal
-            = birth::validate(m_firstName->text(), m_lastName->text(),
+    const std::optional<birthdetails::Refusal> refusal
+            = birthdetails::validate(m_firstName->text(), m_lastName->text(),
                               m_year->currentText().toInt(), monthPosition(), dayPosition());
     if (!refusal) {
         return true;
     }
     modDesktop::showMessage(this, QLatin1String(refusal->message), refusal->icon);
     switch (refusal->focus) {
-    case birth::Focus::FirstName:
+    case birthdetails::Focus::FirstName:
         m_firstName->setFocus();
         break;
-    case birth::Focus::LastName:
+    case birthdetails::Focus::LastName:
         m_lastName->setFocus();
         break;
-    case birth::Focus::Unchanged:
+    case birthdetails::Focus::Unchanged:
         break;
     }
     return false;

@@ -1,7 +1,7 @@
 #include "birth/NameLineEdit.h"
 
 #include "birth/birthdetails.h"
-#include "shell/modDesktop.h"
+#include "desktop/modDesktop.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -72,7 +72,7 @@ void NameLineEdit::keyPressEvent(QKeyEvent *event)
 
 void NameLineEdit::txtName_KeyPress(char32_t code, QKeyEvent *event)
 {
-    const std::optional<char32_t> accepted = birth::filterNameKey(code);
+    const std::optional<char32_t> accepted = birthdetails::filterNameKey(code);
     if (!accepted) {
         refuse();
         event->accept();
@@ -120,7 +120,7 @@ void NameLineEdit::pasteFiltered(const QString &text)
     if (isReadOnly() || text.isEmpty()) {
         return;
     }
-    if (const std::optional<QString> accepted = birth::filterPastedName(text)) {
+    if (const std::optional<QString> accepted = birthdetails::filterPastedName(text)) {
         insert(*accepted);
     } else {
         refuse();
@@ -129,6 +129,6 @@ void NameLineEdit::pasteFiltered(const QString &text)
 
 void NameLineEdit::refuse()
 {
-    modDesktop::showMessage(this, QLatin1String(birth::onlyAlphabetMessage),
-                            app::MessageIcon::Information);
+    modDesktop::showMessage(this, QLatin1String(birthdetails::onlyAlphabetMessage),
+                            appinfo::MessageIcon::Information);
 }

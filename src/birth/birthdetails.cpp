@@ -1,6 +1,6 @@
 #include "birth/birthdetails.h"
 
-namespace birth {
+namespace birthdetails {
 
 QStringList dayEntries()
 {
@@ -64,26 +64,25 @@ std::optional<QString> filterPastedName(const QString &text)
 std::optional<Refusal> validate(const QString &firstName, const QString &lastName, int year,
                                 int monthPosition, int dayPosition)
 {
-    using app::MessageIcon;
+    using appinfo::MessageIcon;
     if (firstName.isEmpty()) {
         return Refusal { firstNameMessage, MessageIcon::None, Focus::FirstName };
     }
     if (lastName.isEmpty()) {
         return Refusal { lastNameMessage, MessageIcon::None, Focus::LastName };
     }
-    constexpr int february = 1;
     if (monthPosition == february) {
-        const int firstWrongDay = isLeapYear(year) ? 29 : 28;
+        const int firstWrongDay = isLeapYear(year) ? day30 : day29;
         if (dayPosition >= firstWrongDay) {
             return Refusal { februaryMessage, MessageIcon::Information, Focus::Unchanged };
         }
     }
-    const bool thirtyDayMonth
-            = monthPosition == 3 || monthPosition == 5 || monthPosition == 8 || monthPosition == 10;
-    if (thirtyDayMonth && dayPosition == 30) {
+    const bool thirtyDayMonth = monthPosition == april || monthPosition == june
+            || monthPosition == september || monthPosition == november;
+    if (thirtyDayMonth && dayPosition == day31) {
         return Refusal { thirtyDayMessage, MessageIcon::Information, Focus::Unchanged };
     }
     return std::nullopt;
 }
 
-} // namespace birth
+} // namespace birthdetails

@@ -2,14 +2,14 @@
 // that every character typed into a name box passes, and the validation of a complete entry.
 #pragma once
 
-#include "shell/appinfo.h"
+#include "content/appinfo.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-namespace birth {
+namespace birthdetails {
 
 inline constexpr const char *onlyAlphabetMessage = "Please Enter Only Alphabet";
 inline constexpr const char *firstNameMessage = "Please Enter First Name !";
@@ -19,6 +19,16 @@ inline constexpr const char *thirtyDayMessage = "Please Enter Correct Date Or Mo
 
 inline constexpr int firstYear = 1900;
 inline constexpr int lastYear = 2099;
+
+// Positions in the month list (0 = January) and the day list (0 = the 1st).
+inline constexpr int february = 1;
+inline constexpr int april = 3;
+inline constexpr int june = 5;
+inline constexpr int september = 8;
+inline constexpr int november = 10;
+inline constexpr int day29 = 28;
+inline constexpr int day30 = 29;
+inline constexpr int day31 = 30;
 
 // "1" to "31", "January" to "December", "1900" to "2099", in list order.
 QStringList dayEntries();
@@ -42,7 +52,7 @@ enum class Focus { Unchanged, FirstName, LastName };
 struct Refusal
 {
     const char *message;
-    app::MessageIcon icon;
+    appinfo::MessageIcon icon;
     Focus focus;
 };
 
@@ -51,4 +61,4 @@ struct Refusal
 std::optional<Refusal> validate(const QString &firstName, const QString &lastName, int year,
                                 int monthPosition, int dayPosition);
 
-} // namespace birth
+} // namespace birthdetails

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace content {
+namespace captions {
 
 inline constexpr std::string_view introText
         = "Discover the tree that watched over the day you were born and the animal that walks "
@@ -37,9 +37,6 @@ inline constexpr std::string_view animalCoBrandCaption
           "this animal sign program and give it away to your visitors. Click Here for more info on "
           "co-branding.";
 
-// A constant caption as a QString.
-QString text(std::string_view caption);
-
 // The business offer with its closing sentence: the caption of the business links.
 QString businessCaption();
 
@@ -49,4 +46,4 @@ QString boardBannerCaption();
 QString visitSiteCaption();
 QString visitSiteNowCaption();
 
-} // namespace content
+} // namespace captions

@@ -3,11 +3,11 @@
 // added between them, so each piece ends where the next one carries straight on.
 #include "content/treetexts.h"
 
-namespace content {
+namespace treetexts {
 
-const std::array<TreeLore, 13> &treeLore()
+const std::array<TreeLore, 13> &lore()
 {
-    static constexpr std::array<TreeLore, 13> lore = { {
+    static constexpr std::array<TreeLore, 13> entries = { {
             // Birch, 24 December to 20 January
             {
                     {
@@ -538,7 +538,7 @@ const std::array<TreeLore, 13> &treeLore()
                     } },
             },
     } };
-    return lore;
+    return entries;
 }
 
-} // namespace content
+} // namespace treetexts

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace content {
+namespace treetexts {
 
 struct FamousPerson
 {
@@ -22,6 +22,6 @@ struct TreeLore
 
 // One entry per tree in catalogue order: Birch, Rowan, Ash, Alder, Willow, Hawthorn, Oak, Holly,
 // Hazel, Vine, Ivy, Reed, Elder.
-const std::array<TreeLore, 13> &treeLore();
+const std::array<TreeLore, 13> &lore();
 
-} // namespace content
+} // namespace treetexts

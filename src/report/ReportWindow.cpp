@@ -1,35 +1,35 @@
 #include "report/ReportWindow.h"
 
+#include "content/appinfo.h"
 #include "content/captions.h"
-#include "report/ReportFile.h"
-#include "report/ReportPrint.h"
-#include "shell/ClickLabel.h"
-#include "shell/CopyBarrier.h"
-#include "shell/MdiForm.h"
-#include "shell/appinfo.h"
-#include "shell/colours.h"
-#include "shell/look.h"
-#include "shell/modDesktop.h"
+#include "content/colours.h"
+#include "desktop/ClickLabel.h"
+#include "desktop/CopyBarrier.h"
+#include "desktop/look.h"
+#include "desktop/modDesktop.h"
+#include "desktop/twips.h"
+#include "report/reportfile.h"
+#include "report/reportprint.h"
+#include "shell/ResultWindow.h"
 #include "shell/modHelp.h"
 #include "shell/modRTB.h"
-#include "shell/twips.h"
 
-#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextEdit>
 
+using twips::tw;
+
 namespace {
 
-void styleLink(ClickLabel *label, QRgb colour, bool bold, int left, int top, int width, int height)
+ClickLabel *reportLink(QWidget *parent, const char *name, const QString &text, QRgb colour,
+                       bool bold, void (*open)())
 {
-    label->setFont(look::verdana(8.25, bold, true));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    look::setTextColour(label, QColor(colour));
-    look::place(label, tw(left), tw(top), tw(width), tw(height));
+    ClickLabel::LinkLook style { colour, std::nullopt };
+    style.bold = bold;
+    return ClickLabel::makeLink(parent, name, text, style, open);
 }
 
 QPushButton *reportButton(QWidget *parent, const char *name, const char *caption, int left)
@@ -43,11 +43,12 @@ QPushButton *reportButton(QWidget *parent, const char *name, const char *caption
 } // namespace
 
 ReportWindow::ReportWindow(const char *name, const QString &caption, const QString &iconPath,
-                           MdiForm *resultWindow)
+                           ResultWindow *resultWindow, QStringList headings)
     : QDialog(resultWindow,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowCloseButtonHint)
     , m_resultWindow(resultWindow)
+    , m_headings(std::move(headings))
 {
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,46 +58,47 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     setFixedSize(tw(7725), tw(7590));
     look::setBackground(this, QColor(colours::darkPurple));
 
-    ClickLabel *forum = makeLinkLabel(
-            this, "Label14", QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
-            modHelp::OpenHomePage);
-    styleLink(forum, colours::cyan, false, 1747, 0, 4230, 195);
-    ClickLabel *visit
-            = makeLinkLabel(this, "Label1", content::visitSiteNowCaption(), modHelp::OpenHomePage);
-    styleLink(visit, colours::cyan, false, 1867, 180, 3990, 195);
+    ClickLabel *forum = reportLink(this, "Label14",
+                                   QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
+                                   colours::cyan, false, modHelp::OpenHomePage);
+    look::place(forum, tw(1747), 0, tw(4230), tw(195));
+    ClickLabel *visit = reportLink(this, "Label1", captions::visitSiteNowCaption(), colours::cyan,
+                                   false, modHelp::OpenHomePage);
+    look::place(visit, tw(1867), tw(180), tw(3990), tw(195));
 
-    m_RTB = new QTextEdit(this);
-    m_RTB->setObjectName(QStringLiteral("RTB"));
-    m_RTB->setReadOnly(true);
-    m_RTB->setAcceptRichText(true);
-    m_RTB->setFont(look::verdana(9.75));
-    m_RTB->document()->setDefaultFont(look::verdana(9.75));
-    m_RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    look::setEditColours(m_RTB, QColor(colours::paleYellow), palette().color(QPalette::Text));
-    look::place(m_RTB, tw(30), tw(390), tw(7665), tw(6135));
-    CopyBarrier::install(m_RTB);
+    m_report = new QTextEdit(this);
+    m_report->setObjectName(QStringLiteral("RTB"));
+    m_report->setReadOnly(true);
+    m_report->setAcceptRichText(true);
+    m_report->setFont(look::verdana(9.75));
+    m_report->document()->setDefaultFont(look::verdana(9.75));
+    m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    look::setEditColours(m_report, QColor(colours::paleYellow), palette().color(QPalette::Text));
+    look::place(m_report, tw(30), tw(390), tw(7665), tw(6135));
+    CopyBarrier::install(m_report);
 
     QPushButton *save = reportButton(this, "cmdSave", "&Save", 5400);
     connect(save, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
     QPushButton *print = reportButton(this, "cmdPrint", "&Print", 6555);
     connect(print, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
 
-    ClickLabel *business
-            = makeLinkLabel(this, "Label2", content::businessCaption(), modHelp::OpenBrandingOffer);
-    styleLink(business, qRgb(128, 255, 255), true, 30, 6960, 7665, 615);
+    ClickLabel *business = reportLink(this, "Label2", captions::businessCaption(),
+                                      colours::paleCyan, true, modHelp::OpenBrandingOffer);
+    look::place(business, tw(30), tw(6960), tw(7665), tw(615));
 }
 
-void ReportWindow::loadReport(const QList<report::Run> &runs)
+void ReportWindow::load()
 {
-    modRTB::HookReportLinks(m_RTB, this);
+    modRTB::HookReportLinks(m_report, this);
     move((modDesktop::screenWidth() - width()) / 2, 0);
-    insertRuns(runs);
+    const QStringList values = m_resultWindow ? m_resultWindow->reportValues() : QStringList();
+    insertRuns(reportcomposition::compose(reportcomposition::sections(m_headings, values)));
 }
 
-void ReportWindow::insertRuns(const QList<report::Run> &runs)
+void ReportWindow::insertRuns(const QList<reportcomposition::Run> &runs)
 {
-    QTextCursor cursor = m_RTB->textCursor();
-    for (const report::Run &run : runs) {
+    QTextCursor cursor = m_report->textCursor();
+    for (const reportcomposition::Run &run : runs) {
         QTextCharFormat format;
         if (run.colour) {
             format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
@@ -106,30 +108,30 @@ void ReportWindow::insertRuns(const QList<report::Run> &runs)
     }
     // The reader starts at the top of the report.
     cursor.movePosition(QTextCursor::Start);
-    m_RTB->setTextCursor(cursor);
+    m_report->setTextCursor(cursor);
 }
 
 void ReportWindow::cmdSave_Click()
 {
     const QString path = modDesktop::chooseSavePath(this,
-                                                    { QLatin1String(app::title),
+                                                    { QLatin1String(appinfo::title),
                                                       QStringLiteral("Rich Text Format (*.rtf)"),
                                                       QStringLiteral("txt") });
     if (!path.isEmpty()) {
-        report::saveRtfFile(path, *m_RTB->document());
+        reportfile::saveRtfFile(path, *m_report->document());
     }
 }
 
 void ReportWindow::cmdPrint_Click()
 {
     const std::unique_ptr<QPrinter> printer
-            = modDesktop::choosePrinter(this, m_RTB->textCursor().hasSelection());
+            = modDesktop::choosePrinter(this, m_report->textCursor().hasSelection());
     if (printer) {
-        report::printReport(*printer, *m_RTB);
+        reportprint::printReport(*printer, *m_report);
     }
 }
 
-void ReportWindow::closeEvent(QCloseEvent *event)
+void ReportWindow::done(int result)
 {
     if (!m_closed) {
         m_closed = true;
@@ -138,7 +140,7 @@ void ReportWindow::closeEvent(QCloseEvent *event)
             m_resultWindow->showInFrame();
         }
     }
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 void ReportWindow::keyPressEvent(QKeyEvent *event)

@@ -4,38 +4,43 @@
 // caption, icon and composition.
 #pragma once
 
-#include "report/ReportComposition.h"
+#include "report/reportcomposition.h"
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 
-class MdiForm;
+class ResultWindow;
 class QTextEdit;
 
 class ReportWindow : public QDialog
 {
     Q_OBJECT
 public:
+    // Load step: link recognition on, placement, then the report composed from what the result
+    // window shows now, inserted run by run.
+    void load();
+
     bool isClosed() const { return m_closed; }
     // Closes the window; its close step runs.
     void closeWindow() { close(); }
 
 protected:
+    // A report over `resultWindow` whose sections carry `headings`, in order.
     ReportWindow(const char *name, const QString &caption, const QString &iconPath,
-                 MdiForm *resultWindow);
+                 ResultWindow *resultWindow, QStringList headings);
 
-    // Load step: link recognition on, placement, then the report inserted run by run.
-    void loadReport(const QList<report::Run> &runs);
-
-    void closeEvent(QCloseEvent *event) override;
+    // However the dialog ends (its close box or a rejection), its close step runs once.
+    void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void cmdSave_Click();
     void cmdPrint_Click();
-    void insertRuns(const QList<report::Run> &runs);
+    void insertRuns(const QList<reportcomposition::Run> &runs);
 
-    QTextEdit *m_RTB;
-    QPointer<MdiForm> m_resultWindow;
+    QTextEdit *m_report;
+    QPointer<ResultWindow> m_resultWindow;
+    QStringList m_headings;
     bool m_closed = false;
 };

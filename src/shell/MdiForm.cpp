@@ -1,7 +1,7 @@
 #include "shell/MdiForm.h"
 
+#include "desktop/modDesktop.h"
 #include "shell/frmMDI.h"
-#include "shell/modDesktop.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -16,13 +16,7 @@ MdiForm::MdiForm(const char *name, const QString &caption, const QString &iconPa
     setWindowIcon(QIcon(iconPath));
     setFixedSize(clientSize);
 
-    m_subWindow = frmMDI::instance()->mdiArea()->addSubWindow(
-            this,
-            Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    m_subWindow->setAttribute(Qt::WA_DeleteOnClose);
-    m_subWindow->setOption(QMdiSubWindow::RubberBandMove, false);
-    m_subWindow->hide();
+    m_subWindow = frmMDI::instance()->addProgramWindow(this);
     m_subWindow->adjustSize();
 }
 
@@ -34,14 +28,13 @@ void MdiForm::showInFrame()
     m_subWindow->show();
     m_subWindow->raise();
     m_subWindow->mdiArea()->setActiveSubWindow(m_subWindow);
-    frmMDI::instance()->refreshMenus();
+    frmMDI::instance()->programWindowsChanged();
 }
 
 void MdiForm::hideFromFrame()
 {
     if (!m_closed) {
         m_subWindow->hide();
-        frmMDI::instance()->refreshMenus();
     }
 }
 
@@ -64,9 +57,6 @@ void MdiForm::closeEvent(QCloseEvent *event)
         unload();
         // Closing the form alone (not through its frame) closes the frame as well.
         m_subWindow->close();
-        if (frmMDI::exists()) {
-            frmMDI::instance()->refreshMenus();
-        }
     }
     event->accept();
 }

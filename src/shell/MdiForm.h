@@ -16,9 +16,6 @@ public:
     // A hidden window with a fixed client area, added to the main window.
     MdiForm(const char *name, const QString &caption, const QString &iconPath, QSize clientSize);
 
-    // The window's menu bar, in order, for the main window to show while it is active.
-    const QList<QAction *> &menuBarEntries() const { return m_menuBar; }
-
     // Shows the window inside the main window and makes it the active one.
     void showInFrame();
     // Hides it; it keeps everything it holds.
@@ -32,13 +29,13 @@ public:
     QMdiSubWindow *subWindow() const { return m_subWindow; }
 
 protected:
-    void setMenuBarEntries(QList<QAction *> entries) { m_menuBar = std::move(entries); }
+    // The window's menu bar, in order; the main window shows it while this window is active.
+    void setMenuBarEntries(const QList<QAction *> &entries) { addActions(entries); }
     // The window's own close step, run once while it closes.
     virtual void unload() { }
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QMdiSubWindow *m_subWindow = nullptr;
-    QList<QAction *> m_menuBar;
     bool m_closed = false;
 };

@@ -1,35 +1,39 @@
 #include "shell/frmAbout.h"
 
+#include "content/appinfo.h"
 #include "content/captions.h"
-#include "shell/ClickLabel.h"
-#include "shell/appinfo.h"
-#include "shell/colours.h"
-#include "shell/look.h"
-#include "shell/modDesktop.h"
+#include "content/colours.h"
+#include "content/pictures.h"
+#include "content/strings.h"
+#include "desktop/ClickLabel.h"
+#include "desktop/look.h"
+#include "desktop/modDesktop.h"
+#include "desktop/twips.h"
 #include "shell/modHelp.h"
-#include "shell/twips.h"
 
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
+using twips::tw;
+
 namespace {
 
 QLabel *aboutLabel(QWidget *parent, const char *name, const QString &text, const QFont &font)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    look::setTextColour(label, QColor(colours::white));
-    return label;
+    return look::label(parent, name, text, font, QColor(colours::white));
 }
 
-void styleLink(QLabel *link, int left, int top)
+// A one-line cyan link whose top left corner is at (left, top) twips.
+void aboutLink(QWidget *parent, const char *name, const QString &text, int left, int top,
+               void (*open)())
 {
-    link->setFont(look::verdana(8.25, false, true));
-    look::setTextColour(link, QColor(colours::cyan));
+    ClickLabel::LinkLook style { colours::cyan, std::nullopt };
+    style.bold = false;
+    style.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    style.wordWrap = false;
+    ClickLabel *link = ClickLabel::makeLink(parent, name, text, style, open);
     link->move(tw(left), tw(top));
     link->adjustSize();
 }
@@ -42,40 +46,37 @@ frmAbout::frmAbout(QWidget *parent)
                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QLatin1String(app::mainCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/suite.png")));
+    setWindowTitle(QLatin1String(appinfo::mainCaption));
+    setWindowIcon(QIcon(QLatin1String(pictures::suiteIcon)));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(tw(6810), tw(3870));
     look::setBackground(this, QColor(colours::black));
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setPixmap(QPixmap(QStringLiteral(":/icons/suite.png")));
+    picture->setPixmap(QPixmap(QLatin1String(pictures::suiteIcon)));
     picture->setAlignment(Qt::AlignCenter);
     look::place(picture, tw(120), tw(120), tw(480), tw(480));
 
-    QLabel *name = aboutLabel(this, "Label2", QLatin1String(app::mainCaption),
+    QLabel *name = aboutLabel(this, "Label2", QLatin1String(appinfo::mainCaption),
                               look::verdana(9.75, true));
     name->move(tw(840), tw(240));
     name->adjustSize();
 
-    QLabel *description = aboutLabel(this, "Label1", content::text(content::aboutDescription),
+    QLabel *description = aboutLabel(this, "Label1", strings::fromView(captions::aboutDescription),
                                      look::verdana(8.25));
     description->setWordWrap(true);
     look::place(description, tw(240), tw(720), tw(6465), tw(1215));
 
-    ClickLabel *homePage = makeLinkLabel(this, "lblHomePage", content::visitSiteCaption(),
-                                         modHelp::OpenHomePage);
-    styleLink(homePage, 2640, 1920);
+    aboutLink(this, "lblHomePage", captions::visitSiteCaption(), 2640, 1920, modHelp::OpenHomePage);
 
-    QLabel *business = aboutLabel(this, "Label3", content::text(content::businessText),
+    QLabel *business = aboutLabel(this, "Label3", strings::fromView(captions::businessText),
                                   look::verdana(8.25, true));
     business->setWordWrap(true);
     look::place(business, tw(240), tw(2280), tw(6105), tw(675));
 
-    ClickLabel *coBrand = makeLinkLabel(this, "lblCoBrand", content::text(content::businessClosing),
-                                        modHelp::OpenBrandingOffer);
-    styleLink(coBrand, 4320, 2880);
+    aboutLink(this, "lblCoBrand", strings::fromView(captions::businessClosing), 4320, 2880,
+              modHelp::OpenBrandingOffer);
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));

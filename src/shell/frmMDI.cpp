@@ -1,18 +1,16 @@
 #include "shell/frmMDI.h"
 
+#include "content/appinfo.h"
 #include "content/captions.h"
-#include "shell/ClickLabel.h"
-#include "shell/CommonMenus.h"
-#include "shell/MdiForm.h"
-#include "shell/appinfo.h"
-#include "shell/colours.h"
-#include "shell/look.h"
-#include "shell/modDesktop.h"
+#include "content/colours.h"
+#include "content/pictures.h"
+#include "content/strings.h"
+#include "desktop/ClickLabel.h"
+#include "desktop/look.h"
+#include "desktop/modDesktop.h"
+#include "desktop/twips.h"
+#include "shell/menus.h"
 #include "shell/modHelp.h"
-#include "shell/twips.h"
-#include "tree/frmCelticAstrologyDisplay.h"
-#include "tree/frmCelticAstrologyMain.h"
-#include "tree/frmCelticAstrologySave.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -23,7 +21,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+
+using twips::tw;
 
 namespace {
 
@@ -53,9 +54,12 @@ constexpr std::array<WelcomeText, 6> welcomeTexts { {
         { 5, "Celtic Ogham Oracle", colours::green, 12, 4613, 4200 },
 } };
 
+// The welcome texts from this one on open the programs, in selector order.
+constexpr int firstProgramCaption = 3;
+
 bool isProgramLink(int index)
 {
-    return index >= 3;
+    return index >= firstProgramCaption;
 }
 
 QLabel *pane(QWidget *parent, const char *name, int heightTwips, QColor background)
@@ -83,8 +87,8 @@ frmMDI::frmMDI()
 {
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QLatin1String(app::mainCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/suite.png")));
+    setWindowTitle(QLatin1String(appinfo::mainCaption));
+    setWindowIcon(QIcon(QLatin1String(pictures::suiteIcon)));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -126,12 +130,10 @@ void frmMDI::buildBanner(QWidget *parent)
     look::setBackground(strip, QColor(colours::lightBlueViolet));
     connect(strip, &ClickLabel::clicked, this, modHelp::OpenHomePage);
 
-    m_banner = makeLinkLabel(strip, "lblTolvenmootBanner", content::forumBannerCaption(),
-                             modHelp::OpenHomePage);
-    m_banner->setFont(look::verdana(9.75, true, true));
-    m_banner->setAlignment(Qt::AlignCenter);
-    m_banner->setWordWrap(true);
-    look::setTextColour(m_banner, QColor(colours::black));
+    ClickLabel::LinkLook bannerLook { colours::black, std::nullopt };
+    bannerLook.pointSize = 9.75;
+    m_banner = ClickLabel::makeLink(strip, "lblTolvenmootBanner", captions::forumBannerCaption(),
+                                    bannerLook, modHelp::OpenHomePage);
     look::place(m_banner, 0, 0, tw(9480), tw(465));
 }
 
@@ -153,9 +155,9 @@ void frmMDI::buildProgramBar(QWidget *parent)
         int buttonWidth;
     };
     constexpr std::array<Entry, 3> entries { {
-            { "Picture3", ":/icons/tree.png", 360, 1, "Celtic Astrology", 960, 2850 },
-            { "Picture2", ":/icons/animal.png", 4080, 0, "Celtic Animal Birth Sign", 4680, 2250 },
-            { "Picture4", ":/icons/oracle.png", 7200, 2, "Celtic Ogham Oracle", 7920, 2490 },
+            { "Picture3", pictures::treeIcon, 360, 1, "Celtic Astrology", 960, 2850 },
+            { "Picture2", pictures::animalIcon, 4080, 0, "Celtic Animal Birth Sign", 4680, 2250 },
+            { "Picture4", pictures::oracleIcon, 7200, 2, "Celtic Ogham Oracle", 7920, 2490 },
     } };
     for (const Entry &entry : entries) {
         auto *picture = new QLabel(m_buttonContainer);
@@ -192,7 +194,7 @@ void frmMDI::buildWelcome(QWidget *parent)
             label->move(tw(text.left), tw(text.top));
             label->adjustSize();
         } else {
-            label->setText(content::text(content::introText));
+            label->setText(strings::fromView(captions::introText));
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             look::place(label, tw(text.left), tw(text.top), tw(8055), tw(585));
@@ -211,11 +213,10 @@ void frmMDI::buildWelcome(QWidget *parent)
 void frmMDI::buildBottomStrip(QWidget *parent)
 {
     QLabel *strip = pane(parent, "PicCoBrand", bottomStripHeight, QColor(colours::lightBlueViolet));
-    ClickLabel *business = makeLinkLabel(strip, "Label7", content::businessCaption(),
-                                         modHelp::OpenBrandingOffer);
-    business->setFont(look::verdana(8.25, true, true));
-    business->setWordWrap(true);
-    look::setTextColour(business, palette().color(QPalette::ButtonText));
+    ClickLabel::LinkLook businessLook { palette().color(QPalette::ButtonText).rgb(), std::nullopt };
+    businessLook.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    ClickLabel *business = ClickLabel::makeLink(strip, "Label7", captions::businessCaption(),
+                                                businessLook, modHelp::OpenBrandingOffer);
     look::place(business, tw(120), 0, tw(6975), tw(615));
 
     m_exit = greyButton(strip, "cmdMdiExit", QStringLiteral("&Exit"));
@@ -244,32 +245,42 @@ void frmMDI::load()
     m_exit->move(screenWidth - (m_exit->width() + tw(120)), m_exit->y());
 }
 
-void frmMDI::setWelcomeVisible(bool visible)
+void frmMDI::registerProgram(Program program)
 {
-    m_picMain->setVisible(visible);
+    m_programs.append(std::move(program));
+}
+
+QMdiSubWindow *frmMDI::addProgramWindow(QWidget *form)
+{
+    QMdiSubWindow *frame = m_mdiArea->addSubWindow(
+            form,
+            Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setOption(QMdiSubWindow::RubberBandMove, false);
+    frame->hide();
+    frame->installEventFilter(this);
+    return frame;
 }
 
 void frmMDI::closeProgramWindows()
 {
-    // Animal and oracle windows join this order, before and after the tree windows.
-    if (frmCelticAstrologyMain::exists()) {
-        frmCelticAstrologyMain::instance()->closeWindow();
+    for (const Program &program : std::as_const(m_programs)) {
+        program.closeWindows();
     }
-    if (frmCelticAstrologyDisplay::exists()) {
-        frmCelticAstrologyDisplay::instance()->closeWindow();
-    }
-    if (frmCelticAstrologySave::exists()) {
-        frmCelticAstrologySave::instance()->closeWindow();
-    }
+}
+
+void frmMDI::programWindowsChanged()
+{
+    refreshMenus();
+    refreshWelcome();
 }
 
 void frmMDI::refreshMenus()
 {
     QList<QAction *> entries = m_ownMenus;
     if (QMdiSubWindow *current = m_mdiArea->currentSubWindow(); current && !current->isHidden()) {
-        if (auto *form = qobject_cast<MdiForm *>(current->widget()); form && !form->isClosed()) {
-            entries = form->menuBarEntries();
-        }
+        entries = current->widget()->actions();
     }
     if (menuBar()->actions() != entries) {
         menuBar()->clear();
@@ -277,11 +288,19 @@ void frmMDI::refreshMenus()
     }
 }
 
+void frmMDI::refreshWelcome()
+{
+    const QList<QMdiSubWindow *> frames = m_mdiArea->subWindowList();
+    const bool programShown = std::any_of(frames.cbegin(), frames.cend(),
+                                          [](const QMdiSubWindow *frame) { return !frame->isHidden(); });
+    m_picMain->setVisible(!programShown);
+}
+
 void frmMDI::cmdSelectOption_Click(int index)
 {
     closeProgramWindows();
-    setWelcomeVisible(false);
-    openProgram(static_cast<Program>(index));
+    m_picMain->hide();
+    openProgram(index);
 }
 
 void frmMDI::lblCaption_Click(int index)
@@ -290,27 +309,16 @@ void frmMDI::lblCaption_Click(int index)
     if (!isProgramLink(index)) {
         return;
     }
-    setWelcomeVisible(false);
-    // Caption 3 opens the animal program, 4 the tree program, 5 the oracle.
-    constexpr std::array<Program, 3> programs { Program::Animal, Program::Tree, Program::Oracle };
-    openProgram(programs[static_cast<std::size_t>(index - 3)]);
+    m_picMain->hide();
+    openProgram(index - firstProgramCaption);
 }
 
-void frmMDI::openProgram(Program program)
+void frmMDI::openProgram(int selectorIndex)
 {
-    MdiForm *input = nullptr;
-    switch (program) {
-    case Program::Tree:
-        input = frmCelticAstrologyMain::instance();
-        break;
-    case Program::Animal:
-    case Program::Oracle:
-        // These programs' windows are not part of the suite yet.
-        break;
-    }
-    if (input) {
-        input->showInFrame();
-        input->placeAtTop();
+    for (const Program &program : std::as_const(m_programs)) {
+        if (program.selectorIndex == selectorIndex) {
+            program.open();
+        }
     }
 }
 
@@ -353,6 +361,9 @@ bool frmMDI::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_picMain && event->type() == QEvent::MouseMove) {
         picMain_MouseMove();
+    } else if (qobject_cast<QMdiSubWindow *>(watched)
+               && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        programWindowsChanged();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -1,16 +1,20 @@
 // The main window: the suite's frame and start-up window. It holds the link strips, the program
-// selector, the welcome area and the MDI area where the program windows live.
+// selector, the welcome area and the MDI area where the program windows live. It names no
+// program: each registers how it opens and closes.
 #pragma once
 
-#include "shell/SingleInstance.h"
+#include "desktop/SingleInstance.h"
 
 #include <QList>
 #include <QMainWindow>
+
+#include <functional>
 
 class ClickLabel;
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QPushButton;
 
 class frmMDI : public QMainWindow, public SingleInstance<frmMDI>
@@ -24,24 +28,33 @@ public:
     void load();
     bool isClosed() const { return m_closed; }
 
-    QMdiArea *mdiArea() const { return m_mdiArea; }
+    // A program the selector offers.
+    struct Program
+    {
+        int selectorIndex; // its button is cmdSelectOption_<index>
+        std::function<void()> open; // shows its first window, freshly loaded
+        std::function<void()> closeWindows; // closes its windows in their fixed order
+    };
 
-    // The welcome area is shown exactly while no program window is.
-    void setWelcomeVisible(bool visible);
+    // Adds a program to the selector. Programs close in the order they were registered.
+    void registerProgram(Program program);
+
+    // Puts a program window into its own sub-window of the MDI area, hidden. From then on the
+    // frame shows the window's actions() as its menu bar while it is the active one, and keeps
+    // the welcome area visible exactly while no program window is shown.
+    QMdiSubWindow *addProgramWindow(QWidget *form);
 
     // Closes every program window in the fixed order, each running its close step.
     void closeProgramWindows();
 
-    // Shows the active program window's menu bar, or the main window's own.
-    void refreshMenus();
+    // Brings the menu bar and the welcome area up to date with the program windows shown.
+    void programWindowsChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Program { Animal = 0, Tree = 1, Oracle = 2 };
-
     void buildBanner(QWidget *parent);
     void buildProgramBar(QWidget *parent);
     void buildWelcome(QWidget *parent);
@@ -54,7 +67,9 @@ private:
     void picMain_MouseMove();
     void cmdMdiExit_Click();
     void mnuExit_Click();
-    void openProgram(Program program);
+    void openProgram(int selectorIndex);
+    void refreshMenus();
+    void refreshWelcome();
 
     QMdiArea *m_mdiArea = nullptr;
     QLabel *m_picMain = nullptr;
@@ -63,5 +78,6 @@ private:
     QList<ClickLabel *> m_captions;
     QPushButton *m_exit = nullptr;
     QList<QAction *> m_ownMenus;
+    QList<Program> m_programs;
     bool m_closed = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/modHelp.h"
 
-#include "shell/modDesktop.h"
+#include "content/webpages.h"
+#include "desktop/modDesktop.h"
 
 #include <QUrl>
 
@@ -15,27 +16,27 @@ void open(const char *address)
 
 void OpenOnlineHelp()
 {
-    open(onlineHelpPage);
+    open(webpages::onlineHelp);
 }
 
 void OpenHomePage()
 {
-    open(homePage);
+    open(webpages::home);
 }
 
 void OpenUpdatePage()
 {
-    open(updatePage);
+    open(webpages::update);
 }
 
 void OpenBrandingOffer()
 {
-    open(brandingOfferPage);
+    open(webpages::brandingOffer);
 }
 
 void OpenCoBrandInfo()
 {
-    open(coBrandInfoPage);
+    open(webpages::coBrandInfo);
 }
 
 } // namespace modHelp

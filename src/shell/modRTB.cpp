@@ -1,7 +1,8 @@
 #include "shell/modRTB.h"
 
-#include "shell/ReportLinks.h"
-#include "shell/modDesktop.h"
+#include "content/colours.h"
+#include "desktop/modDesktop.h"
+#include "shell/webaddresses.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
@@ -27,13 +28,13 @@ public:
         recognise();
     }
 
-    ~LinkHook() override
+    // Gives the box back its own look and handling. Not done on destruction: a hook that goes
+    // with its box must not touch the box while it is being destroyed.
+    void release()
     {
-        if (m_box) {
-            m_box->viewport()->removeEventFilter(this);
-            m_box->setExtraSelections({});
-            m_box->viewport()->setCursor(m_restingCursor);
-        }
+        m_box->viewport()->removeEventFilter(this);
+        m_box->setExtraSelections({});
+        m_box->viewport()->setCursor(m_restingCursor);
     }
 
 protected:
@@ -42,7 +43,7 @@ protected:
         if (event->type() == QEvent::MouseButtonPress) {
             const auto *press = static_cast<QMouseEvent *>(event);
             if (press->button() == Qt::LeftButton) {
-                if (const links::WebAddress *link = linkAt(press->position().toPoint())) {
+                if (const webaddresses::WebAddress *link = linkAt(press->position().toPoint())) {
                     modDesktop::openAddress(link->url);
                 }
             }
@@ -59,14 +60,14 @@ protected:
 private:
     void recognise()
     {
-        m_links = links::findWebAddresses(m_box->document()->toPlainText());
+        m_links = webaddresses::find(m_box->document()->toPlainText());
         QList<QTextEdit::ExtraSelection> shown;
-        for (const links::WebAddress &link : std::as_const(m_links)) {
+        for (const webaddresses::WebAddress &link : std::as_const(m_links)) {
             QTextEdit::ExtraSelection selection;
             selection.cursor = QTextCursor(m_box->document());
             selection.cursor.setPosition(link.start);
             selection.cursor.setPosition(link.start + link.length, QTextCursor::KeepAnchor);
-            selection.format.setForeground(QColor(0, 0, 255));
+            selection.format.setForeground(QColor(colours::linkBlue));
             selection.format.setFontUnderline(true);
             shown.append(selection);
         }
@@ -74,7 +75,7 @@ private:
     }
 
     // The link under a point of the viewport, if any.
-    const links::WebAddress *linkAt(QPoint point) const
+    const webaddresses::WebAddress *linkAt(QPoint point) const
     {
         const QPointF inDocument = point
                 + QPointF(m_box->horizontalScrollBar()->value(),
@@ -88,7 +89,7 @@ private:
         QTextCursor gap(m_box->document());
         gap.setPosition(position);
         const int character = point.x() < m_box->cursorRect(gap).x() ? position - 1 : position;
-        for (const links::WebAddress &link : m_links) {
+        for (const webaddresses::WebAddress &link : m_links) {
             if (character >= link.start && character < link.start + link.length) {
                 return &link;
             }
@@ -98,7 +99,7 @@ private:
 
     QPointer<QTextEdit> m_box;
     QCursor m_restingCursor;
-    QList<links::WebAddress> m_links;
+    QList<webaddresses::WebAddress> m_links;
 };
 
 // The one hook in place, if any. It belongs to the hooked box and goes with it.
@@ -124,7 +125,10 @@ void HookReportLinks(QTextEdit *richText, QWidget *window)
 
 void UnhookReportLinks()
 {
-    delete currentHook().data();
+    if (LinkHook *hook = currentHook()) {
+        hook->release();
+        delete hook;
+    }
 }
 
 } // namespace modRTB

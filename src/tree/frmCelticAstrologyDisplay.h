@@ -2,9 +2,9 @@
 // with Back to the input window and Print to the report.
 #pragma once
 
-#include "shell/MdiForm.h"
-#include "shell/PictureList.h"
-#include "shell/SingleInstance.h"
+#include "desktop/PictureList.h"
+#include "desktop/SingleInstance.h"
+#include "shell/ResultWindow.h"
 #include "tree/treecalendar.h"
 
 #include <array>
@@ -12,7 +12,8 @@
 class QLabel;
 class QTextEdit;
 
-class frmCelticAstrologyDisplay : public MdiForm, public SingleInstance<frmCelticAstrologyDisplay>
+class frmCelticAstrologyDisplay : public ResultWindow,
+                                  public SingleInstance<frmCelticAstrologyDisplay>
 {
     Q_OBJECT
 public:
@@ -22,26 +23,19 @@ public:
     void load();
 
     // Writes the sign's title, picture and every profile field, replacing what was shown.
-    void showSign(tree::TreeSign sign);
+    void showSign(treecalendar::TreeSign sign);
 
-    // The twelve value labels, in profile order, and the characteristics box: the report reads
-    // what they show.
+    // The twelve value labels, in profile order.
     const std::array<QLabel *, 12> &valueLabels() const { return m_values; }
-    QTextEdit *characteristicsBox() const { return m_characteristics; }
 
 protected:
-    void unload() override;
+    void openReport() override;
 
 private:
-    void cmdBack_Click();
-    void Command1_Click();
-    void mnuBack_Click();
-    void mnuPrint_Click();
-    void mnuExit_Click();
-    void goBack();
-    void openReport();
+    void buildProfile(QWidget *frame);
+    void buildBottomStrip(QWidget *frame);
 
-    PictureList m_IMGList;
+    PictureList m_pictures;
     QLabel *m_title;
     QLabel *m_picture;
     std::array<QLabel *, 12> m_values {};

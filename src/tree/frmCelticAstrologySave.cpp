@@ -1,30 +1,11 @@
 #include "tree/frmCelticAstrologySave.h"
 
-#include "shell/appinfo.h"
-#include "tree/frmCelticAstrologyDisplay.h"
+#include "content/appinfo.h"
+#include "content/pictures.h"
 #include "tree/treereport.h"
 
-#include <QLabel>
-#include <QTextEdit>
-
-frmCelticAstrologySave::frmCelticAstrologySave()
-    : ReportWindow("frmCelticAstrologySave", QLatin1String(app::treeCaption),
-                   QStringLiteral(":/icons/tree.png"), frmCelticAstrologyDisplay::instance())
+frmCelticAstrologySave::frmCelticAstrologySave(ResultWindow *over)
+    : ReportWindow("frmCelticAstrologySave", QLatin1String(appinfo::treeCaption),
+                   QLatin1String(pictures::treeIcon), over, treereport::headings())
 {
-}
-
-void frmCelticAstrologySave::load()
-{
-    const frmCelticAstrologyDisplay *display = frmCelticAstrologyDisplay::instance();
-    QStringList values;
-    for (const QLabel *label : display->valueLabels()) {
-        values << label->text();
-    }
-    values << display->characteristicsBox()->toPlainText();
-    loadReport(report::composeReport(tree::treeReportSections(values)));
-}
-
-void frmCelticAstrologySave::showReport()
-{
-    instance()->exec();
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace tree {
+namespace treecalendar {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::optional<TreeSign> treeSignFor(int monthPosition, int dayPosition)
     return std::nullopt;
 }
 
-} // namespace tree
+} // namespace treecalendar

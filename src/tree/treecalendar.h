@@ -3,7 +3,7 @@
 
 #include <optional>
 
-namespace tree {
+namespace treecalendar {
 
 // Catalogue order.
 enum class TreeSign {
@@ -27,4 +27,4 @@ inline constexpr int treeSignCount = 13;
 // positions no calendar covers (30 and 31 February, the 31st of a thirty-day month).
 std::optional<TreeSign> treeSignFor(int monthPosition, int dayPosition);
 
-} // namespace tree
+} // namespace treecalendar

@@ -1,12 +1,13 @@
 #include "tree/treecatalogue.h"
 
+#include "content/strings.h"
 #include "content/treetexts.h"
 
 #include <QStringList>
 
 #include <array>
 
-namespace tree {
+namespace treecatalogue {
 
 namespace {
 
@@ -14,7 +15,6 @@ struct TreeEntry
 {
     std::string_view name;
     std::string_view title;
-    int slot;
     TreeProfile profile;
 };
 
@@ -24,79 +24,66 @@ constexpr const char *houndDog = "The hound dog which symbolizes loyalty and hon
 constexpr std::array<TreeEntry, treeSignCount> entries { {
         { "Birch",
           "The Birch Tree",
-          3,
           { "Sun", "The warrior God - Lugh", "The White Stag which symbolizes ambition and ideals",
             "Beith", "White", "November", "B", "Rock Crystal", "Common Daisy", "Peasant",
             "Feminine" } },
         { "Rowan",
           "The Rown Tree",
-          10,
           { "Uranus", "The fertility goddess - Brigid",
             "The Dragon which symbolizes inspiration and creativity", "Luis", "Red/Grey",
             "December", "L", "Peridot", "Snowdrop", "Peasant", "Masculine" } },
         { "Ash",
           "The Ash Tree",
-          2,
           { "Neptune", "The magician and the trickster god - Gwydion",
             "The Adder which symbolizes wisdom and energy", "Nion", "Green", "March", "N", "Coral",
             "Wood Anemone / Buttercup", "Chieftian", "Feminine" } },
         { "Alder",
           "The Alder Tree",
-          1,
           { "Mars", "The god of the spiritual world - Bran, the Blessed",
             "The fox which symbolizes cunningness and skill", "Fern", "Crimson", "January",
             "F and V", "Ruby", "Broom", "Chieftian", "Masculine" } },
         { "Willow",
           "The Willow Tree",
-          12,
           { "Moon", "The Moon goddess - Ceridwen",
             "The hare which symbolizes quick adoptions and adjustments", "Saille",
             "Any bright color", "February", "S", "Moonstone", "Primrose", "Peasant", "Feminine" } },
         { "Hawthorn",
           "The Howthron Tree",
-          4,
           { "Vulcan", "The summer flower goddess - Olwen",
             "The owl which symbolizes patience and wisdom", "Uath", "Purple", "April/ May", "H",
             "Topaz", "Wood Sorrel", "Peasant", "Masculine" } },
         { "Oak",
           "The Oak Tree",
-          8,
           { "Jupiter", "The father of all Gods - Dagda",
             "The wren which symbolizes simplicity and wit", "Duir", "Black and dark brown", "May",
             "D", "Diamond", "Coltsfoot", "Chieftain", "Masculine" } },
         { "Holly",
           "The Holly Tree",
-          6,
           { "Earth", "The smith god - Govannon", "The unicorn which symbolizes strength and purity",
             "Tinn", "Dark grey", "June", "T", "Red Carnelian", "Meadow - Sweet", "Peasant",
             "Feminine" } },
         { "Hazel",
           "The Hazel Tree",
-          5,
           { "Mercury", "The sea god and the god of disguise - Manannan Mac Lir",
             "The salmon which symbolizes inspiration", "Coll", "Brown", "July", "K and C",
             "Amethyst", "Vervain", "Chieftain", "Feminine" } },
         { "Vine",
           "The Vine Tree",
-          11,
           { "Venus", "The god of light - Tuatha De Dannan",
             "The swan which symbolizes beauty and has a graceful nature", "Muin",
             "All multi-hued colors", "August", "M", "Emerald", "Valerian", "Chieftain",
             "Androgynous" } },
         { "Ivy",
           "The Ivy Tree",
-          7,
           { "Persephone", "The fairy god - Guinevere",
             "The butterfly which symbolizes colorful nature and faith", "Gort", "Sky blue",
             "September", "G", "Opal", "Woody Nightshade", "Chieftain", "Masculine" } },
         { "Reed",
           "The Reed Tree",
-          9,
           { "Pluto", "The underworld god - Pwyll", houndDog, "Ngetal", "Grass green", "October",
             "N and G", "Jasper", "Water Mint", "Shrub", "Feminine" } },
         { "Elder",
           "The Elder Tree",
-          13,
           { "Saturn", "The crown goddess - Cailleach Beara", houndDog, "Ruis", "Red",
             "The month of Samhain", "R", "Jet or Black Amber", "Dandelion", "Shrub",
             "Masculine" } },
@@ -107,15 +94,12 @@ const TreeEntry &entry(TreeSign sign)
     return entries[static_cast<std::size_t>(sign)];
 }
 
-const content::TreeLore &lore(TreeSign sign)
+const treetexts::TreeLore &lore(TreeSign sign)
 {
-    return content::treeLore()[static_cast<std::size_t>(sign)];
+    return treetexts::lore()[static_cast<std::size_t>(sign)];
 }
 
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+using strings::fromView;
 
 } // namespace
 
@@ -140,7 +124,7 @@ QStringList profileValues(TreeSign sign)
 QString famousPeople(TreeSign sign)
 {
     QStringList names;
-    for (const content::FamousPerson &person : lore(sign).famous) {
+    for (const treetexts::FamousPerson &person : lore(sign).famous) {
         if (!person.name.empty()) {
             names << fromView(person.name);
         }
@@ -162,9 +146,17 @@ QString treeTitle(TreeSign sign)
     return fromView(entry(sign).title);
 }
 
+const QStringList &pictureSlotOrder()
+{
+    static const QStringList names { "Alder", "Ash",   "Birch", "Hawthorn", "Hazel",
+                                     "Holly", "Ivy",   "Oak",   "Reed",     "Rowan",
+                                     "Vine",  "Willow", "Elder" };
+    return names;
+}
+
 int pictureSlot(TreeSign sign)
 {
-    return entry(sign).slot;
+    return static_cast<int>(pictureSlotOrder().indexOf(treeName(sign))) + 1;
 }
 
 QString treeName(TreeSign sign)
@@ -172,4 +164,4 @@ QString treeName(TreeSign sign)
     return fromView(entry(sign).name);
 }
 
-} // namespace tree
+} // namespace treecatalogue

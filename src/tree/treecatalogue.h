@@ -8,7 +8,10 @@
 
 #include <string_view>
 
-namespace tree {
+namespace treecatalogue {
+
+using treecalendar::TreeSign;
+using treecalendar::treeSignCount;
 
 struct TreeProfile
 {
@@ -41,10 +44,14 @@ QString characteristics(TreeSign sign);
 // The title the result window shows, e.g. "The Birch Tree" (spellings as the suite has them).
 QString treeTitle(TreeSign sign);
 
+// The trees' names in the order of the result window's picture list: alphabetical, then the
+// Elder.
+const QStringList &pictureSlotOrder();
+
 // Slot of the sign's picture in the result window's picture list, from 1.
 int pictureSlot(TreeSign sign);
 
 // The tree's plain English name, e.g. "Birch"; the name its picture is stored under.
 QString treeName(TreeSign sign);
 
-} // namespace tree
+} // namespace treecatalogue

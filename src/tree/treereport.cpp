@@ -1,13 +1,10 @@
 #include "tree/treereport.h"
 
-#include <array>
+namespace treereport {
 
-namespace tree {
-
-QList<report::Section> treeReportSections(const QStringList &values)
+const QStringList &headings()
 {
-    // Spellings as the report has always printed them.
-    static constexpr std::array<const char *, 13> headings {
+    static const QStringList list {
         "The Rulling Planet:",  "The Rulling Deity:",
         "The Rulling Animal: ", "Ogham Term:",
         "Lucky Color :",        "Lucky Month :",
@@ -16,13 +13,7 @@ QList<report::Section> treeReportSections(const QStringList &values)
         "Polarity :",           "Some Famous People born under this Sign :",
         "Characteristics :-",
     };
-    QList<report::Section> sections;
-    for (std::size_t i = 0; i < headings.size(); ++i) {
-        const qsizetype index = static_cast<qsizetype>(i);
-        sections.append(
-                { QLatin1String(headings[i]), index < values.size() ? values[index] : QString() });
-    }
-    return sections;
+    return list;
 }
 
-} // namespace tree
+} // namespace treereport

@@ -1,13 +1,12 @@
-// The tree report's sections: each heading with the value the result window shows for it.
+// The tree report's headings, spelt as the report has always printed them.
 #pragma once
-
-#include "report/ReportComposition.h"
 
 #include <QStringList>
 
-namespace tree {
+namespace treereport {
 
-// `values` are the twelve profile values in profile order, then the characteristics text.
-QList<report::Section> treeReportSections(const QStringList &values);
+// One heading for each of the twelve profile values, in profile order, then one for the
+// characteristics text.
+const QStringList &headings();
 
-} // namespace tree
+} // namespace treereport

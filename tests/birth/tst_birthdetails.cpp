@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-using app::MessageIcon;
-using birth::Focus;
+using appinfo::MessageIcon;
+using birthdetails::Focus;
 
 class tst_BirthDetails : public QObject
 {
@@ -25,15 +25,15 @@ private slots:
 
 void tst_BirthDetails::lists()
 {
-    const QStringList days = birth::dayEntries();
+    const QStringList days = birthdetails::dayEntries();
     QCOMPARE(days.size(), 31);
     QCOMPARE(days.first(), QStringLiteral("1"));
     QCOMPARE(days.at(8), QStringLiteral("9"));
     QCOMPARE(days.last(), QStringLiteral("31"));
-    QCOMPARE(birth::monthEntries(),
+    QCOMPARE(birthdetails::monthEntries(),
              QStringList({ "January", "February", "March", "April", "May", "June", "July", "August",
                            "September", "October", "November", "December" }));
-    const QStringList years = birth::yearEntries();
+    const QStringList years = birthdetails::yearEntries();
     QCOMPARE(years.size(), 200);
     QCOMPARE(years.first(), QStringLiteral("1900"));
     QCOMPARE(years.last(), QStringLiteral("2099"));
@@ -58,13 +58,13 @@ void tst_BirthDetails::leapYears()
 {
     QFETCH(int, year);
     QFETCH(bool, leap);
-    QCOMPARE(birth::isLeapYear(year), leap);
+    QCOMPARE(birthdetails::isLeapYear(year), leap);
 }
 
 void tst_BirthDetails::filterEveryLatin1Code()
 {
     for (char32_t code = 0; code <= 255; ++code) {
-        const std::optional<char32_t> result = birth::filterNameKey(code);
+        const std::optional<char32_t> result = birthdetails::filterNameKey(code);
         std::optional<char32_t> expected;
         if (code >= 'A' && code <= 'Z') {
             expected = code;
@@ -92,7 +92,7 @@ void tst_BirthDetails::filterRefusesOtherLetters_data()
 void tst_BirthDetails::filterRefusesOtherLetters()
 {
     QFETCH(uint, code);
-    QVERIFY(!birth::filterNameKey(code).has_value());
+    QVERIFY(!birthdetails::filterNameKey(code).has_value());
 }
 
 void tst_BirthDetails::pastedText_data()
@@ -113,7 +113,7 @@ void tst_BirthDetails::pastedText()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(QString, inserted);
-    const std::optional<QString> result = birth::filterPastedName(text);
+    const std::optional<QString> result = birthdetails::filterPastedName(text);
     QCOMPARE(result.has_value(), accepted);
     if (accepted) {
         QCOMPARE(*result, inserted);
@@ -131,10 +131,10 @@ void tst_BirthDetails::validation_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("focus");
 
-    const QString first = birth::firstNameMessage;
-    const QString last = birth::lastNameMessage;
-    const QString feb = birth::februaryMessage;
-    const QString thirty = birth::thirtyDayMessage;
+    const QString first = birthdetails::firstNameMessage;
+    const QString last = birthdetails::lastNameMessage;
+    const QString feb = birthdetails::februaryMessage;
+    const QString thirty = birthdetails::thirtyDayMessage;
     const int none = int(MessageIcon::None);
     const int info = int(MessageIcon::Information);
     const int keep = int(Focus::Unchanged);
@@ -201,7 +201,7 @@ void tst_BirthDetails::validation()
     QFETCH(int, icon);
     QFETCH(int, focus);
 
-    const std::optional<birth::Refusal> refusal = birth::validate(first, last, year, month, day);
+    const std::optional<birthdetails::Refusal> refusal = birthdetails::validate(first, last, year, month, day);
     if (message.isEmpty()) {
         QVERIFY(!refusal.has_value());
         return;

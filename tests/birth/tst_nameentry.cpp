@@ -1,6 +1,5 @@
 // The shared birth-details entry driven through real key events and real message boxes.
 #include "birth/BirthDetailsBox.h"
-#include "birth/birthdetails.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -99,36 +98,69 @@ static void typeCode(QWidget *target, char32_t code, Qt::KeyboardModifiers modif
     QTest::sendKeyEvent(QTest::Release, target, keyFor(code), text, modifiers);
 }
 
+namespace {
+
+// What typing a character code does to a name box, stated for every code from 0 to 255.
+enum class Typed { Refused, Kept, Capitalised, Backspace, Nothing };
+
+struct CodeRange
+{
+    char32_t first;
+    char32_t last;
+    Typed typed;
+};
+
+constexpr CodeRange latin1Codes[] = {
+    { 0, 7, Typed::Refused },        { 8, 8, Typed::Backspace },
+    { 9, 9, Typed::Nothing }, // Tab moves the focus
+    { 10, 12, Typed::Refused },      { 13, 13, Typed::Nothing }, // Return types nothing
+    { 14, 31, Typed::Refused },      { 32, 32, Typed::Kept },
+    { 33, 64, Typed::Refused },      { 65, 90, Typed::Kept },
+    { 91, 96, Typed::Refused },      { 97, 122, Typed::Capitalised },
+    { 123, 126, Typed::Refused },    { 127, 127, Typed::Nothing }, // Delete, at the end
+    { 128, 255, Typed::Refused },
+};
+
+} // namespace
+
 void tst_NameEntry::everyLatin1CodeThroughTheBox()
 {
     QLineEdit *box = firstName();
-    for (char32_t code = 0; code <= 255; ++code) {
-        box->setFocus();
-        box->setText("XY");
-        box->end(false);
-        const bool refused = !birth::filterNameKey(code) && code != 9 && code != 127;
-        auto seen = refused ? expectMessageBox() : nullptr;
-        typeCode(box, code);
-        const QString tag = QStringLiteral("code %1").arg(uint(code));
-        if (refused) {
-            QTRY_VERIFY2(seen->seen, qPrintable(tag));
-            QCOMPARE(seen->text, QStringLiteral("Please Enter Only Alphabet"));
-            QCOMPARE(seen->icon, QMessageBox::Information);
-            QCOMPARE(seen->title, QStringLiteral("Ardvel Celtic Astrology Suite"));
-            QVERIFY(seen->okOnly);
-            QVERIFY2(box->text() == "XY", qPrintable(tag));
-            continue;
+    for (const CodeRange &range : latin1Codes) {
+        for (char32_t code = range.first; code <= range.last; ++code) {
+            box->setFocus();
+            box->setText("XY");
+            box->end(false);
+            const bool refused = range.typed == Typed::Refused;
+            auto seen = refused ? expectMessageBox() : nullptr;
+            typeCode(box, code);
+            const QString tag = QStringLiteral("code %1").arg(uint(code));
+            if (refused) {
+                QTRY_VERIFY2(seen->seen, qPrintable(tag));
+                QCOMPARE(seen->text, QStringLiteral("Please Enter Only Alphabet"));
+                QCOMPARE(seen->icon, QMessageBox::Information);
+                QCOMPARE(seen->title, QStringLiteral("Ardvel Celtic Astrology Suite"));
+                QVERIFY(seen->okOnly);
+            } else {
+                QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(tag));
+            }
+            QString expected = "XY";
+            switch (range.typed) {
+            case Typed::Kept:
+                expected += QChar(char16_t(code));
+                break;
+            case Typed::Capitalised:
+                expected += QChar(char16_t(code - 'a' + 'A'));
+                break;
+            case Typed::Backspace:
+                expected = "X";
+                break;
+            case Typed::Refused:
+            case Typed::Nothing:
+                break;
+            }
+            QVERIFY2(box->text() == expected, qPrintable(tag + " gave " + box->text()));
         }
-        QString expected = "XY";
-        if (code == 8) {
-            expected = "X";
-        } else if (code == ' ' || (code >= 'A' && code <= 'Z')) {
-            expected += QChar(char16_t(code));
-        } else if (code >= 'a' && code <= 'z') {
-            expected += QChar(char16_t(code - 32));
-        }
-        QVERIFY2(box->text() == expected, qPrintable(tag + " gave " + box->text()));
-        QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(tag));
     }
 }
 

@@ -2,7 +2,7 @@
 // save dialog with the file read back by two independent readers, and printing to PDF.
 #include "rtfreaders.h"
 #include "shell/frmMDI.h"
-#include "shell/modHelp.h"
+#include "content/webpages.h"
 #include "shell/modRTB.h"
 #include "testsupport.h"
 #include "tree/frmCelticAstrologyDisplay.h"
@@ -65,12 +65,11 @@ void readPdf(const QString &path, QString *text, int *pages)
 
 } // namespace
 
-class tst_ReportWindow : public QObject
+class tst_ReportWindow : public testsupport::GuiFixture
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
     void cleanup();
 
     void opensModalWithTheReport();
@@ -86,50 +85,42 @@ private:
     // Opens the report with the result window's Print and runs `body` while it is open; the
     // report is closed with its close box afterwards.
     void withReport(const std::function<void(frmCelticAstrologySave *)> &body);
+    frmCelticAstrologyDisplay *showResult(int day, int month);
 
-    frmMDI *m_main = nullptr;
     QTemporaryDir m_dir;
 };
 
 void tst_ReportWindow::initTestCase()
 {
-    testsupport::setUpApplication();
+    GuiFixture::initTestCase();
     QVERIFY(m_dir.isValid());
-}
-
-void tst_ReportWindow::init()
-{
-    m_main = testsupport::showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
 
 void tst_ReportWindow::cleanup()
 {
-    testsupport::cancelPendingAnswers();
-    testsupport::closeAllWindows();
+    GuiFixture::cleanup();
     QVERIFY(!frmCelticAstrologySave::exists());
-    QCOMPARE(testsupport::visibleTopLevels(), QStringList());
 }
 
 void tst_ReportWindow::withReport(const std::function<void(frmCelticAstrologySave *)> &body)
 {
-    bool ran = false;
-    answerNextModal([&](QWidget *modal) {
-        if (auto *report = qobject_cast<frmCelticAstrologySave *>(modal)) {
-            ran = true;
-            body(report);
-        }
-        modal->close();
+    testsupport::withReport(frmCelticAstrologyDisplay::instance(), "Command1", [&](QDialog *modal) {
+        auto *report = qobject_cast<frmCelticAstrologySave *>(modal);
+        QVERIFY(report);
+        body(report);
     });
-    QTest::mouseClick(frmCelticAstrologyDisplay::instance()->findChild<QPushButton *>("Command1"),
-                      Qt::LeftButton);
-    QVERIFY(ran);
+}
+
+frmCelticAstrologyDisplay *tst_ReportWindow::showResult(int day, int month)
+{
+    return qobject_cast<frmCelticAstrologyDisplay *>(
+            testsupport::showResult(m_main, testsupport::treeProgram, day, month));
 }
 
 void tst_ReportWindow::opensModalWithTheReport()
 {
     modRTB::UnhookReportLinks(); // without a hook: nothing happens
-    frmCelticAstrologyDisplay *result = testsupport::showTreeResult(m_main, 1, 1);
+    frmCelticAstrologyDisplay *result = showResult(1, 1);
     QGuiApplication::clipboard()->setText("copied before");
     withReport([&](frmCelticAstrologySave *report) {
         testsupport::saveScreenshot(report, "tree-report");
@@ -194,8 +185,8 @@ void tst_ReportWindow::opensModalWithTheReport()
             QTest::mouseClick(report->findChild<QLabel *>(name), Qt::LeftButton, {}, QPoint(5, 5));
         }
         QCOMPARE(catcher.opened,
-                 QList<QUrl>({ QUrl(modHelp::homePage), QUrl(modHelp::homePage),
-                               QUrl(modHelp::brandingOfferPage) }));
+                 QList<QUrl>({ QUrl(webpages::home), QUrl(webpages::home),
+                               QUrl(webpages::brandingOffer) }));
         QCOMPARE(report->findChild<QLabel *>("Label1")->text(),
                  QStringLiteral("Click Here To Visit www.tolvenmoot.com Now"));
         // Escape does not close it; only the close box does.
@@ -209,7 +200,7 @@ void tst_ReportWindow::opensModalWithTheReport()
 
 void tst_ReportWindow::linksOpenOnLeftPress()
 {
-    testsupport::showTreeResult(m_main, 5, 5);
+    showResult(5, 5);
     withReport([&](frmCelticAstrologySave *report) {
         auto *box = report->findChild<QTextEdit *>("RTB");
         QWidget *viewport = box->viewport();
@@ -254,7 +245,7 @@ void tst_ReportWindow::linksOpenOnLeftPress()
 
 void tst_ReportWindow::closeAndReopenComposesOnce()
 {
-    testsupport::showTreeResult(m_main, 28, 10);
+    showResult(28, 10);
     QString first;
     QPointer<frmCelticAstrologySave> firstWindow;
     withReport([&](frmCelticAstrologySave *report) {
@@ -401,7 +392,7 @@ void tst_ReportWindow::save()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(existing.toUtf8());
     }
-    testsupport::showTreeResult(m_main, 3, 3);
+    showResult(3, 3);
     SaveSeen seen;
     withReport([&](frmCelticAstrologySave *report) {
         answerSaveDialog(folder.path(), typed, overwrite, &seen);
@@ -439,7 +430,7 @@ void tst_ReportWindow::save()
 void tst_ReportWindow::savedFileReadBack()
 {
     // Characters beyond plain ASCII reach the report through the result window's fields.
-    frmCelticAstrologyDisplay *result = testsupport::showTreeResult(m_main, 20, 6);
+    frmCelticAstrologyDisplay *result = showResult(20, 6);
     const QString people = QString::fromUtf8("Zo\xc3\xab \xc3\x86r\xc3\xb8, \xe2\x82\xac 5, "
                                              "\xce\xa9mega \xd0\x96\xd0\xb0\xd0\xbd, "
                                              "\xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x8c\xb3");
@@ -521,7 +512,7 @@ void tst_ReportWindow::print()
     QFETCH(bool, cancel);
     QFETCH(bool, longReport);
 
-    frmCelticAstrologyDisplay *result = testsupport::showTreeResult(m_main, 1, 1);
+    frmCelticAstrologyDisplay *result = showResult(1, 1);
     if (longReport) {
         auto *text = result->findChild<QTextEdit *>("txtCharacterstic");
         QString many;

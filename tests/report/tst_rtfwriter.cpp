@@ -1,7 +1,7 @@
 // The RTF writer checked two ways: the escapes it writes, byte for byte, and what two independent
 // readers (unrtf and LibreOffice, both as HTML) make of whole documents: text line for line, and
 // the weight, colour, font and size of every run.
-#include "report/RtfWriter.h"
+#include "report/rtfwriter.h"
 #include "rtfreaders.h"
 
 #include <QFile>
@@ -200,7 +200,7 @@ void tst_RtfWriter::escapes()
     QFETCH(QByteArray, escaped);
     QTextDocument document;
     QTextCursor(&document).insertText(u'a' + character + u'z');
-    const QByteArray rtf = report::toRtf(document);
+    const QByteArray rtf = rtfwriter::toRtf(document);
     QVERIFY2(rtf.contains('a' + escaped + 'z'), rtf.constData());
     for (const char byte : rtf) {
         QVERIFY(byte > 0 && byte < 0x7F); // only ASCII goes out
@@ -217,7 +217,7 @@ void tst_RtfWriter::tables()
     f.add(QStringLiteral("serif again"), false, darkRed, QStringLiteral("DejaVu Serif"));
     f.add(QStringLiteral("black"), false, Qt::black);
     f.add(QStringLiteral("half"), false, {}, {}, 10.5); // readers' HTML rounds sizes to points
-    const QByteArray rtf = report::toRtf(*f.document);
+    const QByteArray rtf = rtfwriter::toRtf(*f.document);
     QVERIFY2(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"), rtf.constData());
     QVERIFY2(rtf.contains("{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}"
                           "{\\f1\\fswiss\\fcharset0 DejaVu Serif;}}"),
@@ -249,7 +249,7 @@ void tst_RtfWriter::readBack()
     const QString path = m_dir.filePath(reader + u'_' + document + QStringLiteral(".rtf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(report::toRtf(*f.document)) > 0);
+    QVERIFY(file.write(rtfwriter::toRtf(*f.document)) > 0);
     file.close();
 
     QString html;

@@ -1,7 +1,7 @@
 // Menus, web links and the About window of the main window and the tree windows.
 #include "content/captions.h"
 #include "shell/frmMDI.h"
-#include "shell/modHelp.h"
+#include "content/webpages.h"
 #include "testsupport.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologyMain.h"
@@ -19,13 +19,10 @@
 
 using testsupport::UrlCatcher;
 
-class tst_Links : public QObject
+class tst_Links : public testsupport::GuiFixture
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void menuBars_data();
     void menuBars();
@@ -41,26 +38,7 @@ private:
     // The window a row names, opened: "main", "input" or "result".
     QWidget *open(const QString &window);
 
-    frmMDI *m_main = nullptr;
 };
-
-void tst_Links::initTestCase()
-{
-    testsupport::setUpApplication();
-}
-
-void tst_Links::init()
-{
-    m_main = testsupport::showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
-}
-
-void tst_Links::cleanup()
-{
-    testsupport::cancelPendingAnswers();
-    testsupport::closeAllWindows();
-    QCOMPARE(testsupport::visibleTopLevels(), QStringList());
-}
 
 QWidget *tst_Links::open(const QString &window)
 {
@@ -68,9 +46,9 @@ QWidget *tst_Links::open(const QString &window)
         return m_main;
     }
     if (window == "input") {
-        return testsupport::openTreeInput(m_main);
+        return testsupport::openProgram(m_main, testsupport::treeProgram);
     }
-    return testsupport::showTreeResult(m_main, 1, 1);
+    return testsupport::showResult(m_main, testsupport::treeProgram, 1, 1);
 }
 
 static QStringList describe(const QList<QAction *> &actions)
@@ -133,9 +111,9 @@ void tst_Links::helpEntries_data()
     QTest::addColumn<QString>("page");
     for (const char *window : { "main", "input", "result" }) {
         const QByteArray w(window);
-        QTest::newRow(w + "_online") << window << "mnuOnline" << modHelp::onlineHelpPage;
-        QTest::newRow(w + "_visit") << window << "mnuVisit" << modHelp::homePage;
-        QTest::newRow(w + "_update") << window << "mnuUpdate" << modHelp::updatePage;
+        QTest::newRow(w + "_online") << window << "mnuOnline" << webpages::onlineHelp;
+        QTest::newRow(w + "_visit") << window << "mnuVisit" << webpages::home;
+        QTest::newRow(w + "_update") << window << "mnuUpdate" << webpages::update;
     }
 }
 
@@ -159,22 +137,22 @@ void tst_Links::linkLabels_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("page"); // empty: the label is covered and opens nothing
     QTest::newRow("main_banner") << "main"
-                                 << "lblTolvenmootBanner" << modHelp::homePage;
+                                 << "lblTolvenmootBanner" << webpages::home;
     QTest::newRow("main_banner_strip") << "main"
-                                       << "Picture6" << modHelp::homePage;
+                                       << "Picture6" << webpages::home;
     QTest::newRow("main_business") << "main"
-                                   << "Label7" << modHelp::brandingOfferPage;
+                                   << "Label7" << webpages::brandingOffer;
     QTest::newRow("input_board") << "input"
-                                 << "Label61" << modHelp::homePage;
+                                 << "Label61" << webpages::home;
     QTest::newRow("input_cobrand") << "input"
-                                   << "lblCobrand" << modHelp::coBrandInfoPage;
+                                   << "lblCobrand" << webpages::coBrandInfo;
     QTest::newRow("input_fullbrand_covered") << "input"
                                              << "lblFullBrand"
                                              << "";
     QTest::newRow("result_board") << "result"
-                                  << "Label61" << modHelp::homePage;
+                                  << "Label61" << webpages::home;
     QTest::newRow("result_fullbrand_home") << "result"
-                                           << "lblFullBrand" << modHelp::homePage;
+                                           << "lblFullBrand" << webpages::home;
     QTest::newRow("result_cobrand_covered") << "result"
                                             << "lblCobrand"
                                             << "";
@@ -246,9 +224,9 @@ void tst_Links::aboutWindow()
         QCOMPARE(about->findChild<QLabel *>("Label1")->text().size(), 385);
         const QString business = about->findChild<QLabel *>("Label3")->text();
         QCOMPARE(business.size(), 133);
-        QCOMPARE(business + "Click here for more details.", content::businessCaption());
+        QCOMPARE(business + "Click here for more details.", captions::businessCaption());
         QCOMPARE(about->findChild<QLabel *>("lblHomePage")->text(),
-                 "Click here to visit " + QString(modHelp::siteAddress));
+                 "Click here to visit " + QString(webpages::siteAddress));
         QCOMPARE(about->findChild<QLabel *>("lblCoBrand")->text(),
                  QStringLiteral("Click here for more details."));
         auto *ok = about->findChild<QPushButton *>("cmdOK");
@@ -288,7 +266,7 @@ void tst_Links::aboutLinks()
     });
     m_main->menuBar()->actions().at(1)->menu()->findChild<QAction *>("mnuAbout")->trigger();
     QCOMPARE(catcher.opened,
-             QList<QUrl>({ QUrl(modHelp::homePage), QUrl(modHelp::brandingOfferPage) }));
+             QList<QUrl>({ QUrl(webpages::home), QUrl(webpages::brandingOffer) }));
 }
 
 QTEST_MAIN(tst_Links)

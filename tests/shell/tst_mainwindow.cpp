@@ -16,13 +16,10 @@
 #include <QPushButton>
 #include <QTest>
 
-class tst_MainWindow : public QObject
+class tst_MainWindow : public testsupport::GuiFixture
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void startUp();
     void welcomeTexts();
@@ -39,27 +36,7 @@ private:
         return m_main->findChild<QLabel *>(QStringLiteral("lblCaption_%1").arg(index));
     }
 
-    frmMDI *m_main = nullptr;
 };
-
-void tst_MainWindow::initTestCase()
-{
-    testsupport::setUpApplication();
-}
-
-void tst_MainWindow::init()
-{
-    m_main = testsupport::showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
-}
-
-void tst_MainWindow::cleanup()
-{
-    testsupport::cancelPendingAnswers();
-    testsupport::closeAllWindows();
-    QVERIFY(!frmMDI::exists());
-    QCOMPARE(testsupport::visibleTopLevels(), QStringList());
-}
 
 void tst_MainWindow::startUp()
 {
@@ -157,7 +134,7 @@ void tst_MainWindow::selector()
     QFETCH(bool, welcomeVisible);
 
     // A tree result is shown and the input window kept hidden behind it.
-    QVERIFY(testsupport::showTreeResult(m_main, 1, 1)->isVisible());
+    QVERIFY(testsupport::showResult(m_main, testsupport::treeProgram, 1, 1)->isVisible());
     QPointer<frmCelticAstrologyMain> oldInput = frmCelticAstrologyMain::instance();
 
     QTest::mouseClick(m_main->findChild<QWidget *>(control), Qt::LeftButton);
@@ -208,7 +185,7 @@ void tst_MainWindow::closing_data()
 void tst_MainWindow::closing()
 {
     QFETCH(QString, how);
-    QVERIFY(testsupport::showTreeResult(m_main, 1, 1)->isVisible());
+    QVERIFY(testsupport::showResult(m_main, testsupport::treeProgram, 1, 1)->isVisible());
     if (how == "cmdMdiExit") {
         QTest::mouseClick(m_main->findChild<QPushButton *>("cmdMdiExit"), Qt::LeftButton);
     } else if (how == "mnuExit") {

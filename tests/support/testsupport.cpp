@@ -1,17 +1,19 @@
 #include "testsupport.h"
 
-#include "shell/Application.h"
+#include "app/programs.h"
+#include "desktop/application.h"
 #include "shell/frmMDI.h"
-#include "tree/frmCelticAstrologyDisplay.h"
-#include "tree/frmCelticAstrologyMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -20,48 +22,83 @@
 
 namespace testsupport {
 
+namespace {
+
+constexpr const char *answerTimerName = "testsupport-answer";
+constexpr int answerPatienceMs = 10000;
+
+// Answers whose dialog never came within their patience.
+int &unansweredCount()
+{
+    static int count = 0;
+    return count;
+}
+
+void closeModal(QWidget *modal)
+{
+    // As a user would: the close box first; a dialog that refuses it is rejected.
+    if (!modal || !modal->isVisible()) {
+        return;
+    }
+    modal->close();
+    if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->isVisible()) {
+        dialog->reject();
+    }
+}
+
+} // namespace
+
 void setUpApplication()
 {
-    app::setUp();
-}
-
-namespace {
-constexpr const char *answerTimerName = "testsupport-answer";
-}
-
-void cancelPendingAnswers()
-{
-    const QList<QTimer *> timers = qApp->findChildren<QTimer *>(QLatin1String(answerTimerName),
-                                                                Qt::FindDirectChildrenOnly);
-    for (QTimer *timer : timers) {
-        timer->stop();
-        delete timer;
-    }
+    application::setUp();
 }
 
 frmMDI *showMainWindow()
 {
     frmMDI *main = frmMDI::instance();
+    programs::registerAll(main);
     main->showMaximized();
     return main;
 }
 
-frmCelticAstrologyMain *openTreeInput(frmMDI *main)
+QWidget *shownProgramWindow(frmMDI *main)
 {
-    QTest::mouseClick(main->findChild<QPushButton *>("cmdSelectOption_1"), Qt::LeftButton);
-    return frmCelticAstrologyMain::exists() ? frmCelticAstrologyMain::instance() : nullptr;
+    QMdiSubWindow *current = main->findChild<QMdiArea *>("mdiArea")->currentSubWindow();
+    return current && !current->isHidden() ? current->widget() : nullptr;
 }
 
-frmCelticAstrologyDisplay *showTreeResult(frmMDI *main, int day, int month, int year)
+QWidget *openProgram(frmMDI *main, int program)
 {
-    frmCelticAstrologyMain *input = openTreeInput(main);
-    QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), "ann");
-    QTest::keyClicks(input->findChild<QLineEdit *>("txtlName"), "lee");
+    QTest::mouseClick(
+            main->findChild<QPushButton *>(QStringLiteral("cmdSelectOption_%1").arg(program)),
+            Qt::LeftButton);
+    return shownProgramWindow(main);
+}
+
+void enterBirthDetails(QWidget *input, const QString &first, const QString &last, int day,
+                       int month, int year)
+{
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), first);
+    QTest::keyClicks(input->findChild<QLineEdit *>("txtlName"), last);
     input->findChild<QComboBox *>("cmbDate")->setCurrentIndex(day - 1);
     input->findChild<QComboBox *>("cmbMonth")->setCurrentIndex(month - 1);
     input->findChild<QComboBox *>("cmbYear")->setCurrentIndex(year - 1900);
+}
+
+QWidget *runSignAction(QWidget *input)
+{
     QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    return frmCelticAstrologyDisplay::exists() ? frmCelticAstrologyDisplay::instance() : nullptr;
+    return shownProgramWindow(qobject_cast<frmMDI *>(input->window()));
+}
+
+QWidget *showResult(frmMDI *main, int program, int day, int month, int year)
+{
+    QWidget *input = openProgram(main, program);
+    if (!input) {
+        return nullptr;
+    }
+    enterBirthDetails(input, "ann", "lee", day, month, year);
+    return runSignAction(input);
 }
 
 void answerNextModal(std::function<void(QWidget *)> answer)
@@ -77,13 +114,50 @@ void answerNextModal(std::function<void(QWidget *)> answer)
         if (modal && modal != before && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
+            QPointer<QWidget> answered = modal;
             answer(modal);
-        } else if (clock->elapsed() > 10000) {
+            closeModal(answered);
+        } else if (clock->elapsed() > answerPatienceMs) {
             timer->stop();
             timer->deleteLater();
+            ++unansweredCount();
         }
     });
     timer->start();
+}
+
+int cancelPendingAnswers()
+{
+    int pending = std::exchange(unansweredCount(), 0);
+    const QList<QTimer *> timers = qApp->findChildren<QTimer *>(QLatin1String(answerTimerName),
+                                                                Qt::FindDirectChildrenOnly);
+    for (QTimer *timer : timers) {
+        if (timer->isActive()) {
+            ++pending;
+        }
+        timer->stop();
+        delete timer;
+    }
+    return pending;
+}
+
+void withReport(QWidget *result, const char *printButton,
+                const std::function<void(QDialog *)> &body)
+{
+    bool ran = false;
+    answerNextModal([&](QWidget *modal) {
+        auto *report = qobject_cast<QDialog *>(modal);
+        QVERIFY2(report, qPrintable("a report was expected, not " + modal->objectName()));
+        ran = true;
+        body(report);
+    });
+    auto *print = result ? result->findChild<QPushButton *>(printButton) : nullptr;
+    QVERIFY2(print, printButton);
+    QTest::mouseClick(print, Qt::LeftButton);
+    if (!ran) {
+        cancelPendingAnswers(); // its answer refers to this call's locals
+        QFAIL("no report opened");
+    }
 }
 
 std::shared_ptr<SeenMessage> expectMessageBox()
@@ -91,10 +165,7 @@ std::shared_ptr<SeenMessage> expectMessageBox()
     auto seen = std::make_shared<SeenMessage>();
     answerNextModal([seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
+        QVERIFY2(box, qPrintable("a message box was expected, not " + modal->objectName()));
         seen->seen = true;
         seen->text = box->text();
         seen->title = box->windowTitle();
@@ -103,8 +174,6 @@ std::shared_ptr<SeenMessage> expectMessageBox()
         seen->okOnly = seen->buttonCount == 1 && box->button(QMessageBox::Ok) != nullptr;
         if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
             ok->click();
-        } else {
-            box->close();
         }
     });
     return seen;
@@ -156,6 +225,26 @@ void saveScreenshot(QWidget *widget, const QString &name)
     const QString folder = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(folder);
     widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void GuiFixture::initTestCase()
+{
+    setUpApplication();
+}
+
+void GuiFixture::init()
+{
+    m_main = showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void GuiFixture::cleanup()
+{
+    const int unanswered = cancelPendingAnswers();
+    closeAllWindows();
+    QVERIFY(!frmMDI::exists());
+    QCOMPARE(visibleTopLevels(), QStringList());
+    QVERIFY2(unanswered == 0, "a dialog the test answers for never opened");
 }
 
 } // namespace testsupport

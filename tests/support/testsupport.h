@@ -1,5 +1,6 @@
-// Helpers the GUI tests share: answering modal dialogs, catching opened web pages, and checking
-// that a test leaves no window behind.
+// Helpers the GUI tests share: the main window with its programs, driving any program by the
+// objectNames of its controls, answering modal dialogs, catching opened web pages, and checking
+// that a test leaves no window and no unanswered dialog behind.
 #pragma once
 
 #include <QMessageBox>
@@ -10,9 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QWidget;
-class frmCelticAstrologyDisplay;
-class frmCelticAstrologyMain;
 class frmMDI;
 
 namespace testsupport {
@@ -20,22 +20,45 @@ namespace testsupport {
 // Application set-up for a test run: the suite's style and fonts.
 void setUpApplication();
 
-// The main window, shown maximized as at start-up (wait for it to be exposed).
+// The main window with the suite's programs, shown maximized as at start-up (wait for it to be
+// exposed).
 frmMDI *showMainWindow();
 
-// The tree program's input window, opened with the main window's selector button.
-frmCelticAstrologyMain *openTreeInput(frmMDI *main);
+// Selector positions of the programs.
+inline constexpr int animalProgram = 0;
+inline constexpr int treeProgram = 1;
+inline constexpr int oracleProgram = 2;
 
-// The tree result for a date, looked up through the input window with names filled in.
-frmCelticAstrologyDisplay *showTreeResult(frmMDI *main, int day, int month, int year = 2000);
+// The program window shown in the front of the main window's MDI area, or null.
+QWidget *shownProgramWindow(frmMDI *main);
+
+// Opens a program with the main window's selector button; returns its first window.
+QWidget *openProgram(frmMDI *main, int program);
+
+// Types the names into an input window's name boxes and selects the date in its lists.
+void enterBirthDetails(QWidget *input, const QString &first, const QString &last, int day,
+                       int month, int year);
+
+// Clicks the input window's sign button; returns the window shown afterwards.
+QWidget *runSignAction(QWidget *input);
+
+// A sign program's result for a date, looked up through its input window with names filled in.
+QWidget *showResult(frmMDI *main, int program, int day, int month, int year = 2000);
 
 // Answers the next modal widget that opens: once QApplication::activeModalWidget() is a widget
-// other than the one active now, `answer` gets it and must close it. Gives up after a few
-// seconds.
+// other than the one active now, `answer` gets it. Whatever `answer` does, even when a check in
+// it fails, the dialog is closed afterwards if it is still open. A dialog that never comes is
+// counted by pendingAnswers().
 void answerNextModal(std::function<void(QWidget *)> answer);
 
-// Stops every answer still waiting, so a failed test cannot answer the next test's dialogs.
-void cancelPendingAnswers();
+// Answers still waiting (their dialogs never came), and stops them, so a failed test cannot
+// answer the next test's dialogs.
+int cancelPendingAnswers();
+
+// Opens the report of a result window with the button `printButton`, runs `body` on it while it
+// is open (modal) and closes it with its close box. Fails the test when no report opened.
+void withReport(QWidget *result, const char *printButton,
+                const std::function<void(QDialog *)> &body);
 
 // What a message box showed.
 struct SeenMessage
@@ -72,5 +95,19 @@ void closeAllWindows();
 
 // Saves a picture of `widget` under build/screenshots/ for a person to look at.
 void saveScreenshot(QWidget *widget, const QString &name);
+
+// The set-up every window test shares: the application once, a fresh main window for each test,
+// and afterwards no dialog left unanswered and no window left open.
+class GuiFixture : public QObject
+{
+    Q_OBJECT
+protected slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+protected:
+    frmMDI *m_main = nullptr;
+};
 
 } // namespace testsupport

@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QTest>
 
-using tree::TreeSign;
+using treecalendar::TreeSign;
 
 Q_DECLARE_METATYPE(TreeSign)
 
@@ -62,7 +62,7 @@ void tst_TreeCalendar::everyPosition()
     for (int month = 0; month < 12; ++month) {
         for (int day = 0; day < 31; ++day) {
             const bool isDate = QDate::isValid(2000, month + 1, day + 1);
-            const std::optional<TreeSign> sign = tree::treeSignFor(month, day);
+            const std::optional<TreeSign> sign = treecalendar::treeSignFor(month, day);
             const QByteArray where
                     = QByteArray::number(month + 1) + "/" + QByteArray::number(day + 1);
             if (!isDate) {
@@ -75,9 +75,9 @@ void tst_TreeCalendar::everyPosition()
         }
     }
     QCOMPARE(dates, 366);
-    QVERIFY(!tree::treeSignFor(-1, 0).has_value());
-    QVERIFY(!tree::treeSignFor(12, 0).has_value());
-    QVERIFY(!tree::treeSignFor(0, 31).has_value());
+    QVERIFY(!treecalendar::treeSignFor(-1, 0).has_value());
+    QVERIFY(!treecalendar::treeSignFor(12, 0).has_value());
+    QVERIFY(!treecalendar::treeSignFor(0, 31).has_value());
 }
 
 void tst_TreeCalendar::daysPerSign_data()
@@ -92,13 +92,13 @@ void tst_TreeCalendar::daysPerSign()
 {
     QFETCH(int, year);
     QFETCH(int, ashDays);
-    int count[tree::treeSignCount] = {};
+    int count[treecalendar::treeSignCount] = {};
     for (QDate date(year, 1, 1); date.year() == year; date = date.addDays(1)) {
-        const std::optional<TreeSign> sign = tree::treeSignFor(date.month() - 1, date.day() - 1);
+        const std::optional<TreeSign> sign = treecalendar::treeSignFor(date.month() - 1, date.day() - 1);
         QVERIFY(sign.has_value());
         ++count[int(*sign)];
     }
-    for (int sign = 0; sign < tree::treeSignCount; ++sign) {
+    for (int sign = 0; sign < treecalendar::treeSignCount; ++sign) {
         int expected = 28;
         if (TreeSign(sign) == TreeSign::Ash) {
             expected = ashDays;
@@ -151,7 +151,7 @@ void tst_TreeCalendar::boundaries()
     QFETCH(int, month);
     QFETCH(int, day);
     QFETCH(TreeSign, sign);
-    QCOMPARE(tree::treeSignFor(month - 1, day - 1), std::optional<TreeSign>(sign));
+    QCOMPARE(treecalendar::treeSignFor(month - 1, day - 1), std::optional<TreeSign>(sign));
 }
 
 QTEST_APPLESS_MAIN(tst_TreeCalendar)

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTest>
 
-using tree::TreeSign;
+using treecalendar::TreeSign;
 
 class tst_TreeCatalogue : public QObject
 {
@@ -113,10 +113,10 @@ void tst_TreeCatalogue::profiles()
     QFETCH(QList<int>, pieces);
 
     const TreeSign tree = TreeSign(sign);
-    QCOMPARE(tree::treeTitle(tree), title);
-    QCOMPARE(tree::pictureSlot(tree), slot);
+    QCOMPARE(treecatalogue::treeTitle(tree), title);
+    QCOMPARE(treecatalogue::pictureSlot(tree), slot);
 
-    const tree::TreeProfile &p = tree::treeProfile(tree);
+    const treecatalogue::TreeProfile &p = treecatalogue::treeProfile(tree);
     const QStringList actual {
         QString::fromLatin1(p.rulingPlanet), QString::fromLatin1(p.rulingDeity),
         QString::fromLatin1(p.rulingAnimal), QString::fromLatin1(p.oghamTerm),
@@ -127,13 +127,13 @@ void tst_TreeCatalogue::profiles()
     };
     QCOMPARE(actual, values);
 
-    const QString famous = tree::famousPeople(tree);
+    const QString famous = treecatalogue::famousPeople(tree);
     QCOMPARE(famous.size(), famousLength);
     QCOMPARE(famous.split(", ").size(), famousNames);
     QVERIFY(!famous.endsWith('.'));
 
     // The text is its pieces joined with nothing between them, each of its own length.
-    const content::TreeLore &lore = content::treeLore()[std::size_t(sign)];
+    const treetexts::TreeLore &lore = treetexts::lore()[std::size_t(sign)];
     QString joined;
     int total = 0;
     for (std::size_t i = 0; i < lore.pieces.size(); ++i) {
@@ -142,7 +142,7 @@ void tst_TreeCatalogue::profiles()
         joined += QString::fromLatin1(lore.pieces[i]);
         total += expected;
     }
-    const QString text = tree::characteristics(tree);
+    const QString text = treecatalogue::characteristics(tree);
     QCOMPARE(text, joined);
     QCOMPARE(text.size(), total);
     QVERIFY(!text.contains('\n'));
@@ -151,26 +151,26 @@ void tst_TreeCatalogue::profiles()
 
 void tst_TreeCatalogue::sharedValues()
 {
-    const tree::TreeProfile &reed = tree::treeProfile(TreeSign::Reed);
-    const tree::TreeProfile &elder = tree::treeProfile(TreeSign::Elder);
+    const treecatalogue::TreeProfile &reed = treecatalogue::treeProfile(TreeSign::Reed);
+    const treecatalogue::TreeProfile &elder = treecatalogue::treeProfile(TreeSign::Elder);
     QCOMPARE(reed.rulingAnimal, elder.rulingAnimal);
     QCOMPARE(reed.treeClass, elder.treeClass);
-    QVERIFY(tree::treeProfile(TreeSign::Ash).treeClass
-            != tree::treeProfile(TreeSign::Oak).treeClass);
+    QVERIFY(treecatalogue::treeProfile(TreeSign::Ash).treeClass
+            != treecatalogue::treeProfile(TreeSign::Oak).treeClass);
 }
 
 void tst_TreeCatalogue::famousPeopleBornUnderTheirTree()
 {
     QSet<QString> everyone;
-    for (int sign = 0; sign < tree::treeSignCount; ++sign) {
-        for (const content::FamousPerson &person : content::treeLore()[std::size_t(sign)].famous) {
+    for (int sign = 0; sign < treecalendar::treeSignCount; ++sign) {
+        for (const treetexts::FamousPerson &person : treetexts::lore()[std::size_t(sign)].famous) {
             if (person.name.empty()) {
                 continue;
             }
             const QString name = QString::fromLatin1(person.name);
             QVERIFY2(!everyone.contains(name), qPrintable(name));
             everyone.insert(name);
-            QCOMPARE(tree::treeSignFor(person.month - 1, person.day - 1),
+            QCOMPARE(treecalendar::treeSignFor(person.month - 1, person.day - 1),
                      std::optional<TreeSign>(TreeSign(sign)));
         }
     }
@@ -180,9 +180,9 @@ void tst_TreeCatalogue::pictures()
 {
     // Each tree's picture is its own: 125 x 129, stored under the tree's name.
     QSet<QByteArray> seen;
-    for (int sign = 0; sign < tree::treeSignCount; ++sign) {
+    for (int sign = 0; sign < treecalendar::treeSignCount; ++sign) {
         const QString path
-                = QStringLiteral(":/pictures/trees/%1.jpg").arg(tree::treeName(TreeSign(sign)));
+                = QStringLiteral(":/pictures/trees/%1.jpg").arg(treecatalogue::treeName(TreeSign(sign)));
         const QImage picture(path);
         QVERIFY2(!picture.isNull(), qPrintable(path));
         QCOMPARE(picture.size(), QSize(125, 129));

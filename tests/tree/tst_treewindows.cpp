@@ -21,14 +21,12 @@
 #include <QTest>
 #include <QTextEdit>
 
-using tree::TreeSign;
+using treecalendar::TreeSign;
 
-class tst_TreeWindows : public QObject
+class tst_TreeWindows : public testsupport::GuiFixture
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
 
     void inputWindowOpensFresh();
@@ -47,44 +45,35 @@ private slots:
 private:
     void enter(const QString &first, const QString &last, int day, int month, int year);
     QWidget *picMain() const { return m_main->findChild<QWidget *>("picMain"); }
+    frmCelticAstrologyMain *openInput()
+    {
+        return qobject_cast<frmCelticAstrologyMain *>(
+                testsupport::openProgram(m_main, testsupport::treeProgram));
+    }
+    frmCelticAstrologyDisplay *showResult(int day, int month)
+    {
+        return qobject_cast<frmCelticAstrologyDisplay *>(
+                testsupport::showResult(m_main, testsupport::treeProgram, day, month));
+    }
 
-    frmMDI *m_main = nullptr;
 };
-
-void tst_TreeWindows::initTestCase()
-{
-    testsupport::setUpApplication();
-}
-
-void tst_TreeWindows::init()
-{
-    m_main = testsupport::showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
-}
 
 void tst_TreeWindows::cleanup()
 {
-    testsupport::cancelPendingAnswers();
-    testsupport::closeAllWindows();
-    QVERIFY(!frmMDI::exists());
+    GuiFixture::cleanup();
     QVERIFY(!frmCelticAstrologyMain::exists());
     QVERIFY(!frmCelticAstrologyDisplay::exists());
-    QCOMPARE(testsupport::visibleTopLevels(), QStringList());
 }
 
 void tst_TreeWindows::enter(const QString &first, const QString &last, int day, int month, int year)
 {
-    frmCelticAstrologyMain *input = frmCelticAstrologyMain::instance();
-    QTest::keyClicks(input->findChild<QLineEdit *>("txtFName"), first);
-    QTest::keyClicks(input->findChild<QLineEdit *>("txtlName"), last);
-    input->findChild<QComboBox *>("cmbDate")->setCurrentIndex(day - 1);
-    input->findChild<QComboBox *>("cmbMonth")->setCurrentIndex(month - 1);
-    input->findChild<QComboBox *>("cmbYear")->setCurrentIndex(year - 1900);
+    testsupport::enterBirthDetails(frmCelticAstrologyMain::instance(), first, last, day, month,
+                                   year);
 }
 
 void tst_TreeWindows::inputWindowOpensFresh()
 {
-    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
+    frmCelticAstrologyMain *input = openInput();
     QVERIFY(input);
     QVERIFY(input->isVisible());
     QVERIFY(!picMain()->isVisible());
@@ -105,7 +94,7 @@ void tst_TreeWindows::inputWindowOpensFresh()
 
     // Choosing the program again starts it afresh.
     enter("ANN", "LEE", 5, 6, 1970);
-    frmCelticAstrologyMain *again = testsupport::openTreeInput(m_main);
+    frmCelticAstrologyMain *again = openInput();
     QVERIFY(again != input);
     QVERIFY(again->findChild<QLineEdit *>("txtFName")->text().isEmpty());
     QCOMPARE(again->findChild<QComboBox *>("cmbMonth")->currentIndex(), 0);
@@ -132,7 +121,7 @@ void tst_TreeWindows::signAction()
     QFETCH(int, year);
     QFETCH(TreeSign, sign);
 
-    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
+    frmCelticAstrologyMain *input = openInput();
     enter("mary", "o", day, month, year);
     QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
 
@@ -143,14 +132,14 @@ void tst_TreeWindows::signAction()
     QVERIFY(frmCelticAstrologyMain::exists());
     QVERIFY(!picMain()->isVisible());
 
-    QCOMPARE(result->findChild<QLabel *>("lblName")->text(), tree::treeTitle(sign));
+    QCOMPARE(result->findChild<QLabel *>("lblName")->text(), treecatalogue::treeTitle(sign));
     const QImage shown = result->findChild<QLabel *>("picCeltic")->pixmap().toImage();
     const QImage expected
-            = QImage(QStringLiteral(":/pictures/trees/%1.jpg").arg(tree::treeName(sign)));
+            = QImage(QStringLiteral(":/pictures/trees/%1.jpg").arg(treecatalogue::treeName(sign)));
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
 
-    const tree::TreeProfile &profile = tree::treeProfile(sign);
+    const treecatalogue::TreeProfile &profile = treecatalogue::treeProfile(sign);
     const QList<std::pair<const char *, std::string_view>> values {
         { "lblRullingPlanet", profile.rulingPlanet }, { "lblRullingDeity", profile.rulingDeity },
         { "lblRullingAnimal", profile.rulingAnimal }, { "lblOghamTerm", profile.oghamTerm },
@@ -162,9 +151,9 @@ void tst_TreeWindows::signAction()
     for (const auto &[name, value] : values) {
         QCOMPARE(result->findChild<QLabel *>(name)->text(), QString::fromLatin1(value));
     }
-    QCOMPARE(result->findChild<QLabel *>("lblFamousPersonBorn")->text(), tree::famousPeople(sign));
+    QCOMPARE(result->findChild<QLabel *>("lblFamousPersonBorn")->text(), treecatalogue::famousPeople(sign));
     auto *text = result->findChild<QTextEdit *>("txtCharacterstic");
-    QCOMPARE(text->toPlainText(), tree::characteristics(sign));
+    QCOMPARE(text->toPlainText(), treecatalogue::characteristics(sign));
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(result->subWindow()->pos(),
@@ -173,9 +162,9 @@ void tst_TreeWindows::signAction()
 
 void tst_TreeWindows::everyProfileFitsItsLabels()
 {
-    frmCelticAstrologyDisplay *result = testsupport::showTreeResult(m_main, 1, 1);
+    frmCelticAstrologyDisplay *result = showResult(1, 1);
     QVERIFY(result);
-    for (int sign = 0; sign < tree::treeSignCount; ++sign) {
+    for (int sign = 0; sign < treecatalogue::treeSignCount; ++sign) {
         result->showSign(TreeSign(sign));
         auto *title = result->findChild<QLabel *>("lblName");
         QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(),
@@ -189,7 +178,7 @@ void tst_TreeWindows::everyProfileFitsItsLabels()
 
 void tst_TreeWindows::menuEntryIsTheButton()
 {
-    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
+    frmCelticAstrologyMain *input = openInput();
     auto *entry = input->findChild<QAction *>("mnuAstro");
     QCOMPARE(entry->text(), QStringLiteral("Get My Celtic Astrology &Sign"));
 
@@ -207,7 +196,7 @@ void tst_TreeWindows::menuEntryIsTheButton()
 
 void tst_TreeWindows::refusalOpensNothing()
 {
-    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
+    frmCelticAstrologyMain *input = openInput();
     enter("ANN", "LEE", 31, 4, 1990);
     auto seen = testsupport::expectMessageBox();
     QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
@@ -220,7 +209,7 @@ void tst_TreeWindows::refusalOpensNothing()
 
 void tst_TreeWindows::backKeepsEntriesAndNextLookupReplaces()
 {
-    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
+    frmCelticAstrologyMain *input = openInput();
     enter("reed", "lee", 1, 11, 1977);
     QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     frmCelticAstrologyDisplay *first = frmCelticAstrologyDisplay::instance();
@@ -271,7 +260,7 @@ void tst_TreeWindows::exitAndCloseBox()
     QFETCH(QString, how);
     QFETCH(bool, inputRemains);
 
-    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
+    frmCelticAstrologyMain *input = openInput();
     MdiForm *target = input;
     if (window == "result") {
         enter("ANN", "LEE", 1, 1, 2000);
@@ -309,7 +298,7 @@ void tst_TreeWindows::copyBarrier_data()
 void tst_TreeWindows::copyBarrier()
 {
     QFETCH(QString, event);
-    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
+    frmCelticAstrologyMain *input = openInput();
     enter("ANN", "LEE", 1, 8, 2000);
     QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     auto *text = frmCelticAstrologyDisplay::instance()->findChild<QTextEdit *>("txtCharacterstic");
@@ -340,7 +329,7 @@ void tst_TreeWindows::copyBarrier()
 void tst_TreeWindows::screenshots()
 {
     testsupport::saveScreenshot(m_main, "main-window");
-    frmCelticAstrologyMain *input = testsupport::openTreeInput(m_main);
+    frmCelticAstrologyMain *input = openInput();
     enter("ann", "lee", 14, 4, 1988);
     testsupport::saveScreenshot(input->subWindow(), "tree-input");
     QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);

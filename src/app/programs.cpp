@@ -1,0 +1,40 @@
+#include "app/programs.h"
+
+#include "shell/frmMDI.h"
+#include "tree/frmCelticAstrologyDisplay.h"
+#include "tree/frmCelticAstrologyMain.h"
+#include "tree/frmCelticAstrologySave.h"
+
+namespace programs {
+
+namespace {
+
+// Opens a program's first window freshly loaded, centred at the top of the client area.
+template<class Window>
+void openFirst()
+{
+    Window *window = Window::instance();
+    window->showInFrame();
+    window->placeAtTop();
+}
+
+// Closes the windows of a program that exist, in the order given.
+template<class... Windows>
+void closeInOrder()
+{
+    (Windows::closeIfExists(), ...);
+}
+
+// Selector positions of the programs.
+constexpr int treeProgram = 1;
+
+} // namespace
+
+void registerAll(frmMDI *main)
+{
+    main->registerProgram({ treeProgram, openFirst<frmCelticAstrologyMain>,
+                            closeInOrder<frmCelticAstrologyMain, frmCelticAstrologyDisplay,
+                                         frmCelticAstrologySave> });
+}
+
+} // namespace programs

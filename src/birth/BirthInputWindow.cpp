@@ -1,0 +1,85 @@
+#include "birth/BirthInputWindow.h"
+
+#include "birth/BirthDetailsBox.h"
+#include "content/colours.h"
+#include "desktop/look.h"
+#include "shell/menus.h"
+#include "shell/modHelp.h"
+#include "shell/ResultWindow.h"
+#include "shell/programlinks.h"
+
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+
+#include <utility>
+
+BirthInputWindow::BirthInputWindow(const char *name, const QString &caption,
+                                   const QString &iconPath, QSize clientSize, const Layout &layout,
+                                   const Captions &captions, std::function<MdiForm *()> access)
+    : MdiForm(name, caption, iconPath, clientSize)
+    , m_access(std::move(access))
+{
+    look::setBackground(this, QColor(colours::darkPurple));
+    programlinks::boardBanner(this, layout.banner);
+
+    QGroupBox *frame = look::captionedFrame(
+            this, "Frame1", QStringLiteral("Please Fill In The Below Details:"),
+            QColor(colours::white), QColor(colours::darkPurple));
+    frame->setGeometry(layout.frame);
+    m_details = new BirthDetailsBox(frame);
+    m_details->setGeometry(layout.details);
+
+    QPushButton *getSign
+            = look::button(frame, "Command1", captions.button, QColor(colours::lightBlueViolet));
+    getSign->setGeometry(layout.button);
+    connect(getSign, &QPushButton::clicked, this, &BirthInputWindow::Command1_Click);
+    m_details->setTabOrderAround(getSign);
+
+    auto *promotion = new QFrame(this);
+    promotion->setObjectName(QStringLiteral("Frame5"));
+    look::setBackground(promotion, QColor(colours::lightCyan));
+    promotion->setGeometry(layout.promotion);
+    programlinks::promotionLabels(promotion, layout.promotionLabels, programlinks::Front::CoBrand,
+                                  captions.coBrand, modHelp::OpenBrandingOffer);
+
+    QMenu *file = menus::fileMenu(this);
+    menus::addEntry(file, captions.menuEntry, "mnuAstro", [this] { mnuAstro_Click(); });
+    menus::addEntry(file, QStringLiteral("E&xit"), "mnuExit", [this] { mnuExit_Click(); });
+    setMenuBarEntries(menus::menuBar(this, file, { "mnuHelp1", "mnuHelp2", "mnumakemoney" }));
+}
+
+void BirthInputWindow::load()
+{
+    placeAtTop();
+    m_details->load();
+}
+
+void BirthInputWindow::Command1_Click()
+{
+    getSign();
+}
+
+void BirthInputWindow::mnuAstro_Click()
+{
+    getSign();
+}
+
+void BirthInputWindow::mnuExit_Click()
+{
+    closeWindow();
+}
+
+void BirthInputWindow::getSign()
+{
+    if (!m_details->validate()) {
+        return;
+    }
+    ResultWindow *result = showSign(m_details->monthPosition(), m_details->dayPosition());
+    if (!result) {
+        return; // the validation refuses every date without a sign first
+    }
+    result->setInputWindow(m_access);
+    result->showInFrame();
+    hideFromFrame();
+}

@@ -1,0 +1,15 @@
+// Names and captions that the whole suite shares.
+#pragma once
+
+namespace appinfo {
+
+inline constexpr const char *title = "Ardvel Celtic Astrology Suite";
+// The version comes from the build (the project version), in one place.
+inline constexpr const char *version = SUITE_VERSION;
+inline constexpr const char *mainCaption = "Ardvel Celtic Astrology Suite v" SUITE_VERSION;
+inline constexpr const char *treeCaption = "Ardvel Celtic Astrology";
+
+// Icons a message box can carry.
+enum class MessageIcon { None, Information };
+
+} // namespace appinfo

@@ -1,0 +1,19 @@
+// Where the compiled-in pictures and icons live. Each picture is stored once, under its name;
+// a program's picture list is a list of names in its own slot order.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace pictures {
+
+inline constexpr const char *suiteIcon = ":/icons/suite.png";
+inline constexpr const char *treeIcon = ":/icons/tree.png";
+inline constexpr const char *animalIcon = ":/icons/animal.png";
+inline constexpr const char *oracleIcon = ":/icons/oracle.png";
+
+// The resource path of a tree's picture, by the tree's plain name ("Birch").
+QString treePicture(std::string_view name);
+
+} // namespace pictures

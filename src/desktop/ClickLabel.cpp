@@ -1,0 +1,58 @@
+#include "desktop/ClickLabel.h"
+
+#include "desktop/look.h"
+
+#include <QMouseEvent>
+
+ClickLabel::ClickLabel(QWidget *parent)
+    : QLabel(parent)
+{
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+    // A click belongs to this label alone, not to the strip or picture it lies on.
+    event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    event->accept();
+    if (click) {
+        emit clicked();
+    }
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    QLabel::mouseMoveEvent(event);
+    event->accept();
+    emit mouseMoved();
+}
+
+ClickLabel *ClickLabel::makeLink(QWidget *parent, const char *name, const QString &text,
+                                 const LinkLook &style, std::function<void()> open)
+{
+    auto *label = new ClickLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(look::verdana(style.pointSize, style.bold, style.underline));
+    label->setAlignment(style.alignment);
+    label->setWordWrap(style.wordWrap);
+    look::setTextColour(label, QColor(style.text));
+    if (style.background) {
+        look::setBackground(label, QColor(*style.background));
+    }
+    label->setCursor(style.pointer);
+    if (open) {
+        QObject::connect(label, &ClickLabel::clicked, label, std::move(open));
+    }
+    return label;
+}

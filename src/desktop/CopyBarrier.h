@@ -1,0 +1,27 @@
+// Keeps a text box's words out of the clipboard: every change of its text and every click,
+// button press, button release and pointer movement over it empties the system clipboard.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+
+class QTextEdit;
+
+class CopyBarrier : public QObject
+{
+    Q_OBJECT
+public:
+    // Guards `box` for as long as it exists.
+    static void install(QTextEdit *box);
+
+    // A read-only, guarded box for a sign's characteristics: plain Verdana 8.25 point text in
+    // `text` on `base`, with a vertical scroll bar always shown.
+    static QTextEdit *characteristicsBox(QWidget *parent, const char *name, QRgb base,
+                                         QRgb text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit CopyBarrier(QTextEdit *box);
+};

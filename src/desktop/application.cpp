@@ -1,0 +1,31 @@
+#include "desktop/application.h"
+
+#include "content/appinfo.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+namespace application {
+
+void setUp()
+{
+    QApplication::setApplicationName(QLatin1String(appinfo::title));
+    QApplication::setApplicationVersion(QLatin1String(appinfo::version));
+    // Fusion draws the suite's face and text colours the same on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Verdana is rarely installed on Linux; DejaVu Sans has the same wide, open letters.
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               { QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif") });
+    // The suite keeps nothing between runs, but Qt's file dialog stores its last folder and
+    // view in the user's settings. Give it a settings folder that lives only as long as the run.
+    static QTemporaryDir runSettings;
+    if (runSettings.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runSettings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runSettings.path());
+    }
+}
+
+} // namespace application

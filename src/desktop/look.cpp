@@ -1,0 +1,95 @@
+#include "desktop/look.h"
+
+#include "content/colours.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace look {
+
+QFont verdana(double pointSize, bool bold, bool underline)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setTextColour(QWidget *widget, QColor text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget *widget, QColor background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setButtonFace(QWidget *widget, QColor face, QColor text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, text);
+    widget->setPalette(palette);
+}
+
+void setEditColours(QWidget *widget, QColor base, QColor text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, base);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Window, base);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, QColor face)
+{
+    auto *push = new QPushButton(caption, parent);
+    push->setObjectName(QLatin1String(name));
+    push->setFont(verdana(8.25, true));
+    push->setAutoDefault(false);
+    setButtonFace(push, face, QColor(colours::black));
+    return push;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
+              QColor colour)
+{
+    auto *caption = new QLabel(text, parent);
+    caption->setObjectName(QLatin1String(name));
+    caption->setTextFormat(Qt::PlainText);
+    caption->setFont(font);
+    setTextColour(caption, colour);
+    return caption;
+}
+
+QGroupBox *captionedFrame(QWidget *parent, const char *name, const QString &caption,
+                          QColor captionColour, QColor background, double pointSize)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFont(verdana(pointSize, true));
+    setTextColour(frame, captionColour);
+    setBackground(frame, background);
+    return frame;
+}
+
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(left, top, width, height);
+}
+
+} // namespace look

@@ -1,0 +1,43 @@
+// Small helpers that give controls the suite's fonts, colours and fixed positions.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace look {
+
+// Verdana at the given point size (fontconfig picks a stand-in where Verdana is missing).
+QFont verdana(double pointSize, bool bold = false, bool underline = false);
+
+// Text colour of a label, a text box, a list or a frame caption.
+void setTextColour(QWidget *widget, QColor text);
+
+// Opaque background, painted by the widget itself.
+void setBackground(QWidget *widget, QColor background);
+
+// Face colour of a button or a drop-down list.
+void setButtonFace(QWidget *widget, QColor face, QColor text);
+
+// Edit boxes and lists: base colour and text colour.
+void setEditColours(QWidget *widget, QColor base, QColor text);
+
+// A command button of the suite: Verdana bold 8.25 point black text on `face`.
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, QColor face);
+
+// A plain-text label in `font` and `colour` on its container's background.
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
+              QColor colour);
+
+// A frame with a bold caption in `captionColour` on `background`.
+QGroupBox *captionedFrame(QWidget *parent, const char *name, const QString &caption,
+                          QColor captionColour, QColor background, double pointSize = 8.25);
+
+// Position and size in logical pixels.
+void place(QWidget *widget, int left, int top, int width, int height);
+
+} // namespace look

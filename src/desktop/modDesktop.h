@@ -1,0 +1,59 @@
+// The suite's one door to the desktop: message boxes, the save and print dialogs, the clipboard,
+// the default browser, the screen and the random source. No other code calls these services.
+#pragma once
+
+#include "content/appinfo.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QUrl;
+class QWidget;
+
+namespace modDesktop {
+
+// Shows a modal message box with one OK button; returns when it is dismissed.
+void showMessage(QWidget *parent, const QString &text, appinfo::MessageIcon icon,
+                 const QString &title = QString::fromLatin1(appinfo::title));
+
+// Leaves the system clipboard empty.
+void emptyClipboard();
+
+// Text on the clipboard, or on the X11 selection when `selection` is set (for pasting).
+QString clipboardText(bool selection);
+
+// Asks the desktop to show a web page in the default browser. Only http and https addresses
+// are opened; the outcome is not examined.
+void openAddress(const QUrl &address);
+
+// Width of the screen the suite runs on, in logical pixels.
+int screenWidth();
+
+// Height of that screen, in logical pixels.
+int screenHeight();
+
+struct SaveDialogSetup
+{
+    QString title;
+    QString nameFilter;
+    QString defaultSuffix;
+};
+
+// Asks for a file to save to (the dialog confirms replacing an existing file); an empty
+// result means the user cancelled.
+QString chooseSavePath(QWidget *parent, const SaveDialogSetup &setup);
+
+// Lets the user choose a printer. Null when the user cancelled. `hasSelection` starts the
+// dialog with its range set to the selection.
+std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection);
+
+// Next value of the random source: uniform, 0 <= r < 1. Seeded from the clock once per run.
+double nextRandom();
+
+// Replaces the random source (tests); an empty function restores the clock-seeded one.
+void setRandomSource(std::function<double()> source);
+
+} // namespace modDesktop
