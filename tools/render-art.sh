@@ -11,8 +11,6 @@ art="$root/src/content/art"
 pictures="$root/src/content/pictures/trees"
 icons="$root/src/content/icons"
 
-trees=(Birch Rowan Ash Alder Willow Hawthorn Oak Holly Hazel Vine Ivy Reed Elder)
-icon_names=(suite tree animal oracle)
 
 missing=()
 if ! command -v rsvg-convert >/dev/null 2>&1; then
@@ -39,9 +37,11 @@ trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$pictures" "$icons"
 
-for tree in "${trees[@]}"; do
-    src="$art/trees/$tree.svg"
-    [ -f "$src" ] || { echo "render-art.sh: missing $src" >&2; exit 1; }
+# Every drawing in art/ becomes a picture of the same name; the build takes every picture there.
+trees=()
+for src in "$art"/trees/*.svg; do
+    tree="$(basename "$src" .svg)"
+    trees+=("$tree")
     rsvg-convert --width 125 --height 129 --format png "$src" --output "$work/$tree.png"
     # Flatten onto the picture's own dark purple background; plain baseline sRGB JPEG.
     "$convert_bin" "$work/$tree.png" -background '#533768' -alpha remove -alpha off \
@@ -49,9 +49,10 @@ for tree in "${trees[@]}"; do
         "JPEG:$pictures/$tree.jpg"
 done
 
-for name in "${icon_names[@]}"; do
-    src="$art/icons/$name.svg"
-    [ -f "$src" ] || { echo "render-art.sh: missing $src" >&2; exit 1; }
+icon_names=()
+for src in "$art"/icons/*.svg; do
+    name="$(basename "$src" .svg)"
+    icon_names+=("$name")
     rsvg-convert --width 32 --height 32 --format png "$src" --output "$work/$name.png"
     "$convert_bin" "$work/$name.png" -strip -define png:exclude-chunks=date,time \
         "PNG32:$icons/$name.png"

@@ -80,7 +80,7 @@ bool BirthDetailsBox::validate()
 {
     const std::optional<birthdetails::Refusal> refusal
             = birthdetails::validate(m_firstName->text(), m_lastName->text(),
-                              m_year->currentText().toInt(), monthPosition(), dayPosition());
+                                     m_year->currentText().toInt(), monthPosition(), dayPosition());
     if (!refusal) {
         return true;
     }

@@ -3,9 +3,9 @@
 #include "birth/BirthDetailsBox.h"
 #include "content/colours.h"
 #include "desktop/look.h"
+#include "shell/ResultWindow.h"
 #include "shell/menus.h"
 #include "shell/modHelp.h"
-#include "shell/ResultWindow.h"
 #include "shell/programlinks.h"
 
 #include <QGroupBox>
@@ -23,9 +23,9 @@ BirthInputWindow::BirthInputWindow(const char *name, const QString &caption,
     look::setBackground(this, QColor(colours::darkPurple));
     programlinks::boardBanner(this, layout.banner);
 
-    QGroupBox *frame = look::captionedFrame(
-            this, "Frame1", QStringLiteral("Please Fill In The Below Details:"),
-            QColor(colours::white), QColor(colours::darkPurple));
+    QGroupBox *frame = look::captionedFrame(this, "Frame1",
+                                            QStringLiteral("Please Fill In The Below Details:"),
+                                            QColor(colours::white), QColor(colours::darkPurple));
     frame->setGeometry(layout.frame);
     m_details = new BirthDetailsBox(frame);
     m_details->setGeometry(layout.details);

@@ -20,8 +20,7 @@ void CopyBarrier::install(QTextEdit *box)
     new CopyBarrier(box);
 }
 
-QTextEdit *CopyBarrier::characteristicsBox(QWidget *parent, const char *name, QRgb base,
-                                           QRgb text)
+QTextEdit *CopyBarrier::characteristicsBox(QWidget *parent, const char *name, QRgb base, QRgb text)
 {
     auto *box = new QTextEdit(parent);
     box->setObjectName(QLatin1String(name));

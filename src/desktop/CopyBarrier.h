@@ -16,8 +16,7 @@ public:
 
     // A read-only, guarded box for a sign's characteristics: plain Verdana 8.25 point text in
     // `text` on `base`, with a vertical scroll bar always shown.
-    static QTextEdit *characteristicsBox(QWidget *parent, const char *name, QRgb base,
-                                         QRgb text);
+    static QTextEdit *characteristicsBox(QWidget *parent, const char *name, QRgb base, QRgb text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -34,10 +34,11 @@ double clockSeededRandom()
 
 } // namespace
 
-void showMessage(QWidget *parent, const QString &text, appinfo::MessageIcon icon, const QString &title)
+void showMessage(QWidget *parent, const QString &text, appinfo::MessageIcon icon,
+                 const QString &title)
 {
     QMessageBox box(icon == appinfo::MessageIcon::Information ? QMessageBox::Information
-                                                          : QMessageBox::NoIcon,
+                                                              : QMessageBox::NoIcon,
                     title, text, QMessageBox::Ok, parent);
     box.exec();
 }

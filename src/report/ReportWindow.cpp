@@ -58,9 +58,9 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     setFixedSize(tw(7725), tw(7590));
     look::setBackground(this, QColor(colours::darkPurple));
 
-    ClickLabel *forum = reportLink(this, "Label14",
-                                   QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
-                                   colours::cyan, false, modHelp::OpenHomePage);
+    ClickLabel *forum = reportLink(
+            this, "Label14", QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
+            colours::cyan, false, modHelp::OpenHomePage);
     look::place(forum, tw(1747), 0, tw(4230), tw(195));
     ClickLabel *visit = reportLink(this, "Label1", captions::visitSiteNowCaption(), colours::cyan,
                                    false, modHelp::OpenHomePage);

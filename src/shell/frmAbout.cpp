@@ -51,7 +51,23 @@ frmAbout::frmAbout(QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(tw(6810), tw(3870));
     look::setBackground(this, QColor(colours::black));
+    buildTexts();
 
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    look::setBackground(line, QColor(colours::lineGrey));
+    look::place(line, 0, tw(3240) - 1, tw(6900), 2);
+
+    QPushButton *ok
+            = look::button(this, "cmdOK", QStringLiteral("&OK"), QColor(colours::buttonGrey));
+    look::place(ok, tw(5400), tw(3360), tw(1260), tw(345));
+    ok->setDefault(true);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+}
+
+void frmAbout::buildTexts()
+{
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setPixmap(QPixmap(QLatin1String(pictures::suiteIcon)));
@@ -77,18 +93,6 @@ frmAbout::frmAbout(QWidget *parent)
 
     aboutLink(this, "lblCoBrand", strings::fromView(captions::businessClosing), 4320, 2880,
               modHelp::OpenBrandingOffer);
-
-    auto *line = new QFrame(this);
-    line->setObjectName(QStringLiteral("Line1"));
-    look::setBackground(line, QColor(colours::lineGrey));
-    look::place(line, 0, tw(3240) - 1, tw(6900), 2);
-
-    QPushButton *ok
-            = look::button(this, "cmdOK", QStringLiteral("&OK"), QColor(colours::buttonGrey));
-    look::place(ok, tw(5400), tw(3360), tw(1260), tw(345));
-    ok->setDefault(true);
-    ok->setFocus();
-    connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 }
 
 void frmAbout::cmdOK_Click()

@@ -14,5 +14,7 @@ public:
     static void showModal(QWidget *caller);
 
 private:
+    // The picture, the name, the texts and the two links.
+    void buildTexts();
     void cmdOK_Click();
 };

@@ -291,8 +291,9 @@ void frmMDI::refreshMenus()
 void frmMDI::refreshWelcome()
 {
     const QList<QMdiSubWindow *> frames = m_mdiArea->subWindowList();
-    const bool programShown = std::any_of(frames.cbegin(), frames.cend(),
-                                          [](const QMdiSubWindow *frame) { return !frame->isHidden(); });
+    const bool programShown
+            = std::any_of(frames.cbegin(), frames.cend(),
+                          [](const QMdiSubWindow *frame) { return !frame->isHidden(); });
     m_picMain->setVisible(!programShown);
 }
 

@@ -104,9 +104,9 @@ void frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field &field = fields[i];
         const std::size_t side = i < fieldsInLeftColumn ? 0 : 1;
-        QLabel *caption = look::label(columns[side], field.captionName,
-                                      QLatin1String(field.caption), look::verdana(8.25, false, true),
-                                      QColor(colours::lightYellow));
+        QLabel *caption
+                = look::label(columns[side], field.captionName, QLatin1String(field.caption),
+                              look::verdana(8.25, false, true), QColor(colours::lightYellow));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         look::place(caption, 4, top[side], columnWidth - 8, lineHeight + 1);
 

@@ -148,9 +148,8 @@ QString treeTitle(TreeSign sign)
 
 const QStringList &pictureSlotOrder()
 {
-    static const QStringList names { "Alder", "Ash",   "Birch", "Hawthorn", "Hazel",
-                                     "Holly", "Ivy",   "Oak",   "Reed",     "Rowan",
-                                     "Vine",  "Willow", "Elder" };
+    static const QStringList names { "Alder", "Ash",  "Birch", "Hawthorn", "Hazel",  "Holly", "Ivy",
+                                     "Oak",   "Reed", "Rowan", "Vine",     "Willow", "Elder" };
     return names;
 }
 

@@ -201,7 +201,8 @@ void tst_BirthDetails::validation()
     QFETCH(int, icon);
     QFETCH(int, focus);
 
-    const std::optional<birthdetails::Refusal> refusal = birthdetails::validate(first, last, year, month, day);
+    const std::optional<birthdetails::Refusal> refusal
+            = birthdetails::validate(first, last, year, month, day);
     if (message.isEmpty()) {
         QVERIFY(!refusal.has_value());
         return;

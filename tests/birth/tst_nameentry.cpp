@@ -111,13 +111,13 @@ struct CodeRange
 };
 
 constexpr CodeRange latin1Codes[] = {
-    { 0, 7, Typed::Refused },        { 8, 8, Typed::Backspace },
+    { 0, 7, Typed::Refused },     { 8, 8, Typed::Backspace },
     { 9, 9, Typed::Nothing }, // Tab moves the focus
-    { 10, 12, Typed::Refused },      { 13, 13, Typed::Nothing }, // Return types nothing
-    { 14, 31, Typed::Refused },      { 32, 32, Typed::Kept },
-    { 33, 64, Typed::Refused },      { 65, 90, Typed::Kept },
-    { 91, 96, Typed::Refused },      { 97, 122, Typed::Capitalised },
-    { 123, 126, Typed::Refused },    { 127, 127, Typed::Nothing }, // Delete, at the end
+    { 10, 12, Typed::Refused },   { 13, 13, Typed::Nothing }, // Return types nothing
+    { 14, 31, Typed::Refused },   { 32, 32, Typed::Kept },
+    { 33, 64, Typed::Refused },   { 65, 90, Typed::Kept },
+    { 91, 96, Typed::Refused },   { 97, 122, Typed::Capitalised },
+    { 123, 126, Typed::Refused }, { 127, 127, Typed::Nothing }, // Delete, at the end
     { 128, 255, Typed::Refused },
 };
 

@@ -1,7 +1,7 @@
 // Menus, web links and the About window of the main window and the tree windows.
 #include "content/captions.h"
-#include "shell/frmMDI.h"
 #include "content/webpages.h"
+#include "shell/frmMDI.h"
 #include "testsupport.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologyMain.h"
@@ -37,7 +37,6 @@ private slots:
 private:
     // The window a row names, opened: "main", "input" or "result".
     QWidget *open(const QString &window);
-
 };
 
 QWidget *tst_Links::open(const QString &window)
@@ -265,8 +264,7 @@ void tst_Links::aboutLinks()
         about->close();
     });
     m_main->menuBar()->actions().at(1)->menu()->findChild<QAction *>("mnuAbout")->trigger();
-    QCOMPARE(catcher.opened,
-             QList<QUrl>({ QUrl(webpages::home), QUrl(webpages::brandingOffer) }));
+    QCOMPARE(catcher.opened, QList<QUrl>({ QUrl(webpages::home), QUrl(webpages::brandingOffer) }));
 }
 
 QTEST_MAIN(tst_Links)

@@ -35,7 +35,6 @@ private:
     {
         return m_main->findChild<QLabel *>(QStringLiteral("lblCaption_%1").arg(index));
     }
-
 };
 
 void tst_MainWindow::startUp()

@@ -94,7 +94,8 @@ void tst_TreeCalendar::daysPerSign()
     QFETCH(int, ashDays);
     int count[treecalendar::treeSignCount] = {};
     for (QDate date(year, 1, 1); date.year() == year; date = date.addDays(1)) {
-        const std::optional<TreeSign> sign = treecalendar::treeSignFor(date.month() - 1, date.day() - 1);
+        const std::optional<TreeSign> sign
+                = treecalendar::treeSignFor(date.month() - 1, date.day() - 1);
         QVERIFY(sign.has_value());
         ++count[int(*sign)];
     }

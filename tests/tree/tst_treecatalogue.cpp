@@ -181,8 +181,8 @@ void tst_TreeCatalogue::pictures()
     // Each tree's picture is its own: 125 x 129, stored under the tree's name.
     QSet<QByteArray> seen;
     for (int sign = 0; sign < treecalendar::treeSignCount; ++sign) {
-        const QString path
-                = QStringLiteral(":/pictures/trees/%1.jpg").arg(treecatalogue::treeName(TreeSign(sign)));
+        const QString path = QStringLiteral(":/pictures/trees/%1.jpg")
+                                     .arg(treecatalogue::treeName(TreeSign(sign)));
         const QImage picture(path);
         QVERIFY2(!picture.isNull(), qPrintable(path));
         QCOMPARE(picture.size(), QSize(125, 129));

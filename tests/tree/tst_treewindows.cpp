@@ -55,7 +55,6 @@ private:
         return qobject_cast<frmCelticAstrologyDisplay *>(
                 testsupport::showResult(m_main, testsupport::treeProgram, day, month));
     }
-
 };
 
 void tst_TreeWindows::cleanup()
@@ -151,7 +150,8 @@ void tst_TreeWindows::signAction()
     for (const auto &[name, value] : values) {
         QCOMPARE(result->findChild<QLabel *>(name)->text(), QString::fromLatin1(value));
     }
-    QCOMPARE(result->findChild<QLabel *>("lblFamousPersonBorn")->text(), treecatalogue::famousPeople(sign));
+    QCOMPARE(result->findChild<QLabel *>("lblFamousPersonBorn")->text(),
+             treecatalogue::famousPeople(sign));
     auto *text = result->findChild<QTextEdit *>("txtCharacterstic");
     QCOMPARE(text->toPlainText(), treecatalogue::characteristics(sign));
     QVERIFY(text->isReadOnly());
