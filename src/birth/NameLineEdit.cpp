@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+
+#include <functional>
 
 namespace {
 
@@ -66,11 +69,11 @@ void NameLineEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     for (char32_t code : codes) {
-        txtName_KeyPress(code, event);
+        txtName_KeyPress(code, event, codes.size() == 1);
     }
 }
 
-void NameLineEdit::txtName_KeyPress(char32_t code, QKeyEvent *event)
+void NameLineEdit::txtName_KeyPress(char32_t code, QKeyEvent *event, bool alone)
 {
     const std::optional<char32_t> accepted = birthdetails::filterNameKey(code);
     if (!accepted) {
@@ -83,7 +86,10 @@ void NameLineEdit::txtName_KeyPress(char32_t code, QKeyEvent *event)
         backspace();
         break;
     case U'\r':
-        QLineEdit::keyPressEvent(event);
+        // Return ends the entry as usual; a carriage return inside a longer text types nothing.
+        if (alone) {
+            QLineEdit::keyPressEvent(event);
+        }
         break;
     default:
         insert(QString(QChar(static_cast<char16_t>(*accepted))));
@@ -94,14 +100,39 @@ void NameLineEdit::txtName_KeyPress(char32_t code, QKeyEvent *event)
 
 void NameLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu();
+    QMenu *menu = editMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this,
-                [this] { pasteFiltered(modDesktop::clipboardText(false)); });
-    }
     menu->popup(event->globalPos());
+}
+
+QMenu *NameLineEdit::editMenu()
+{
+    // Built here rather than taken from QLineEdit, whose Paste would skip the filter.
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("nameEditMenu"));
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    auto add = [menu](const QString &caption, QKeySequence::StandardKey key, bool enabled,
+                      const std::function<void()> &run) {
+        QAction *action = menu->addAction(caption);
+        action->setShortcut(key);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, menu, run);
+        return action;
+    };
+    add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), [this] { undo(); });
+    add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), [this] { redo(); });
+    menu->addSeparator();
+    add(tr("Cu&t"), QKeySequence::Cut, editable && selected, [this] { cut(); });
+    add(tr("&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
+    add(tr("&Paste"), QKeySequence::Paste,
+        editable && !modDesktop::clipboardText(false).isEmpty(),
+        [this] { pasteFiltered(modDesktop::clipboardText(false)); });
+    add(tr("Delete"), QKeySequence::Delete, editable && selected, [this] { del(); });
+    menu->addSeparator();
+    add(tr("Select All"), QKeySequence::SelectAll, !text().isEmpty() && selectedText() != text(),
+        [this] { selectAll(); });
+    return menu;
 }
 
 void NameLineEdit::mouseReleaseEvent(QMouseEvent *event)
@@ -113,6 +144,24 @@ void NameLineEdit::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void NameLineEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Composition is not shown; only committed text counts, as if it had been pasted.
+    const QString committed = event->commitString();
+    event->accept();
+    if (!committed.isEmpty()) {
+        pasteFiltered(committed);
+    }
+}
+
+QVariant NameLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled) {
+        return false;
+    }
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void NameLineEdit::pasteFiltered(const QString &text)

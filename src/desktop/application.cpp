@@ -8,6 +8,8 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 namespace application {
 
 void setUp()
@@ -19,6 +21,10 @@ void setUp()
     // Verdana is rarely installed on Linux; DejaVu Sans has the same wide, open letters.
     QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                { QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif") });
+#ifdef SIGXFSZ
+    // Past a file-size limit a write fails instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // The suite keeps nothing between runs, but Qt's file dialog stores its last folder and
     // view in the user's settings. Give it a settings folder that lives only as long as the run.
     static QTemporaryDir runSettings;

@@ -5,13 +5,16 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QUrl>
 
+#include <climits>
 #include <random>
 
 namespace modDesktop {
@@ -31,6 +34,80 @@ double clockSeededRandom()
     static std::uniform_real_distribution<double> uniform(0.0, 1.0);
     return uniform(engine);
 }
+
+// The save dialog, taking the name as the user typed it. Qt's own dialog reads quotes in the name
+// as a list of names, will not go up with "..", and ignores a folder that does not exist; here a
+// name is used as typed wherever Linux allows it, a relative name lies in the dialog's folder,
+// "~" is the home folder, and a name that cannot be used is refused with a message.
+class SaveDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    QString chosenPath() const { return m_chosenPath; }
+
+    void accept() override
+    {
+        auto *nameField = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!nameField) {
+            // Not the dialog layout this was made for: let the dialog decide.
+            const QStringList files = selectedFiles();
+            m_chosenPath = files.value(0);
+            QFileDialog::accept();
+            return;
+        }
+        QString path = nameField->text();
+        if (path.isEmpty()) {
+            return;
+        }
+        if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
+            path = QDir::homePath() + path.mid(1);
+        }
+        path = QDir::cleanPath(directory().absoluteFilePath(path));
+        QFileInfo target(path);
+        if (target.isDir()) {
+            setDirectory(path);
+            nameField->clear();
+            return;
+        }
+        if (!defaultSuffix().isEmpty() && !target.fileName().contains(QLatin1Char('.'))) {
+            path += QLatin1Char('.') + defaultSuffix();
+            target = QFileInfo(path);
+        }
+        if (!target.dir().exists()) {
+            refuse(QStringLiteral("The folder \"%1\" does not exist.")
+                           .arg(QDir::toNativeSeparators(target.path())));
+            return;
+        }
+        if (target.fileName().toLocal8Bit().size() > NAME_MAX) {
+            refuse(QStringLiteral("The name \"%1\" is too long for a file name.")
+                           .arg(target.fileName()));
+            return;
+        }
+        if (target.exists() && !confirmReplace(target.fileName())) {
+            return;
+        }
+        m_chosenPath = path;
+        QDialog::accept();
+    }
+
+private:
+    void refuse(const QString &why)
+    {
+        showMessage(this, why, appinfo::MessageIcon::Information);
+    }
+
+    bool confirmReplace(const QString &fileName)
+    {
+        const QMessageBox::StandardButton answer = QMessageBox::warning(
+                this, windowTitle(),
+                QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        return answer == QMessageBox::Yes;
+    }
+
+    QString m_chosenPath;
+};
 
 } // namespace
 
@@ -80,7 +157,7 @@ int screenHeight()
 
 QString chooseSavePath(QWidget *parent, const SaveDialogSetup &setup)
 {
-    QFileDialog dialog(parent, setup.title);
+    SaveDialog dialog(parent, setup.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(setup.nameFilter);
@@ -88,10 +165,10 @@ QString chooseSavePath(QWidget *parent, const SaveDialogSetup &setup)
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.selectFile(QString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted) {
         return QString();
     }
-    return dialog.selectedFiles().constFirst();
+    return dialog.chosenPath();
 }
 
 std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection)

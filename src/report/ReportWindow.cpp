@@ -14,6 +14,7 @@
 #include "shell/modHelp.h"
 #include "shell/modRTB.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPrinter>
@@ -117,8 +118,15 @@ void ReportWindow::cmdSave_Click()
                                                     { QLatin1String(appinfo::title),
                                                       QStringLiteral("Rich Text Format (*.rtf)"),
                                                       QStringLiteral("txt") });
-    if (!path.isEmpty()) {
-        reportfile::saveRtfFile(path, *m_report->document());
+    if (path.isEmpty()) {
+        return; // cancelled
+    }
+    const reportfile::Outcome outcome = reportfile::saveRtfFile(path, *m_report->document());
+    if (!outcome.saved()) {
+        modDesktop::showMessage(this,
+                                QStringLiteral("The report could not be saved as \"%1\".\n\n%2")
+                                        .arg(QDir::toNativeSeparators(path), outcome.failure),
+                                appinfo::MessageIcon::Information);
     }
 }
 

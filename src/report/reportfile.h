@@ -1,4 +1,5 @@
-// Writing a report to disk: all or nothing.
+// Writing a report to disk: all or nothing. Either the file at the path is replaced completely
+// by the new report, or it is left byte for byte as it was and nothing else is left behind.
 #pragma once
 
 #include <QString>
@@ -7,8 +8,19 @@ class QTextDocument;
 
 namespace reportfile {
 
-// Writes the document as RTF to `path` through a temporary file that replaces the target only
-// once it is complete. A read-only existing file is left alone. Returns whether it was written.
-bool saveRtfFile(const QString &path, const QTextDocument &document);
+// Why a report was not written, in words a user can act on; empty when it was.
+struct Outcome
+{
+    QString failure;
+
+    bool saved() const { return failure.isEmpty(); }
+};
+
+// Writes the document as RTF to `path` through a temporary file in the same folder that replaces
+// the target only once every byte is on disk. A file without write permission for anyone is
+// refused, even for the superuser; a replaced file keeps its permissions, and a link to a file is
+// followed so that the file it names is replaced. A file-size limit makes the save fail instead
+// of ending the program.
+Outcome saveRtfFile(const QString &path, const QTextDocument &document);
 
 } // namespace reportfile

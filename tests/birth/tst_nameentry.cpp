@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -22,8 +25,10 @@ private slots:
     void everyLatin1CodeThroughTheBox();
     void otherKeys_data();
     void otherKeys();
-    void pasteByKey_data();
-    void pasteByKey();
+    void paste_data();
+    void paste();
+    void inputMethod_data();
+    void inputMethod();
     void startState();
     void tabOrder();
     void refusalsThroughTheBox_data();
@@ -53,12 +58,13 @@ void tst_NameEntry::init()
     m_box->setTabOrderAround(m_button);
     m_box->load();
     m_host->show();
+    m_host->activateWindow(); // an X server without a window manager activates nothing itself
     QVERIFY(QTest::qWaitForWindowActive(m_host));
 }
 
 void tst_NameEntry::cleanup()
 {
-    testsupport::cancelPendingAnswers();
+    QCOMPARE(testsupport::cancelPendingAnswers(), 0);
     delete m_host;
     m_host = nullptr;
     testsupport::closeAllWindows();
@@ -189,6 +195,10 @@ void tst_NameEntry::otherKeys_data()
     QTest::newRow("left_arrow") << int(Qt::Key_Left) << "" << 0 << false << "AB";
     QTest::newRow("home") << int(Qt::Key_Home) << "" << 0 << false << "AB";
     QTest::newRow("f1") << int(Qt::Key_F1) << "" << 0 << false << "AB";
+    QTest::newRow("several_characters_with_return")
+            << int(Qt::Key_unknown) << "a\rb" << 0 << false << "ABAB";
+    QTest::newRow("several_characters_one_refused")
+            << int(Qt::Key_unknown) << "a1" << 0 << true << "ABA";
 }
 
 void tst_NameEntry::otherKeys()
@@ -216,29 +226,108 @@ void tst_NameEntry::otherKeys()
     QCOMPARE(box->text(), result);
 }
 
-void tst_NameEntry::pasteByKey_data()
+void tst_NameEntry::paste_data()
 {
+    QTest::addColumn<QString>("route"); // shift_insert, context_menu or middle_click
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<bool>("refused");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("letters_capitalised") << "mary ann" << false << "ABMARY ANN";
-    QTest::newRow("apostrophe_refused") << "o'neil" << true << "AB";
-    QTest::newRow("digits_refused") << "agent 007" << true << "AB";
+    QTest::addColumn<QString>("result"); // the box starts as "AB", cursor at the end
+
+    const QString megabyte(1 << 20, QLatin1Char('q'));
+    for (const char *route : { "shift_insert", "context_menu", "middle_click" }) {
+        const QByteArray r(route);
+        QTest::newRow(r + "_letters_capitalised") << route << "mary ann" << false << "ABMARY ANN";
+        QTest::newRow(r + "_apostrophe") << route << "o'neil" << true << "AB";
+        QTest::newRow(r + "_digits") << route << "agent 007" << true << "AB";
+        QTest::newRow(r + "_lower_accents") << route << QString::fromUtf8("\xc3\xa9l\xc3\xa8ve")
+                                            << true << "AB";
+        QTest::newRow(r + "_right_to_left_mark")
+                << route << QString::fromUtf8("ann\xe2\x80\x8f") << true << "AB";
+        QTest::newRow(r + "_nul") << route << QString(QChar(0)) + "ann" << true << "AB";
+        QTest::newRow(r + "_two_lines") << route << "ann\nlee" << true << "AB";
+        QTest::newRow(r + "_megabyte_of_digits")
+                << route << QString(1 << 20, QLatin1Char('7')) << true << "AB";
+    }
+    // A box holds at most its maximum length, as when typing.
+    QTest::newRow("context_menu_megabyte_of_letters")
+            << "context_menu" << megabyte << false << "AB" + QString(32765, QLatin1Char('Q'));
 }
 
-void tst_NameEntry::pasteByKey()
+void tst_NameEntry::paste()
 {
+    QFETCH(QString, route);
     QFETCH(QString, clipboard);
     QFETCH(bool, refused);
     QFETCH(QString, result);
 
-    QGuiApplication::clipboard()->setText(clipboard);
+    QClipboard *system = QGuiApplication::clipboard();
+    const bool selection = route == "middle_click";
+    if (selection && !system->supportsSelection()) {
+        QSKIP("this platform has no selection to paste with the middle button");
+    }
+    system->setText(clipboard, selection ? QClipboard::Selection : QClipboard::Clipboard);
     QLineEdit *box = firstName();
     box->setFocus();
     box->setText("AB");
     box->end(false);
     auto seen = refused ? expectMessageBox() : nullptr;
-    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    if (route == "shift_insert") {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (route == "middle_click") {
+        // Behind the text, so the paste lands at its end.
+        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 5, 5));
+    } else {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &request);
+        auto *menu = box->findChild<QMenu *>();
+        QVERIFY(menu);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == "&Paste") {
+                paste = action;
+            }
+        }
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        paste->trigger();
+        menu->close();
+    }
+    if (refused) {
+        QTRY_VERIFY(seen->seen);
+        QCOMPARE(seen->text, QStringLiteral("Please Enter Only Alphabet"));
+    }
+    QCOMPARE(box->text().size(), result.size());
+    QCOMPARE(box->text(), result);
+}
+
+void tst_NameEntry::inputMethod_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("result"); // the box starts as "AB"
+    QTest::newRow("letters") << "lee" << false << "ABLEE";
+    QTest::newRow("accents") << QString::fromUtf8("\xc3\xa9\xc3\xa8") << true << "AB";
+    QTest::newRow("kana") << QString::fromUtf8("\xe3\x81\x82") << true << "AB";
+    QTest::newRow("composing_only") << "" << false << "AB";
+}
+
+void tst_NameEntry::inputMethod()
+{
+    QFETCH(QString, committed);
+    QFETCH(bool, refused);
+    QFETCH(QString, result);
+
+    QLineEdit *box = firstName();
+    box->setFocus();
+    box->setText("AB");
+    box->end(false);
+    QVERIFY(!box->inputMethodQuery(Qt::ImEnabled).toBool());
+    auto seen = refused ? expectMessageBox() : nullptr;
+    QInputMethodEvent composing(QStringLiteral("x"), {});
+    QApplication::sendEvent(box, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(box, &commit);
     if (refused) {
         QTRY_VERIFY(seen->seen);
         QCOMPARE(seen->text, QStringLiteral("Please Enter Only Alphabet"));

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -23,11 +24,17 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <optional>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using testsupport::answerNextModal;
 
@@ -86,6 +93,7 @@ private:
     // report is closed with its close box afterwards.
     void withReport(const std::function<void(frmCelticAstrologySave *)> &body);
     frmCelticAstrologyDisplay *showResult(int day, int month);
+    void prepareSaveFolder(const QString &setup, const QString &folder, QString *mounted);
 
     QTemporaryDir m_dir;
 };
@@ -271,12 +279,6 @@ void tst_ReportWindow::closeAndReopenComposesOnce()
 
 namespace {
 
-struct SaveAnswer
-{
-    QString typed; // empty: cancel
-    QString overwrite; // "yes", "no" or "" (no question expected)
-};
-
 struct SaveSeen
 {
     bool dialog = false;
@@ -289,20 +291,14 @@ struct SaveSeen
 
 // Answers the next save dialog the way a user would: notes its settings, then cancels (nothing
 // typed) or types a name in `folder` and saves, answering the replace question with `overwrite`.
+// `beforeLastAnswer` runs just before the last answer that lets the save go ahead, so that what
+// follows it (a message) can be answered too.
 void answerSaveDialog(const QString &folder, const QString &typed, const QString &overwrite,
-                      SaveSeen *seen)
+                      SaveSeen *seen, std::function<void()> beforeLastAnswer = {})
 {
     answerNextModal([=](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog) {
-            modal->close();
-            return;
-        }
-        const auto finish = qScopeGuard([dialog] {
-            if (dialog->isVisible()) {
-                dialog->reject();
-            }
-        });
+        QVERIFY2(dialog, "a save dialog was expected");
         seen->dialog = true;
         seen->title = dialog->windowTitle();
         seen->filters = dialog->nameFilters();
@@ -314,8 +310,9 @@ void answerSaveDialog(const QString &folder, const QString &typed, const QString
         dialog->setDirectory(folder);
         // Let the dialog finish listing the folder, so what it selects is what was typed.
         auto *model = dialog->findChild<QFileSystemModel *>();
-        const int entries
-                = int(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+        const int entries = int(
+                QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                        .size());
         QTRY_COMPARE(model->rowCount(model->index(folder)), entries);
         auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
         name->clear();
@@ -323,83 +320,298 @@ void answerSaveDialog(const QString &folder, const QString &typed, const QString
         if (!overwrite.isEmpty()) {
             answerNextModal([=](QWidget *question) {
                 auto *box = qobject_cast<QMessageBox *>(question);
-                if (!box) {
-                    question->close();
-                    return;
-                }
+                QVERIFY2(box, "the replace question was expected");
                 seen->question = box->text();
+                if (overwrite == "yes" && beforeLastAnswer) {
+                    beforeLastAnswer();
+                }
                 box->button(overwrite == "yes" ? QMessageBox::Yes : QMessageBox::No)->click();
             });
+        } else if (beforeLastAnswer) {
+            beforeLastAnswer();
         }
         static_cast<QDialog *>(dialog)->accept();
     });
 }
 
+// Every file below a folder, links included, as it is now: its bytes (or, for a link, where it
+// points) and its permissions.
+QMap<QString, QString> snapshot(const QString &folder)
+{
+    QMap<QString, QString> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = QDir(folder).relativeFilePath(info.filePath());
+        if (info.isSymLink()) {
+            files[name] = "link to " + info.symLinkTarget();
+            continue;
+        }
+        QFile file(info.filePath());
+        const QString mode = QString::number(int(info.permissions()), 16);
+        files[name] = mode + ' '
+                + (file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex())
+                                                  : QStringLiteral("unreadable"));
+    }
+    return files;
+}
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Runs the rest of a scope as the unprivileged user "nobody" (file access is checked against
+// the effective ids), and as root again afterwards.
+class AsPlainUser
+{
+public:
+    AsPlainUser()
+    {
+        m_switched = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    }
+    ~AsPlainUser()
+    {
+        if (m_switched) {
+            [[maybe_unused]] const int user = ::seteuid(0);
+            [[maybe_unused]] const int group = ::setegid(0);
+        }
+    }
+    bool switched() const { return m_switched; }
+
+private:
+    bool m_switched = false;
+};
+
 } // namespace
+
+// The folder `folder` as a row needs it. Returns the mount point to unmount afterwards, if any.
+void tst_ReportWindow::prepareSaveFolder(const QString &setup, const QString &folder,
+                                         QString *mounted)
+{
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    if (setup.startsWith("disk")) {
+        // A small disk of its own, filled up to leave `free` bytes.
+        const QString disk = folder + "/disk";
+        QVERIFY(QDir().mkdir(disk));
+        QCOMPARE(QProcess::execute("mount", { "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk }), 0);
+        *mounted = disk;
+        write(disk + "/old.rtf", "old words");
+        const qint64 free = setup == "disk_nearly_full" ? 4096 : 0;
+        QFile filler(disk + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (QStorageInfo(disk).bytesAvailable() > free && filler.write(block) == block.size()) {
+        }
+        filler.close();
+        QCOMPARE(QStorageInfo(disk).bytesAvailable(), free);
+    } else if (setup == "old" || setup == "read_only" || setup == "plain_user"
+               || setup == "mode_0640") {
+        write(folder + "/old.rtf", "old words");
+        if (setup == "read_only" || setup == "plain_user") {
+            QVERIFY(QFile::setPermissions(folder + "/old.rtf",
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else if (setup == "mode_0640") {
+            QVERIFY(QFile::setPermissions(folder + "/old.rtf",
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        if (setup == "plain_user") {
+            // The plain user owns nothing here but may write to the folder.
+            QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+        }
+    } else if (setup == "symlink") {
+        write(folder + "/target.rtf", "old words");
+        QVERIFY(QFile::link(folder + "/target.rtf", folder + "/link.rtf"));
+    } else if (setup == "locked" || setup == "immutable") {
+        const QString locked = folder + "/locked";
+        QVERIFY(QDir().mkdir(locked));
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                              | QFile::ExeOther));
+        if (setup == "immutable") {
+            QCOMPARE(QProcess::execute("chattr", { "+i", locked }), 0);
+        }
+    }
+}
 
 void tst_ReportWindow::save_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("existing"); // content of a file already at the saved name
-    QTest::addColumn<QString>("overwrite");
-    QTest::addColumn<QString>("savedAs"); // empty: nothing is written
-    QTest::addColumn<bool>("keepsOld");
-    QTest::newRow("rtf_name") << "report.rtf"
+    QTest::addColumn<QString>("setup"); // what the folder holds first (prepareSaveFolder)
+    QTest::addColumn<QString>("typed"); // empty: cancel
+    QTest::addColumn<QString>("overwrite"); // answer to the replace question; empty: none asked
+    QTest::addColumn<QString>("savedAs"); // the file written; empty: the folder stays as it was
+    QTest::addColumn<QString>("message"); // the end of the message shown; empty: none
+
+    QTest::newRow("rtf_name") << ""
+                              << "report.rtf"
                               << ""
-                              << ""
-                              << "report.rtf" << false;
-    QTest::newRow("no_extension_gets_txt") << "report"
+                              << "report.rtf"
+                              << "";
+    QTest::newRow("no_extension_gets_txt") << ""
+                                           << "report"
                                            << ""
-                                           << ""
-                                           << "report.txt" << false;
-    QTest::newRow("overwrite_yes") << "old.rtf"
-                                   << "old words"
+                                           << "report.txt"
+                                           << "";
+    QTest::newRow("overwrite_yes") << "old"
+                                   << "old.rtf"
                                    << "yes"
-                                   << "old.rtf" << false;
-    QTest::newRow("overwrite_no") << "old.rtf"
-                                  << "old words"
+                                   << "old.rtf"
+                                   << "";
+    QTest::newRow("overwrite_no") << "old"
+                                  << "old.rtf"
                                   << "no"
-                                  << "" << true;
-    QTest::newRow("cancel") << ""
-                            << "old words"
+                                  << ""
+                                  << "";
+    QTest::newRow("cancel") << "old"
                             << ""
-                            << "" << true;
-    QTest::newRow("unwritable_folder") << "locked/report.rtf"
+                            << ""
+                            << ""
+                            << "";
+    QTest::newRow("replace_keeps_mode") << "mode_0640"
+                                        << "old.rtf"
+                                        << "yes"
+                                        << "old.rtf"
+                                        << "";
+    QTest::newRow("symlink_replaces_its_file") << "symlink"
+                                               << "link.rtf"
+                                               << "yes"
+                                               << "target.rtf"
+                                               << "";
+    // Names a user may type.
+    QTest::newRow("star_in_name") << ""
+                                  << "*.rtf"
+                                  << ""
+                                  << "*.rtf"
+                                  << "";
+    QTest::newRow("quotes_and_marks_in_name") << ""
+                                              << "a:b|c<d>\"e.rtf"
+                                              << ""
+                                              << "a:b|c<d>\"e.rtf"
+                                              << "";
+    QTest::newRow("up_one_folder") << "locked"
+                                   << "locked/../up-one.rtf"
+                                   << ""
+                                   << "up-one.rtf"
+                                   << "";
+    QTest::newRow("missing_folder") << ""
+                                    << "missing/report.rtf"
+                                    << ""
+                                    << ""
+                                    << "missing\" does not exist.";
+    // Saves that cannot be done: refused with a message, the old file kept byte for byte.
+    QTest::newRow("read_only_file") << "read_only"
+                                    << "old.rtf"
+                                    << "yes"
+                                    << ""
+                                    << "The file is read-only.";
+    QTest::newRow("read_only_file_plain_user") << "plain_user"
+                                               << "old.rtf"
+                                               << "yes"
+                                               << ""
+                                               << "The file is read-only.";
+    QTest::newRow("unwritable_folder") << "locked"
+                                       << "locked/report.rtf"
                                        << ""
                                        << ""
-                                       << "" << false;
+                                       << "You may not write to that folder.";
+    QTest::newRow("immutable_folder") << "immutable"
+                                      << "locked/report.rtf"
+                                      << ""
+                                      << ""
+                                      << "You may not write to that folder.";
+    QTest::newRow("disk_full_over_old_file") << "disk_full"
+                                             << "disk/old.rtf"
+                                             << "yes"
+                                             << ""
+                                             << "The disk is full.";
+    QTest::newRow("disk_nearly_full_over_old_file") << "disk_nearly_full"
+                                                    << "disk/old.rtf"
+                                                    << "yes"
+                                                    << ""
+                                                    << "The disk is full.";
+    QTest::newRow("disk_full_new_name") << "disk_full"
+                                        << "disk/new.rtf"
+                                        << ""
+                                        << ""
+                                        << "The disk is full.";
+    QTest::newRow("file_size_limit") << "old"
+                                     << "old.rtf"
+                                     << "yes"
+                                     << ""
+                                     << "The file would be larger than this system allows.";
 }
 
 void tst_ReportWindow::save()
 {
+    QFETCH(QString, setup);
     QFETCH(QString, typed);
-    QFETCH(QString, existing);
     QFETCH(QString, overwrite);
     QFETCH(QString, savedAs);
-    QFETCH(bool, keepsOld);
+    QFETCH(QString, message);
 
-    QTemporaryDir folder;
-    const QString oldPath = folder.filePath("old.rtf");
-    // A folder nobody may write to, root included.
-    const QString locked = folder.filePath("locked");
-    QVERIFY(QDir().mkdir(locked));
-    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-    QProcess::execute("chattr", { "+i", locked });
-    QVERIFY2(!QFile(locked + "/probe").open(QIODevice::WriteOnly), "the folder is writable");
-    const auto unlock = qScopeGuard([&] { QProcess::execute("chattr", { "-i", locked }); });
-    if (!existing.isEmpty()) {
-        QFile old(oldPath);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(existing.toUtf8());
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    QString mounted;
+    const auto restore = qScopeGuard([&] {
+        if (QFileInfo::exists(folder + "/locked")) {
+            QProcess::execute("chattr", { "-i", folder + "/locked" });
+        }
+        if (!mounted.isEmpty()) {
+            QProcess::execute("umount", { mounted });
+        }
+    });
+    const bool needsRoot = setup.startsWith("disk") || setup == "immutable" || setup == "plain_user";
+    if (needsRoot && !isRoot()) {
+        QSKIP("needs root: a small disk of its own, an immutable folder or a second user");
     }
+    prepareSaveFolder(setup, folder, &mounted);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    if (setup == "locked" && isRoot() && savedAs.isEmpty()) {
+        // The superuser writes anywhere a mode forbids; the folder must refuse for real.
+        QCOMPARE(QProcess::execute("chattr", { "+i", folder + "/locked" }), 0);
+    }
+    const QMap<QString, QString> before = snapshot(folder);
+
     showResult(3, 3);
     SaveSeen seen;
+    std::shared_ptr<testsupport::SeenMessage> shown;
+    QString reportBefore;
+    QString reportAfter;
     withReport([&](frmCelticAstrologySave *report) {
-        answerSaveDialog(folder.path(), typed, overwrite, &seen);
-        QTest::mouseClick(report->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
+        auto *box = report->findChild<QTextEdit *>("RTB");
+        reportBefore = box->toHtml();
+        answerSaveDialog(folder, typed, overwrite, &seen, [&] {
+            if (!message.isEmpty()) {
+                shown = testsupport::expectMessageBox();
+            }
+        });
+        rlimit sizeLimit {};
+        ::getrlimit(RLIMIT_FSIZE, &sizeLimit);
+        if (QTest::currentDataTag() == QLatin1String("file_size_limit")) {
+            rlimit small = sizeLimit;
+            small.rlim_cur = 1024;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        {
+            std::optional<AsPlainUser> plainUser;
+            if (setup == "plain_user") {
+                plainUser.emplace();
+                QVERIFY(plainUser->switched());
+            }
+            QTest::mouseClick(report->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
+        }
+        ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
         QVERIFY(report->isVisible());
-        QVERIFY(QApplication::activeModalWidget() == report); // no message followed
+        QVERIFY(QApplication::activeModalWidget() == report);
+        reportAfter = box->toHtml();
     });
+    QVERIFY(!QTest::currentTestFailed());
 
     QVERIFY(seen.dialog);
     QCOMPARE(seen.title, QStringLiteral("Ardvel Celtic Astrology Suite"));
@@ -407,23 +619,42 @@ void tst_ReportWindow::save()
     QCOMPARE(seen.suffix, QStringLiteral("txt"));
     QVERIFY(seen.confirmsOverwrite);
     QCOMPARE(!seen.question.isEmpty(), !overwrite.isEmpty());
+    QCOMPARE(reportAfter, reportBefore);
 
-    QStringList files = QDir(folder.path()).entryList(QDir::Files);
-    if (savedAs.isEmpty()) {
-        QCOMPARE(files, existing.isEmpty() ? QStringList() : QStringList({ "old.rtf" }));
-        QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList());
+    if (message.isEmpty()) {
+        QVERIFY(!shown);
     } else {
-        QCOMPARE(files, QStringList({ savedAs }));
-        QFile saved(folder.filePath(savedAs));
+        QVERIFY(shown && shown->seen);
+        QVERIFY2(shown->text.endsWith(message), qPrintable(shown->text));
+        QCOMPARE(shown->icon, QMessageBox::Information);
+        QCOMPARE(shown->title, QStringLiteral("Ardvel Celtic Astrology Suite"));
+        QVERIFY(shown->okOnly);
+        if (!message.endsWith("does not exist.")) {
+            // The message names the file it could not write.
+            QVERIFY2(shown->text.contains(QFileInfo(folder + '/' + typed).fileName()),
+                     qPrintable(shown->text));
+        }
+    }
+
+    QMap<QString, QString> after = snapshot(folder);
+    if (!savedAs.isEmpty()) {
+        const QString written = after.take(savedAs);
+        QVERIFY2(!written.isEmpty(), qPrintable(savedAs + " was not written"));
+        QFile saved(folder + '/' + savedAs);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
         QVERIFY(bytes.startsWith("{\\rtf1\\ansi"));
         QVERIFY(bytes.contains("The Rulling Planet:"));
-    }
-    if (keepsOld) {
-        QFile old(oldPath);
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), existing.toUtf8());
+        if (before.contains(savedAs)) {
+            // A replaced file keeps its permissions.
+            QCOMPARE(written.section(' ', 0, 0), before[savedAs].section(' ', 0, 0));
+        }
+        QMap<QString, QString> rest = before;
+        rest.remove(savedAs);
+        QCOMPARE(after, rest);
+    } else {
+        // Nothing written, nothing left behind, every old file byte for byte as it was.
+        QCOMPARE(after, before);
     }
 }
 
