@@ -126,6 +126,40 @@ void answerNextModal(std::function<void(QWidget *)> answer)
     timer->start();
 }
 
+void watchForUnexpectedModals(bool on)
+{
+    static QPointer<QTimer> watchdog;
+    delete watchdog.data();
+    if (!on) {
+        return;
+    }
+    watchdog = new QTimer(qApp);
+    auto since = std::make_shared<QElapsedTimer>();
+    watchdog->setInterval(50);
+    QObject::connect(watchdog, &QTimer::timeout, watchdog, [since] {
+        QWidget *modal = QApplication::activeModalWidget();
+        const bool answering = !qApp->findChildren<QTimer *>(QLatin1String(answerTimerName),
+                                                             Qt::FindDirectChildrenOnly)
+                                        .isEmpty();
+        if (!modal || answering || !modal->isVisible()) {
+            since->invalidate();
+            return;
+        }
+        if (!since->isValid()) {
+            since->start();
+        } else if (since->elapsed() > answerPatienceMs / 2) {
+            since->invalidate();
+            const QString what = modal->objectName().isEmpty()
+                    ? QString::fromLatin1(modal->metaObject()->className())
+                    : modal->objectName();
+            QTest::qFail(qPrintable("a dialog nobody answers opened: " + what), __FILE__,
+                         __LINE__);
+            closeModal(modal);
+        }
+    });
+    watchdog->start();
+}
+
 int cancelPendingAnswers()
 {
     int pending = std::exchange(unansweredCount(), 0);
@@ -234,12 +268,14 @@ void GuiFixture::initTestCase()
 
 void GuiFixture::init()
 {
+    watchForUnexpectedModals(true);
     m_main = showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
 
 void GuiFixture::cleanup()
 {
+    watchForUnexpectedModals(false);
     const int unanswered = cancelPendingAnswers();
     closeAllWindows();
     QVERIFY(!frmMDI::exists());

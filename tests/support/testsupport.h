@@ -55,6 +55,10 @@ void answerNextModal(std::function<void(QWidget *)> answer);
 // answer the next test's dialogs.
 int cancelPendingAnswers();
 
+// While on, a modal dialog that stays open with no answer waiting for it fails the running test
+// and is closed, so a dialog the test did not expect cannot hang it.
+void watchForUnexpectedModals(bool on);
+
 // Opens the report of a result window with the button `printButton`, runs `body` on it while it
 // is open (modal) and closes it with its close box. Fails the test when no report opened.
 void withReport(QWidget *result, const char *printButton,
