@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QUrl>
@@ -111,13 +112,26 @@ private:
 
 } // namespace
 
+bool runModal(QDialog *dialog, const std::function<void()> &whileOpen)
+{
+    QPointer<QDialog> alive(dialog);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!alive) {
+        return false;
+    }
+    if (whileOpen) {
+        whileOpen();
+    }
+    delete dialog;
+    return accepted;
+}
+
 void showMessage(QWidget *parent, const QString &text, appinfo::MessageIcon icon,
                  const QString &title)
 {
-    QMessageBox box(icon == appinfo::MessageIcon::Information ? QMessageBox::Information
-                                                              : QMessageBox::NoIcon,
-                    title, text, QMessageBox::Ok, parent);
-    box.exec();
+    runModal(new QMessageBox(icon == appinfo::MessageIcon::Information ? QMessageBox::Information
+                                                                       : QMessageBox::NoIcon,
+                             title, text, QMessageBox::Ok, parent));
 }
 
 void emptyClipboard()
@@ -157,29 +171,28 @@ int screenHeight()
 
 QString chooseSavePath(QWidget *parent, const SaveDialogSetup &setup)
 {
-    SaveDialog dialog(parent, setup.title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(setup.nameFilter);
-    dialog.setDefaultSuffix(setup.defaultSuffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.selectFile(QString());
-    if (dialog.exec() != QDialog::Accepted) {
-        return QString();
-    }
-    return dialog.chosenPath();
+    auto *dialog = new SaveDialog(parent, setup.title);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(setup.nameFilter);
+    dialog->setDefaultSuffix(setup.defaultSuffix);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->selectFile(QString());
+    QString path;
+    const bool accepted = runModal(dialog, [&] { path = dialog->chosenPath(); });
+    return accepted ? path : QString();
 }
 
 std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
-    dialog.setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
-                                      : QAbstractPrintDialog::AllPages);
-    if (dialog.exec() != QDialog::Accepted) {
+    auto *dialog = new QPrintDialog(printer.get(), parent);
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog->setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
+    dialog->setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
+                                       : QAbstractPrintDialog::AllPages);
+    if (!runModal(dialog)) {
         return nullptr;
     }
     return printer;

@@ -9,11 +9,17 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QPrinter;
 class QUrl;
 class QWidget;
 
 namespace modDesktop {
+
+// Shows `dialog`, made with new, modally and deletes it once it is closed; `whileOpen` then reads
+// what it needs from it. Whatever happens while it is open, even its parent going (and the
+// dialog with it), nothing is deleted twice. Returns whether the dialog was accepted.
+bool runModal(QDialog *dialog, const std::function<void()> &whileOpen = {});
 
 // Shows a modal message box with one OK button; returns when it is dismissed.
 void showMessage(QWidget *parent, const QString &text, appinfo::MessageIcon icon,

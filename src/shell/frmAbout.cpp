@@ -102,9 +102,9 @@ void frmAbout::cmdOK_Click()
 
 void frmAbout::showModal(QWidget *caller)
 {
-    frmAbout about(caller ? caller->window() : nullptr);
+    auto *about = new frmAbout(caller ? caller->window() : nullptr);
     const int screenWidth = modDesktop::screenWidth();
     const int screenHeight = modDesktop::screenHeight();
-    about.move((screenWidth - about.width()) / 2, (screenHeight - about.height()) / 2);
-    about.exec();
+    about->move((screenWidth - about->width()) / 2, (screenHeight - about->height()) / 2);
+    modDesktop::runModal(about);
 }
