@@ -1,5 +1,8 @@
 #include "app/programs.h"
 
+#include "animal/frmCelticAnimalBirthSignDisplay.h"
+#include "animal/frmCelticAnimalBirthSignMain.h"
+#include "animal/frmCelticAnimalBirthSignSave.h"
 #include "shell/frmMDI.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologyMain.h"
@@ -26,12 +29,17 @@ void closeInOrder()
 }
 
 // Selector positions of the programs.
+constexpr int animalProgram = 0;
 constexpr int treeProgram = 1;
 
 } // namespace
 
 void registerAll(frmMDI *main)
 {
+    main->registerProgram(
+            { animalProgram, openFirst<frmCelticAnimalBirthSignMain>,
+              closeInOrder<frmCelticAnimalBirthSignMain, frmCelticAnimalBirthSignDisplay,
+                           frmCelticAnimalBirthSignSave> });
     main->registerProgram({ treeProgram, openFirst<frmCelticAstrologyMain>,
                             closeInOrder<frmCelticAstrologyMain, frmCelticAstrologyDisplay,
                                          frmCelticAstrologySave> });

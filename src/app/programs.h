@@ -5,7 +5,8 @@ class frmMDI;
 
 namespace programs {
 
-// Registers the tree program (and, as they join the suite, the others) with `main`.
+// Registers the animal and tree programs (and, once it joins the suite, the oracle) with
+// `main`.
 void registerAll(frmMDI *main);
 
 } // namespace programs

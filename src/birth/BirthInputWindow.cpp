@@ -9,6 +9,7 @@
 #include "shell/programlinks.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -22,6 +23,13 @@ BirthInputWindow::BirthInputWindow(const char *name, const QString &caption,
 {
     look::setBackground(this, QColor(colours::darkPurple));
     programlinks::boardBanner(this, layout.banner);
+    if (!layout.introduction.isEmpty()) {
+        QLabel *introduction = look::label(this, "Label5", captions.introduction,
+                                           look::verdana(8.25, true), QColor(colours::green));
+        introduction->setWordWrap(true);
+        introduction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        introduction->setGeometry(layout.introduction);
+    }
 
     QGroupBox *frame = look::captionedFrame(this, "Frame1",
                                             QStringLiteral("Please Fill In The Below Details:"),

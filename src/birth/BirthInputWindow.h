@@ -26,6 +26,7 @@ protected:
     struct Layout
     {
         QRect banner;
+        QRect introduction = {}; // empty: the window has no introduction
         QRect frame;
         QRect details;
         QRect button;
@@ -39,6 +40,7 @@ protected:
         QString button; // also the File menu's sign entry, with its own access key
         QString menuEntry;
         QString coBrand; // the caption of the co-branding promotion label
+        QString introduction = {}; // the green text below the banner, where the window has one
     };
 
     // `access` is the window's own access point, which the result window's Back uses.

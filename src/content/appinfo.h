@@ -8,6 +8,7 @@ inline constexpr const char *title = "Ardvel Celtic Astrology Suite";
 inline constexpr const char *version = SUITE_VERSION;
 inline constexpr const char *mainCaption = "Ardvel Celtic Astrology Suite v" SUITE_VERSION;
 inline constexpr const char *treeCaption = "Ardvel Celtic Astrology";
+inline constexpr const char *animalCaption = "Ardvel Celtic Animal Birth Sign";
 
 // Icons a message box can carry.
 enum class MessageIcon { None, Information };

@@ -16,4 +16,7 @@ inline constexpr const char *oracleIcon = ":/icons/oracle.png";
 // The resource path of a tree's picture, by the tree's plain name ("Birch").
 QString treePicture(std::string_view name);
 
+// The resource path of an animal's picture, by the sign's name ("Stag").
+QString animalPicture(std::string_view name);
+
 } // namespace pictures

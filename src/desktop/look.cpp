@@ -2,6 +2,7 @@
 
 #include "content/colours.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -83,6 +84,16 @@ QGroupBox *captionedFrame(QWidget *parent, const char *name, const QString &capt
     frame->setObjectName(QLatin1String(name));
     frame->setFont(verdana(pointSize, true));
     setTextColour(frame, captionColour);
+    setBackground(frame, background);
+    return frame;
+}
+
+QFrame *plainFrame(QWidget *parent, const char *name, QColor background)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
     setBackground(frame, background);
     return frame;
 }

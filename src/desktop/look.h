@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -36,6 +37,9 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QFon
 // A frame with a bold caption in `captionColour` on `background`.
 QGroupBox *captionedFrame(QWidget *parent, const char *name, const QString &caption,
                           QColor captionColour, QColor background, double pointSize = 8.25);
+
+// A frame without caption: a sunken box on `background`.
+QFrame *plainFrame(QWidget *parent, const char *name, QColor background);
 
 // Position and size in logical pixels.
 void place(QWidget *widget, int left, int top, int width, int height);

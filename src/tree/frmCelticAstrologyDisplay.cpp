@@ -59,11 +59,7 @@ QStringList treePicturePaths()
 
 QFrame *column(QWidget *parent, const char *name, int left)
 {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Sunken);
-    look::setBackground(frame, QColor(colours::darkPurple));
+    QFrame *frame = look::plainFrame(parent, name, QColor(colours::darkPurple));
     look::place(frame, left, 8, columnWidth, columnHeight);
     return frame;
 }
@@ -145,10 +141,7 @@ void frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
 
 void frmCelticAstrologyDisplay::buildBottomStrip(QWidget *frame)
 {
-    auto *bottom = new QFrame(frame);
-    bottom->setObjectName(QStringLiteral("Frame4"));
-    bottom->setFrameShape(QFrame::Box);
-    bottom->setFrameShadow(QFrame::Sunken);
+    QFrame *bottom = look::plainFrame(frame, "Frame4", QColor(colours::darkPurple));
     look::place(bottom, 4, 427, 736, 57);
     programlinks::promotionLabels(bottom, QRect(8, 8, 520, 41), programlinks::Front::FullBrand,
                                   strings::fromView(captions::treeCoBrandCaption),

@@ -1,20 +1,16 @@
 #include "tree/treecalendar.h"
 
+#include "birth/signcalendar.h"
+
 #include <array>
 
 namespace treecalendar {
 
 namespace {
 
-struct CalendarRow
-{
-    int month;
-    int firstDay; // day positions, both ends included
-    int lastDay;
-    TreeSign sign;
-};
+using Row = signcalendar::Row<TreeSign>;
 
-constexpr std::array<CalendarRow, 25> calendar { {
+constexpr std::array<Row, 25> calendar { {
         { 0, 0, 19, TreeSign::Birch },   { 0, 20, 30, TreeSign::Rowan },
         { 1, 0, 16, TreeSign::Rowan },   { 1, 17, 28, TreeSign::Ash },
         { 2, 0, 16, TreeSign::Ash },     { 2, 17, 30, TreeSign::Alder },
@@ -34,13 +30,7 @@ constexpr std::array<CalendarRow, 25> calendar { {
 
 std::optional<TreeSign> treeSignFor(int monthPosition, int dayPosition)
 {
-    for (const CalendarRow &row : calendar) {
-        if (row.month == monthPosition && row.firstDay <= dayPosition
-            && dayPosition <= row.lastDay) {
-            return row.sign;
-        }
-    }
-    return std::nullopt;
+    return signcalendar::find<TreeSign>(calendar, monthPosition, dayPosition);
 }
 
 } // namespace treecalendar

@@ -245,7 +245,7 @@ void tst_Monkey::step()
 void tst_Monkey::answerFileDialog(QFileDialog *dialog)
 {
     // A user either gives up or types a name in the folder the monkey lives in.
-    static const char *names[] = { "report", "report.rtf", "*.rtf", "a:b|c<d>\"e.rtf",
+    static const char *names[] = { "report",    "report.rtf", "*.rtf",         "a:b|c<d>\"e.rtf",
                                    "../up.rtf", "~/home.rtf", "missing/x.rtf", "" };
     const char *name = names[m_random() % std::size(names)];
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -300,12 +300,12 @@ void tst_Monkey::randomEvent(QWindow *window)
             at = target->mapTo(root, inside);
         }
     }
-    const Qt::MouseButton buttons[] = { Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
-                                        Qt::MiddleButton };
+    const Qt::MouseButton buttons[]
+            = { Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton };
     const Qt::MouseButton button = buttons[m_random() % std::size(buttons)];
-    const Qt::KeyboardModifiers modifiers[] = { Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
-                                                Qt::ShiftModifier, Qt::ControlModifier,
-                                                Qt::AltModifier };
+    const Qt::KeyboardModifiers modifiers[]
+            = { Qt::NoModifier,    Qt::NoModifier,      Qt::NoModifier,
+                Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier };
     const Qt::KeyboardModifiers modifier = modifiers[m_random() % std::size(modifiers)];
     const QPointer<QWindow> target(window);
     switch (m_random() % 8) {
@@ -349,8 +349,8 @@ void tst_Monkey::fillForm(QWindow *window)
     QWidget *program = testsupport::shownProgramWindow(mainWindow());
     auto *first = program ? program->findChild<QLineEdit *>("txtFName") : nullptr;
     auto *last = program ? program->findChild<QLineEdit *>("txtlName") : nullptr;
-    const QList<QComboBox *> lists = program ? program->findChildren<QComboBox *>()
-                                             : QList<QComboBox *>();
+    const QList<QComboBox *> lists
+            = program ? program->findChildren<QComboBox *>() : QList<QComboBox *>();
     if (!first || !last) {
         randomEvent(window);
         return;
@@ -362,8 +362,8 @@ void tst_Monkey::fillForm(QWindow *window)
         for (int letter = 0, length = 1 + static_cast<int>(m_random() % 6); letter < length;
              ++letter) {
             const int offset = static_cast<int>(m_random() % 26);
-            sendKey(target, static_cast<Qt::Key>(Qt::Key_A + offset),
-                    QString(QChar(u'a' + offset)), Qt::NoModifier);
+            sendKey(target, static_cast<Qt::Key>(Qt::Key_A + offset), QString(QChar(u'a' + offset)),
+                    Qt::NoModifier);
         }
         if (!alive) {
             return;
@@ -405,13 +405,13 @@ void tst_Monkey::sendKey(const QPointer<QWindow> &window, Qt::Key key, const QSt
         { Qt::ControlModifier, Qt::Key_Control },
         { Qt::AltModifier, Qt::Key_Alt },
     };
-    const auto send = [&](QEvent::Type type, int code, Qt::KeyboardModifiers held,
-                          const QString &typed) {
-        if (window) {
-            qt_handleKeyEvent(window, type, code, held, typed);
-            QCoreApplication::processEvents();
-        }
-    };
+    const auto send
+            = [&](QEvent::Type type, int code, Qt::KeyboardModifiers held, const QString &typed) {
+                  if (window) {
+                      qt_handleKeyEvent(window, type, code, held, typed);
+                      QCoreApplication::processEvents();
+                  }
+              };
     for (const auto &[flag, modifierKey] : modifierKeys) {
         if (modifiers.testFlag(flag)) {
             send(QEvent::KeyPress, modifierKey, modifiers, QString());

@@ -1,4 +1,4 @@
-// Menus, web links and the About window of the main window and the tree windows.
+// Menus, web links and the About window of the main window and the program windows.
 #include "content/captions.h"
 #include "content/webpages.h"
 #include "shell/frmMDI.h"
@@ -35,7 +35,8 @@ private slots:
     void aboutLinks();
 
 private:
-    // The window a row names, opened: "main", "input" or "result".
+    // The window a row names, opened: "main", or a program's input or result window, such as
+    // "tree_input" or "animal_result".
     QWidget *open(const QString &window);
 };
 
@@ -44,10 +45,12 @@ QWidget *tst_Links::open(const QString &window)
     if (window == "main") {
         return m_main;
     }
-    if (window == "input") {
-        return testsupport::openProgram(m_main, testsupport::treeProgram);
+    const int program
+            = window.startsWith("animal") ? testsupport::animalProgram : testsupport::treeProgram;
+    if (window.endsWith("_input")) {
+        return testsupport::openProgram(m_main, program);
     }
-    return testsupport::showResult(m_main, testsupport::treeProgram, 1, 1);
+    return testsupport::showResult(m_main, program, 1, 1);
 }
 
 static QStringList describe(const QList<QAction *> &actions)
@@ -72,13 +75,22 @@ void tst_Links::menuBars_data()
     QTest::addColumn<QString>("money");
     QTest::newRow("main") << "main" << QStringList { "E&xit[mnuExit]" }
                           << QStringList { "mnuSep1", "mnuSep2" } << "mkmoney";
-    QTest::newRow("input") << "input"
-                           << QStringList { "Get My Celtic Astrology &Sign[mnuAstro]",
-                                            "E&xit[mnuExit]" }
-                           << QStringList { "mnuHelp1", "mnuHelp2" } << "mnumakemoney";
-    QTest::newRow("result") << "result"
-                            << QStringList { "&Print[mnuPrint]", "Back[mnuBack]", "E&xit[mnuExit]" }
-                            << QStringList { "mnuSep1", "mnuSep2" } << "mnumakemoney";
+    QTest::newRow("tree_input") << "tree_input"
+                                << QStringList { "Get My Celtic Astrology &Sign[mnuAstro]",
+                                                 "E&xit[mnuExit]" }
+                                << QStringList { "mnuHelp1", "mnuHelp2" } << "mnumakemoney";
+    QTest::newRow("tree_result") << "tree_result"
+                                 << QStringList { "&Print[mnuPrint]", "Back[mnuBack]",
+                                                  "E&xit[mnuExit]" }
+                                 << QStringList { "mnuSep1", "mnuSep2" } << "mnumakemoney";
+    QTest::newRow("animal_input") << "animal_input"
+                                  << QStringList { "Get My Celtic &Animal Birth Sign[mnuAstro]",
+                                                   "E&xit[mnuExit]" }
+                                  << QStringList { "mnuHelp1", "mnuHelp2" } << "mnumakemoney";
+    // No print entry: Print is only the button.
+    QTest::newRow("animal_result")
+            << "animal_result" << QStringList { "Back[mnuBack]", "E&xit[mnuExit]" }
+            << QStringList { "mnuSep1", "mnuSep2" } << "mnumakemoney";
 }
 
 void tst_Links::menuBars()
@@ -108,7 +120,8 @@ void tst_Links::helpEntries_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("page");
-    for (const char *window : { "main", "input", "result" }) {
+    for (const char *window :
+         { "main", "tree_input", "tree_result", "animal_input", "animal_result" }) {
         const QByteArray w(window);
         QTest::newRow(w + "_online") << window << "mnuOnline" << webpages::onlineHelp;
         QTest::newRow(w + "_visit") << window << "mnuVisit" << webpages::home;
@@ -141,20 +154,23 @@ void tst_Links::linkLabels_data()
                                        << "Picture6" << webpages::home;
     QTest::newRow("main_business") << "main"
                                    << "Label7" << webpages::brandingOffer;
-    QTest::newRow("input_board") << "input"
-                                 << "Label61" << webpages::home;
-    QTest::newRow("input_cobrand") << "input"
-                                   << "lblCobrand" << webpages::coBrandInfo;
-    QTest::newRow("input_fullbrand_covered") << "input"
-                                             << "lblFullBrand"
-                                             << "";
-    QTest::newRow("result_board") << "result"
-                                  << "Label61" << webpages::home;
-    QTest::newRow("result_fullbrand_home") << "result"
-                                           << "lblFullBrand" << webpages::home;
-    QTest::newRow("result_cobrand_covered") << "result"
-                                            << "lblCobrand"
-                                            << "";
+    for (const char *program : { "tree", "animal" }) {
+        const QString input = QString::fromLatin1(program) + "_input";
+        const QString result = QString::fromLatin1(program) + "_result";
+        const auto row = [](const QString &window, const char *label, const char *page) {
+            QTest::addRow("%s_%s", qPrintable(window), label) << window << label << page;
+        };
+        row(input, "Label61", webpages::home);
+        row(input, "lblCobrand", webpages::coBrandInfo);
+        row(input, "lblFullBrand", "");
+        row(result, "Label61", webpages::home);
+        row(result, "lblCobrand", "");
+    }
+    // The same label opens different pages in the two result windows.
+    QTest::newRow("tree_result_fullbrand_home") << "tree_result"
+                                                << "lblFullBrand" << webpages::home;
+    QTest::newRow("animal_result_fullbrand_offer") << "animal_result"
+                                                   << "lblFullBrand" << webpages::brandingOffer;
 }
 
 void tst_Links::linkLabels()
@@ -190,12 +206,16 @@ void tst_Links::aboutWindow_data()
     QTest::addColumn<QString>("closeWith");
     QTest::newRow("main_ok") << "main"
                              << "ok";
-    QTest::newRow("input_enter") << "input"
-                                 << "enter";
-    QTest::newRow("result_escape") << "result"
-                                   << "escape";
-    QTest::newRow("result_closebox") << "result"
-                                     << "close";
+    QTest::newRow("tree_input_enter") << "tree_input"
+                                      << "enter";
+    QTest::newRow("tree_result_escape") << "tree_result"
+                                        << "escape";
+    QTest::newRow("tree_result_closebox") << "tree_result"
+                                          << "close";
+    QTest::newRow("animal_input_ok") << "animal_input"
+                                     << "ok";
+    QTest::newRow("animal_result_closebox") << "animal_result"
+                                            << "close";
 }
 
 void tst_Links::aboutWindow()

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -113,23 +114,32 @@ void tst_MainWindow::welcomeTexts()
 void tst_MainWindow::selector_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("treeOpens");
+    QTest::addColumn<QString>("opens"); // the program window shown afterwards, if any
     QTest::addColumn<bool>("welcomeVisible");
-    QTest::newRow("tree_button") << "cmdSelectOption_1" << true << false;
-    QTest::newRow("tree_link") << "lblCaption_4" << true << false;
-    QTest::newRow("animal_button") << "cmdSelectOption_0" << false << false;
-    QTest::newRow("animal_link") << "lblCaption_3" << false << false;
-    QTest::newRow("oracle_button") << "cmdSelectOption_2" << false << false;
-    QTest::newRow("oracle_link") << "lblCaption_5" << false << false;
-    QTest::newRow("heading") << "lblCaption_0" << false << true;
-    QTest::newRow("introduction") << "lblCaption_1" << false << true;
-    QTest::newRow("second_heading") << "lblCaption_2" << false << true;
+    QTest::newRow("tree_button") << "cmdSelectOption_1"
+                                 << "frmCelticAstrologyMain" << false;
+    QTest::newRow("tree_link") << "lblCaption_4"
+                               << "frmCelticAstrologyMain" << false;
+    QTest::newRow("animal_button") << "cmdSelectOption_0"
+                                   << "frmCelticAnimalBirthSignMain" << false;
+    QTest::newRow("animal_link") << "lblCaption_3"
+                                 << "frmCelticAnimalBirthSignMain" << false;
+    QTest::newRow("oracle_button") << "cmdSelectOption_2"
+                                   << "" << false;
+    QTest::newRow("oracle_link") << "lblCaption_5"
+                                 << "" << false;
+    QTest::newRow("heading") << "lblCaption_0"
+                             << "" << true;
+    QTest::newRow("introduction") << "lblCaption_1"
+                                  << "" << true;
+    QTest::newRow("second_heading") << "lblCaption_2"
+                                    << "" << true;
 }
 
 void tst_MainWindow::selector()
 {
     QFETCH(QString, control);
-    QFETCH(bool, treeOpens);
+    QFETCH(QString, opens);
     QFETCH(bool, welcomeVisible);
 
     // A tree result is shown and the input window kept hidden behind it.
@@ -138,15 +148,22 @@ void tst_MainWindow::selector()
 
     QTest::mouseClick(m_main->findChild<QWidget *>(control), Qt::LeftButton);
 
+    // Every program window closed, and only the chosen program's first window open, afresh.
     QVERIFY(!frmCelticAstrologyDisplay::exists());
-    QCOMPARE(frmCelticAstrologyMain::exists(), treeOpens);
+    QVERIFY(oldInput.isNull() || oldInput->isClosed());
     QCOMPARE(m_main->findChild<QWidget *>("picMain")->isVisible(), welcomeVisible);
-    if (treeOpens) {
-        frmCelticAstrologyMain *input = frmCelticAstrologyMain::instance();
-        QVERIFY(input != oldInput);
-        QVERIFY(input->isVisible());
+    QStringList open;
+    for (QMdiSubWindow *frame : m_main->findChild<QMdiArea *>("mdiArea")->subWindowList()) {
+        if (!frame->isHidden()) {
+            open << frame->widget()->objectName();
+        }
+    }
+    QCOMPARE(open, opens.isEmpty() ? QStringList() : QStringList(opens));
+    if (!opens.isEmpty()) {
+        QWidget *input = testsupport::shownProgramWindow(m_main);
+        QCOMPARE(input->objectName(), opens);
         QVERIFY(input->findChild<QLineEdit *>("txtFName")->text().isEmpty());
-        const QMdiSubWindow *frame = input->subWindow();
+        const QWidget *frame = input->parentWidget();
         QCOMPARE(frame->pos(), QPoint((screenWidth() - frame->width()) / 2, 0));
     }
 }

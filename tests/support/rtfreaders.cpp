@@ -88,28 +88,53 @@ void readWithUnrtf(const QString &rtfPath, QString *html)
     html->replace(tab, QStringLiteral("\t"));
 }
 
-void readWithLibreOffice(const QString &rtfPath, const QString &profileDir, QString *html)
+namespace {
+
+// LibreOffice's conversion of an RTF file with the given filter, read back from "lo" beside it.
+void convertWithLibreOffice(const QString &rtfPath, const QString &profileDir,
+                            const QString &filter, const QString &extension, QByteArray *bytes)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     QVERIFY2(!program.isEmpty(),
              "soffice is not installed (Debian package libreoffice-writer-nogui)");
     const QString outDir = QFileInfo(rtfPath).absolutePath() + QStringLiteral("/lo");
     QProcess process;
-    process.start(
-            program,
-            { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profileDir).toString(),
-              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("html"),
-              QStringLiteral("--outdir"), outDir, rtfPath });
+    process.start(program,
+                  { QStringLiteral("-env:UserInstallation=")
+                            + QUrl::fromLocalFile(profileDir).toString(QUrl::FullyEncoded),
+                    QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
+                    QStringLiteral("--outdir"), outDir, rtfPath });
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
         QFAIL("LibreOffice did not convert within 60 s");
     }
-    QFile file(outDir + u'/' + QFileInfo(rtfPath).completeBaseName() + QStringLiteral(".html"));
+    QFile file(outDir + u'/' + QFileInfo(rtfPath).completeBaseName() + u'.' + extension);
     QVERIFY2(file.open(QIODevice::ReadOnly),
-             qPrintable(QStringLiteral("LibreOffice wrote no HTML: ")
+             qPrintable(QStringLiteral("LibreOffice wrote no ") + extension + QStringLiteral(": ")
                         + QString::fromLocal8Bit(process.readAllStandardError())));
-    *html = QString::fromUtf8(file.readAll());
+    *bytes = file.readAll();
+}
+
+} // namespace
+
+void readWithLibreOffice(const QString &rtfPath, const QString &profileDir, QString *html)
+{
+    QByteArray bytes;
+    convertWithLibreOffice(rtfPath, profileDir, QStringLiteral("html"), QStringLiteral("html"),
+                           &bytes);
+    *html = QString::fromUtf8(bytes);
+}
+
+void readTextWithLibreOffice(const QString &rtfPath, const QString &profileDir, QString *text)
+{
+    QByteArray bytes;
+    convertWithLibreOffice(rtfPath, profileDir, QStringLiteral("txt:Text (encoded):UTF8"),
+                           QStringLiteral("txt"), &bytes);
+    *text = QString::fromUtf8(bytes);
+    if (text->startsWith(QChar(0xFEFF))) {
+        text->remove(0, 1);
+    }
 }
 
 Shown parseHtml(const QString &html)

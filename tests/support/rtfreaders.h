@@ -50,6 +50,10 @@ void readWithUnrtf(const QString &rtfPath, QString *html);
 // writes nothing, so check QTest::currentTestFailed() afterwards.
 void readWithLibreOffice(const QString &rtfPath, const QString &profileDir, QString *html);
 
+// LibreOffice's plain text for an RTF file (UTF-8, paragraphs ended by newlines), every blank
+// kept; otherwise as readWithLibreOffice.
+void readTextWithLibreOffice(const QString &rtfPath, const QString &profileDir, QString *text);
+
 // What the body of the HTML shows. White space collapses as a browser would.
 Shown parseHtml(const QString &html);
 

@@ -1,0 +1,44 @@
+// The fixed profile of each animal sign, and the names its pictures are stored under.
+#pragma once
+
+#include "animal/animalcalendar.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
+
+namespace animalcatalogue {
+
+using animalcalendar::AnimalSign;
+using animalcalendar::animalSignCount;
+
+struct AnimalProfile
+{
+    std::string_view sign;
+    std::string_view gaelicName;
+    std::string_view birthStone;
+    std::string_view rulingPlanet;
+    std::string_view keywords;
+    std::string_view compatibility;
+    std::string_view magickalAbilities;
+};
+
+// The constant short fields of a sign's profile.
+const AnimalProfile &animalProfile(AnimalSign sign);
+
+// The sign's characteristics text, one paragraph.
+QString characteristics(AnimalSign sign);
+
+// The eight values of a profile in the order the result window is filled: sign, Gaelic name,
+// birth stone, ruling planet, keywords, compatibility, magickal abilities, characteristics.
+QStringList profileValues(AnimalSign sign);
+
+// The sign's name as the result window's title shows it, e.g. "Stag"; also the name its picture
+// is stored under.
+QString signName(AnimalSign sign);
+
+// The animals' names in the order of the input window's picture list (the calendar order).
+const QStringList &pictureSlotOrder();
+
+} // namespace animalcatalogue

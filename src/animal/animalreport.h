@@ -1,0 +1,12 @@
+// The animal report's headings, spelt as the report has always printed them.
+#pragma once
+
+#include <QStringList>
+
+namespace animalreport {
+
+// One heading for each report field, in report order: sign, Gaelic name, birth stone, ruling
+// planet, magickal abilities, keywords, compatibility, characteristics.
+const QStringList &headings();
+
+} // namespace animalreport

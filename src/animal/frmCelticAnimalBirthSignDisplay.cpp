@@ -1,0 +1,208 @@
+#include "animal/frmCelticAnimalBirthSignDisplay.h"
+
+#include "animal/animalcatalogue.h"
+#include "animal/frmCelticAnimalBirthSignSave.h"
+#include "content/appinfo.h"
+#include "content/captions.h"
+#include "content/colours.h"
+#include "content/pictures.h"
+#include "content/strings.h"
+#include "desktop/CopyBarrier.h"
+#include "desktop/look.h"
+#include "desktop/twips.h"
+#include "shell/modHelp.h"
+#include "shell/programlinks.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextEdit>
+
+using twips::tw;
+
+namespace {
+
+enum class Fit { TextWidth, Wrap };
+
+struct Field
+{
+    const char *captionName;
+    const char *caption;
+    const char *valueName;
+    int captionLeft; // twips, in the field's frame
+    int top;
+    int valueWidth;
+    int valueHeight;
+    Fit fit;
+    bool inFrame3;
+};
+
+constexpr int valueLeft = 2760;
+
+// Profile order, the order in which the catalogue fills them.
+constexpr std::array<Field, 7> fields { {
+        { "Label1", "Celtic Birth Animal Sign", "lblCelticBirthAnimalSign", 240, 240, 2340, 195,
+          Fit::TextWidth, false },
+        { "Label2", "Gaelic Name", "lblGaelicName", 240, 600, 1395, 195, Fit::TextWidth, false },
+        { "Label3", "Birth stone", "lblBirthstone", 240, 960, 1245, 195, Fit::TextWidth, false },
+        { "Label4", "The Ruling Planet", "lblRulingPlanet", 240, 1320, 1455, 195, Fit::TextWidth,
+          false },
+        { "Label5", "Keywords", "lblKeywords", 120, 240, 5265, 435, Fit::Wrap, true },
+        { "Label6", "Compatibility", "lblCompatibility", 120, 720, 5250, 795, Fit::Wrap, true },
+        { "Label7", "Magickal Abilties", "lblMagickalAbilties", 240, 1680, 1830, 195,
+          Fit::TextWidth, false },
+} };
+
+// Report order: sign, Gaelic name, birth stone, ruling planet, magickal abilities, keywords,
+// compatibility.
+constexpr std::array<std::size_t, 7> reportOrder { 0, 1, 2, 3, 6, 4, 5 };
+
+QLabel *yellowLabel(QWidget *parent, const char *name, const QString &text, bool underline)
+{
+    return look::label(parent, name, text, look::verdana(8.25, true, underline),
+                       QColor(colours::lightYellow));
+}
+
+// A one-line value takes the width of its text; one too long for its frame wraps below itself
+// rather than running under the frame's edge.
+void fitToText(QLabel *value)
+{
+    const int room = value->parentWidget()->width() - value->x() - tw(120);
+    value->setWordWrap(false);
+    value->adjustSize();
+    if (value->width() > room) {
+        value->setWordWrap(true);
+        value->resize(room, value->heightForWidth(room));
+    }
+}
+
+ClickLabel::LinkLook purpleLinks(double pointSize)
+{
+    ClickLabel::LinkLook style { colours::cyan, colours::darkPurple };
+    style.pointSize = pointSize;
+    return style;
+}
+
+} // namespace
+
+frmCelticAnimalBirthSignDisplay::frmCelticAnimalBirthSignDisplay()
+    : ResultWindow("frmCelticAnimalBirthSignDisplay", QLatin1String(appinfo::animalCaption),
+                   QLatin1String(pictures::animalIcon), QSize(tw(8355), tw(6990)))
+{
+    look::setBackground(this, QColor(colours::darkPurple));
+    programlinks::boardBanner(this, QRect(tw(-80), 0, tw(8535), tw(465)), purpleLinks(9));
+
+    QGroupBox *frame = look::captionedFrame(
+            this, "Frame1", QStringLiteral("Ardvel Celtic Animal Birth Sign Result"),
+            QColor(colours::green), QColor(colours::darkPurple), 9);
+    look::place(frame, 0, tw(480), tw(8355), tw(6495));
+    buildProfile(frame);
+    buildBottomStrip(frame);
+
+    buildMenus({ FileEntry::Back, FileEntry::Exit }, { "mnuSep1", "mnuSep2", "mnumakemoney" });
+    QList<QLabel *> reportFields;
+    for (std::size_t field : reportOrder) {
+        reportFields << m_values[field];
+    }
+    setReportSources(reportFields, m_txtCharacterstic);
+}
+
+void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
+{
+    QFrame *frame2 = look::plainFrame(frame, "Frame2", QColor(colours::darkPurple));
+    look::place(frame2, tw(60), tw(240), tw(6195), tw(2295));
+    QFrame *frame3 = look::plainFrame(frame, "Frame3", QColor(colours::darkPurple));
+    look::place(frame3, tw(60), tw(2520), tw(8175), tw(1695));
+
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field &field = fields[i];
+        QWidget *holder = field.inFrame3 ? frame3 : frame2;
+        QLabel *caption
+                = yellowLabel(holder, field.captionName, QLatin1String(field.caption), true);
+        caption->move(tw(field.captionLeft), tw(field.top));
+        caption->adjustSize();
+        QLabel *value = yellowLabel(holder, field.valueName, QString(), false);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        value->setWordWrap(field.fit == Fit::Wrap);
+        look::place(value, tw(valueLeft), tw(field.top), tw(field.valueWidth),
+                    tw(field.valueHeight));
+        m_values[i] = value;
+    }
+
+    m_lblName = look::label(frame, "lblName", QString(), look::verdana(12, true),
+                            QColor(colours::green));
+    m_lblName->setAlignment(Qt::AlignCenter);
+    look::place(m_lblName, tw(6555), tw(165), tw(1425), tw(270));
+
+    m_picCelticAnimal = new QLabel(frame);
+    m_picCelticAnimal->setObjectName(QStringLiteral("picCelticAnimal"));
+    m_picCelticAnimal->setFrameShape(QFrame::Box);
+    m_picCelticAnimal->setAlignment(Qt::AlignCenter);
+    m_picCelticAnimal->setAutoFillBackground(true);
+    look::place(m_picCelticAnimal, tw(6345), tw(600), tw(1890), tw(1935));
+
+    QLabel *characteristicsCaption
+            = yellowLabel(frame, "Label13", QStringLiteral("Characteristics :-"), true);
+    characteristicsCaption->move(tw(120), tw(4200));
+    characteristicsCaption->adjustSize();
+
+    m_txtCharacterstic = CopyBarrier::characteristicsBox(frame, "txtCharacterstic",
+                                                         colours::lightCyan, colours::black);
+    look::place(m_txtCharacterstic, tw(60), tw(4440), tw(8175), tw(1335));
+}
+
+void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame)
+{
+    programlinks::promotionLabels(frame, QRect(tw(120), tw(5805), tw(5745), tw(615)),
+                                  programlinks::Front::FullBrand,
+                                  strings::fromView(captions::animalCoBrandCaption),
+                                  modHelp::OpenBrandingOffer, purpleLinks(8.25));
+    QPushButton *print = look::button(frame, "cmdPrint", QStringLiteral("&Print"),
+                                      QColor(colours::lightBlueViolet));
+    look::place(print, tw(6000), tw(5880), tw(1095), tw(375));
+    wirePrintButton(print);
+    QPushButton *back = look::button(frame, "cmdBack", QStringLiteral("&Back"),
+                                     QColor(colours::lightBlueViolet));
+    look::place(back, tw(7170), tw(5880), tw(1095), tw(375));
+    wireBackButton(back);
+
+    setTabOrder(m_txtCharacterstic, back);
+    setTabOrder(back, print);
+}
+
+void frmCelticAnimalBirthSignDisplay::load()
+{
+    placeAtTop();
+}
+
+void frmCelticAnimalBirthSignDisplay::showSign(animalcalendar::AnimalSign sign,
+                                               const QPixmap &picture)
+{
+    // The name is sized to its text, centred where the design puts it.
+    const int centre = m_lblName->geometry().center().x();
+    m_lblName->setText(animalcatalogue::signName(sign));
+    m_lblName->adjustSize();
+    m_lblName->move(centre - m_lblName->width() / 2, m_lblName->y());
+    m_picCelticAnimal->setPixmap(picture);
+    FillAnimalProfile(sign);
+}
+
+void frmCelticAnimalBirthSignDisplay::FillAnimalProfile(animalcalendar::AnimalSign sign)
+{
+    const QStringList values = animalcatalogue::profileValues(sign);
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        QLabel *value = m_values[i];
+        value->setText(values.value(static_cast<qsizetype>(i)));
+        if (fields[i].fit == Fit::TextWidth) {
+            fitToText(value);
+        }
+    }
+    m_txtCharacterstic->setPlainText(values.value(static_cast<qsizetype>(fields.size())));
+}
+
+void frmCelticAnimalBirthSignDisplay::openReport()
+{
+    frmCelticAnimalBirthSignSave::instance(this)->exec();
+}

@@ -1,0 +1,63 @@
+#include "animal/frmCelticAnimalBirthSignMain.h"
+
+#include "animal/animalcatalogue.h"
+#include "animal/frmCelticAnimalBirthSignDisplay.h"
+#include "content/appinfo.h"
+#include "content/captions.h"
+#include "content/pictures.h"
+#include "content/strings.h"
+#include "desktop/twips.h"
+
+using twips::tw;
+
+namespace {
+
+QStringList animalPicturePaths()
+{
+    QStringList paths;
+    for (const QString &name : animalcatalogue::pictureSlotOrder()) {
+        paths << pictures::animalPicture(name.toStdString());
+    }
+    return paths;
+}
+
+QRect area(int left, int top, int width, int height)
+{
+    return QRect(tw(left), tw(top), tw(width), tw(height));
+}
+
+} // namespace
+
+frmCelticAnimalBirthSignMain::frmCelticAnimalBirthSignMain()
+    : BirthInputWindow("frmCelticAnimalBirthSignMain", QLatin1String(appinfo::animalCaption),
+                       QLatin1String(pictures::animalIcon), QSize(tw(6210), tw(4335)),
+                       { .banner = area(20, 0, 6180, 585),
+                         .introduction = area(120, 720, 6015, 615),
+                         .frame = area(20, 1440, 6180, 2055),
+                         .details = area(120, 240, 5895, 1400),
+                         .button = area(1178, 1560, 3855, 375),
+                         .promotion = area(20, 3480, 6180, 855),
+                         .promotionLabels = area(113, 165, 5985, 615) },
+                       { .button = QStringLiteral("Get My Celtic &Animal Birth Sign"),
+                         .menuEntry = QStringLiteral("Get My Celtic &Animal Birth Sign"),
+                         .coBrand = strings::fromView(captions::animalCoBrandCaption),
+                         .introduction = QStringLiteral(
+                                 "Know your Celtic Animal Birth Sign Personality now.  Ardvel "
+                                 "Celtic Animal Birth Sign gives you the result based on your "
+                                 "date if birth. Get started now!") },
+                       &instance<>)
+    , m_IMGCelticAnimal(animalPicturePaths())
+{
+}
+
+ResultWindow *frmCelticAnimalBirthSignMain::showSign(int monthPosition, int dayPosition)
+{
+    const std::optional<animalcalendar::AnimalSign> sign
+            = animalcalendar::AnimalSignForDate(monthPosition, dayPosition);
+    if (!sign) {
+        return nullptr;
+    }
+    frmCelticAnimalBirthSignDisplay *display = frmCelticAnimalBirthSignDisplay::instance();
+    display->showSign(*sign, m_IMGCelticAnimal.picture(animalcalendar::ordinal(*sign)));
+    return display;
+}
