@@ -3,6 +3,8 @@
 #include "animal/frmCelticAnimalBirthSignDisplay.h"
 #include "animal/frmCelticAnimalBirthSignMain.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
+#include "oracle/frmCelticOghamOracleDisplay.h"
+#include "oracle/frmCelticOghamOracleMain.h"
 #include "shell/frmMDI.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologyMain.h"
@@ -31,6 +33,7 @@ void closeInOrder()
 // Selector positions of the programs.
 constexpr int animalProgram = 0;
 constexpr int treeProgram = 1;
+constexpr int oracleProgram = 2;
 
 } // namespace
 
@@ -43,6 +46,8 @@ void registerAll(frmMDI *main)
     main->registerProgram({ treeProgram, openFirst<frmCelticAstrologyMain>,
                             closeInOrder<frmCelticAstrologyMain, frmCelticAstrologyDisplay,
                                          frmCelticAstrologySave> });
+    main->registerProgram({ oracleProgram, openFirst<frmCelticOghamOracleMain>,
+                            closeInOrder<frmCelticOghamOracleMain, frmCelticOghamOracleDisplay> });
 }
 
 } // namespace programs

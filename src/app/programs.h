@@ -5,8 +5,7 @@ class frmMDI;
 
 namespace programs {
 
-// Registers the animal and tree programs (and, once it joins the suite, the oracle) with
-// `main`.
+// Registers the animal, tree and oracle programs with `main`.
 void registerAll(frmMDI *main);
 
 } // namespace programs

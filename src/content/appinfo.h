@@ -9,6 +9,7 @@ inline constexpr const char *version = SUITE_VERSION;
 inline constexpr const char *mainCaption = "Ardvel Celtic Astrology Suite v" SUITE_VERSION;
 inline constexpr const char *treeCaption = "Ardvel Celtic Astrology";
 inline constexpr const char *animalCaption = "Ardvel Celtic Animal Birth Sign";
+inline constexpr const char *oracleCaption = "Ardvel Celtic Ogham Oracle";
 
 // Icons a message box can carry.
 enum class MessageIcon { None, Information };

@@ -12,6 +12,7 @@ inline constexpr QRgb cyan = qRgb(0, 255, 255);
 inline constexpr QRgb lightCyan = qRgb(192, 255, 255);
 inline constexpr QRgb lightBlueViolet = qRgb(192, 192, 255);
 inline constexpr QRgb buttonGrey = qRgb(192, 192, 192);
+inline constexpr QRgb midGrey = qRgb(128, 128, 128);
 inline constexpr QRgb lineGrey = qRgb(224, 224, 224);
 inline constexpr QRgb green = qRgb(0, 255, 0);
 inline constexpr QRgb red = qRgb(255, 0, 0);

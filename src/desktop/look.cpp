@@ -2,6 +2,7 @@
 
 #include "content/colours.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -96,6 +97,18 @@ QFrame *plainFrame(QWidget *parent, const char *name, QColor background)
     frame->setFrameShadow(QFrame::Sunken);
     setBackground(frame, background);
     return frame;
+}
+
+void shrinkToFit(QLabel *label)
+{
+    constexpr double smallest = 6;
+    constexpr int room = 4;
+    QFont font = label->font();
+    while (font.pointSizeF() > smallest
+           && QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - room) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label->setFont(font);
 }
 
 void place(QWidget *widget, int left, int top, int width, int height)

@@ -41,6 +41,10 @@ QGroupBox *captionedFrame(QWidget *parent, const char *name, const QString &capt
 // A frame without caption: a sunken box on `background`.
 QFrame *plainFrame(QWidget *parent, const char *name, QColor background);
 
+// Steps the label's font down, half a point at a time, until its one-line text fits its width
+// with a little room to spare.
+void shrinkToFit(QLabel *label);
+
 // Position and size in logical pixels.
 void place(QWidget *widget, int left, int top, int width, int height);
 

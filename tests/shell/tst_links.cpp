@@ -45,6 +45,14 @@ QWidget *tst_Links::open(const QString &window)
     if (window == "main") {
         return m_main;
     }
+    if (window.startsWith("oracle")) {
+        QWidget *question = testsupport::openProgram(m_main, testsupport::oracleProgram);
+        if (window.endsWith("_input")) {
+            return question;
+        }
+        QTest::mouseClick(question->findChild<QWidget *>("picMainImage"), Qt::LeftButton);
+        return testsupport::shownProgramWindow(m_main);
+    }
     const int program
             = window.startsWith("animal") ? testsupport::animalProgram : testsupport::treeProgram;
     if (window.endsWith("_input")) {
@@ -73,24 +81,46 @@ void tst_Links::menuBars_data()
     QTest::addColumn<QStringList>("file");
     QTest::addColumn<QStringList>("separators");
     QTest::addColumn<QString>("money");
+    QTest::addColumn<QString>("fileMenu"); // empty: "mnuFile"
+    QTest::addColumn<QString>("update"); // empty: "Check for Software &Update"
     QTest::newRow("main") << "main" << QStringList { "E&xit[mnuExit]" }
-                          << QStringList { "mnuSep1", "mnuSep2" } << "mkmoney";
+                          << QStringList { "mnuSep1", "mnuSep2" } << "mkmoney"
+                          << ""
+                          << "";
     QTest::newRow("tree_input") << "tree_input"
                                 << QStringList { "Get My Celtic Astrology &Sign[mnuAstro]",
                                                  "E&xit[mnuExit]" }
-                                << QStringList { "mnuHelp1", "mnuHelp2" } << "mnumakemoney";
+                                << QStringList { "mnuHelp1", "mnuHelp2" } << "mnumakemoney"
+                                << ""
+                                << "";
     QTest::newRow("tree_result") << "tree_result"
                                  << QStringList { "&Print[mnuPrint]", "Back[mnuBack]",
                                                   "E&xit[mnuExit]" }
-                                 << QStringList { "mnuSep1", "mnuSep2" } << "mnumakemoney";
+                                 << QStringList { "mnuSep1", "mnuSep2" } << "mnumakemoney"
+                                 << ""
+                                 << "";
     QTest::newRow("animal_input") << "animal_input"
                                   << QStringList { "Get My Celtic &Animal Birth Sign[mnuAstro]",
                                                    "E&xit[mnuExit]" }
-                                  << QStringList { "mnuHelp1", "mnuHelp2" } << "mnumakemoney";
+                                  << QStringList { "mnuHelp1", "mnuHelp2" } << "mnumakemoney"
+                                  << ""
+                                  << "";
     // No print entry: Print is only the button.
     QTest::newRow("animal_result")
             << "animal_result" << QStringList { "Back[mnuBack]", "E&xit[mnuExit]" }
-            << QStringList { "mnuSep1", "mnuSep2" } << "mnumakemoney";
+            << QStringList { "mnuSep1", "mnuSep2" } << "mnumakemoney"
+            << ""
+            << "";
+    // The question window's File menu and update entry have names of their own.
+    QTest::newRow("oracle_input") << "oracle_input" << QStringList { "E&xit[mnuExit]" }
+                                  << QStringList { "mnuFileSep1", "mnuFileSep2" } << "mnumakemoney"
+                                  << "nuFile"
+                                  << "&Check for Software Update";
+    QTest::newRow("oracle_result")
+            << "oracle_result" << QStringList { "Back[mnuBack]", "E&xit[mnuExit]" }
+            << QStringList { "mnuSep1", "mnuSep2" } << "mnumakemoney"
+            << ""
+            << "";
 }
 
 void tst_Links::menuBars()
@@ -99,18 +129,26 @@ void tst_Links::menuBars()
     QFETCH(QStringList, file);
     QFETCH(QStringList, separators);
     QFETCH(QString, money);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, update);
+    if (fileMenu.isEmpty()) {
+        fileMenu = QStringLiteral("mnuFile");
+    }
+    if (update.isEmpty()) {
+        update = QStringLiteral("Check for Software &Update");
+    }
 
     open(window);
     const QList<QAction *> bar = m_main->menuBar()->actions();
     QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
-    QCOMPARE(bar[0]->menu()->objectName(), QStringLiteral("mnuFile"));
+    QCOMPARE(bar[0]->menu()->objectName(), fileMenu);
     QCOMPARE(describe(bar[0]->menu()->actions()), file);
     QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
     QCOMPARE(bar[1]->menu()->objectName(), QStringLiteral("mnuHelp"));
     QCOMPARE(describe(bar[1]->menu()->actions()),
              QStringList({ "&Online Help[mnuOnline]", "&Visit Us Online[mnuVisit]",
-                           "-[" + separators[0] + "]", "Check for Software &Update[mnuUpdate]",
+                           "-[" + separators[0] + "]", update + "[mnuUpdate]",
                            "-[" + separators[1] + "]", "&About Software[mnuAbout]" }));
     QCOMPARE(describe({ bar[2] }), QStringList({ "Make Money &Online[" + money + "](off)" }));
 }
@@ -120,8 +158,8 @@ void tst_Links::helpEntries_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("page");
-    for (const char *window :
-         { "main", "tree_input", "tree_result", "animal_input", "animal_result" }) {
+    for (const char *window : { "main", "tree_input", "tree_result", "animal_input",
+                                "animal_result", "oracle_input", "oracle_result" }) {
         const QByteArray w(window);
         QTest::newRow(w + "_online") << window << "mnuOnline" << webpages::onlineHelp;
         QTest::newRow(w + "_visit") << window << "mnuVisit" << webpages::home;
@@ -165,6 +203,14 @@ void tst_Links::linkLabels_data()
         row(input, "lblFullBrand", "");
         row(result, "Label61", webpages::home);
         row(result, "lblCobrand", "");
+    }
+    for (const char *window : { "oracle_input", "oracle_result" }) {
+        const QString w = QString::fromLatin1(window);
+        QTest::addRow("%s_board", window) << w << "Label61" << webpages::home;
+        QTest::addRow("%s_fullbrand_offer", window)
+                << w << "lblFullBrand" << webpages::brandingOffer;
+        QTest::addRow("%s_cobrand_covered", window) << w << "lblCobrand"
+                                                    << "";
     }
     // The same label opens different pages in the two result windows.
     QTest::newRow("tree_result_fullbrand_home") << "tree_result"

@@ -125,9 +125,9 @@ void tst_MainWindow::selector_data()
     QTest::newRow("animal_link") << "lblCaption_3"
                                  << "frmCelticAnimalBirthSignMain" << false;
     QTest::newRow("oracle_button") << "cmdSelectOption_2"
-                                   << "" << false;
+                                   << "frmCelticOghamOracleMain" << false;
     QTest::newRow("oracle_link") << "lblCaption_5"
-                                 << "" << false;
+                                 << "frmCelticOghamOracleMain" << false;
     QTest::newRow("heading") << "lblCaption_0"
                              << "" << true;
     QTest::newRow("introduction") << "lblCaption_1"
@@ -162,7 +162,9 @@ void tst_MainWindow::selector()
     if (!opens.isEmpty()) {
         QWidget *input = testsupport::shownProgramWindow(m_main);
         QCOMPARE(input->objectName(), opens);
-        QVERIFY(input->findChild<QLineEdit *>("txtFName")->text().isEmpty());
+        if (auto *firstName = input->findChild<QLineEdit *>("txtFName")) {
+            QVERIFY(firstName->text().isEmpty());
+        }
         const QWidget *frame = input->parentWidget();
         QCOMPARE(frame->pos(), QPoint((screenWidth() - frame->width()) / 2, 0));
     }

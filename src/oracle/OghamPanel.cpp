@@ -1,0 +1,126 @@
+#include "oracle/OghamPanel.h"
+
+#include "content/colours.h"
+#include "desktop/ClickLabel.h"
+#include "desktop/CopyBarrier.h"
+#include "desktop/look.h"
+#include "desktop/twips.h"
+#include "shell/modHelp.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTextEdit>
+
+using twips::tw;
+
+namespace {
+
+struct Row
+{
+    const char *caption;
+    const char *valueName; // followed by the panel's suffix
+};
+
+constexpr std::array<Row, 9> rows { {
+        { "Keywords", "lblKeywords" },
+        { "Ruling Planet", "lblRulingPlanet" },
+        { "Ruling Animal", "lblRulingAnimal" },
+        { "Ogham Term", "lblOghamTerm" },
+        { "Lucky Color", "lblLuckyColor" },
+        { "Lucky Month", "lblLuckyMonth" },
+        { "Lucky Letter", "lblLuckyLetter" },
+        { "Lucky Gemstone", "lblLuckyGemstone" },
+        { "Lucky Flower", "lblLuckyFlower" },
+} };
+constexpr std::size_t rulingAnimalRow = 2;
+
+constexpr int firstRowTop = 2880;
+constexpr int rowStep = 330;
+constexpr int rowHeight = 195;
+constexpr int captionLeft = 120;
+constexpr int valueLeft = 1800;
+constexpr QRgb lightGreen = qRgb(128, 255, 128);
+constexpr QRgb paleYellowValue = qRgb(255, 255, 192);
+constexpr QRgb redBrown = qRgb(128, 64, 64);
+
+QByteArray named(const char *name, const char *suffix)
+{
+    return QByteArray(name) + suffix;
+}
+
+// A row caption; the one that is a link looks and points like the others.
+QLabel *rowCaption(QWidget *parent, const char *name, const char *text, bool link)
+{
+    ClickLabel::LinkLook style { colours::white, std::nullopt };
+    style.underline = false;
+    style.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    style.wordWrap = false;
+    style.pointer = Qt::ArrowCursor;
+    if (link) {
+        return ClickLabel::makeLink(parent, name, QLatin1String(text), style,
+                                    modHelp::OpenCoBrandInfo);
+    }
+    QLabel *caption = look::label(parent, name, QLatin1String(text), look::verdana(8.25, true),
+                                  QColor(colours::white));
+    return caption;
+}
+
+} // namespace
+
+OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
+    : QGroupBox(QLatin1String(setup.caption), parent)
+{
+    setObjectName(QLatin1String(setup.frameName));
+    setFont(look::verdana(12, true));
+    look::setTextColour(this, QColor(colours::lightYellow));
+    look::setBackground(this, QColor(redBrown));
+    look::place(this, tw(setup.left), tw(480), tw(4455), tw(7095));
+
+    m_name = look::label(this, named("lblTreeName", setup.suffix).constData(), QString(),
+                         look::verdana(9.75, true), QColor(lightGreen));
+    m_name->setAlignment(Qt::AlignCenter);
+    // As wide as the panel allows around the design's centre, so the longest name shows whole.
+    const int nameCentre = tw(setup.nameLeft + setup.nameWidth / 2);
+    const int nameHalfWidth = std::min(nameCentre, width() - nameCentre) - tw(120);
+    look::place(m_name, nameCentre - nameHalfWidth, tw(360), 2 * nameHalfWidth, tw(240));
+
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QLatin1String(named("picImage", setup.suffix)));
+    m_picture->setAlignment(Qt::AlignCenter);
+    look::place(m_picture, tw(setup.pictureLeft), tw(720), tw(1905), tw(1965));
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int top = tw(firstRowTop + static_cast<int>(i) * rowStep);
+        const bool link = i == rulingAnimalRow && setup.rulingAnimalLink;
+        const QByteArray captionName = link
+                ? QByteArray(setup.rulingAnimalLink)
+                : named("Caption", setup.suffix) + QByteArray::number(static_cast<int>(i));
+        QLabel *caption = rowCaption(this, captionName.constData(), rows[i].caption, link);
+        look::place(caption, tw(captionLeft), top, tw(valueLeft - captionLeft), tw(rowHeight));
+        QLabel *value = look::label(this, named(rows[i].valueName, setup.suffix).constData(),
+                                    QString(), look::verdana(8.25, true), QColor(paleYellowValue));
+        look::place(value, tw(valueLeft), top, width() - tw(valueLeft) - tw(captionLeft),
+                    tw(rowHeight));
+        m_values[i] = value;
+    }
+
+    QLabel *characteristics = look::label(
+            this, named("CaptionCharacteristics", setup.suffix).constData(),
+            QStringLiteral("Characteristics"), look::verdana(8.25, true), QColor(colours::white));
+    look::place(characteristics, tw(120), tw(5760), tw(1470), tw(195));
+    m_characteristics = CopyBarrier::characteristicsBox(
+            this, named("txtCharacteristics", setup.suffix).constData(), colours::white,
+            colours::black);
+    look::place(m_characteristics, tw(120), tw(6000), tw(4215), tw(975));
+}
+
+void OghamPanel::showTree(const QStringList &values, const QString &characteristics,
+                          const QPixmap &picture)
+{
+    m_name->setText(values.value(0));
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        m_values[i]->setText(values.value(static_cast<qsizetype>(i) + 1));
+    }
+    m_characteristics->setPlainText(characteristics);
+    m_picture->setPixmap(picture);
+}

@@ -1,0 +1,40 @@
+// One panel of an Ogham reading: a tree's name, picture, nine values and characteristics in a
+// captioned frame. The reading window holds three, alike but for their place, caption and names.
+#pragma once
+
+#include <QGroupBox>
+
+#include <array>
+
+class QLabel;
+class QPixmap;
+class QTextEdit;
+
+class OghamPanel : public QGroupBox
+{
+    Q_OBJECT
+public:
+    struct Setup
+    {
+        const char *frameName; // "Frame1"
+        const char *caption; // "The Past"
+        const char *suffix; // "One": the panel's controls are lblTreeNameOne, ...
+        int left; // twips in the window
+        int nameLeft; // twips in the panel
+        int nameWidth;
+        int pictureLeft;
+        const char *rulingAnimalLink; // the name of a "Ruling Animal" caption that is a link
+    };
+
+    OghamPanel(QWidget *parent, const Setup &setup);
+
+    // Writes a tree: the ten values, then the characteristics, then the picture.
+    void showTree(const QStringList &values, const QString &characteristics,
+                  const QPixmap &picture);
+
+private:
+    QLabel *m_name;
+    std::array<QLabel *, 9> m_values {};
+    QTextEdit *m_characteristics;
+    QLabel *m_picture;
+};

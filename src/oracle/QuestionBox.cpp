@@ -1,0 +1,35 @@
+#include "oracle/QuestionBox.h"
+
+#include <QMimeData>
+#include <QTextCursor>
+
+#include <QMouseEvent>
+#include <algorithm>
+
+QuestionBox::QuestionBox(const char *name, QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(QLatin1String(name));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void QuestionBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    selectAll();
+}
+
+void QuestionBox::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText()) {
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    const int kept
+            = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    const int room = std::max(0, maxLength - kept);
+    cursor.insertText(source->text().left(room));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}

@@ -1,0 +1,67 @@
+#include "oracle/frmCelticOghamOracleDisplay.h"
+
+#include "content/appinfo.h"
+#include "content/captions.h"
+#include "content/colours.h"
+#include "content/pictures.h"
+#include "content/strings.h"
+#include "desktop/look.h"
+#include "desktop/twips.h"
+#include "oracle/OghamPanel.h"
+#include "oracle/oraclecatalogue.h"
+#include "shell/modHelp.h"
+#include "shell/programlinks.h"
+
+#include <QFrame>
+#include <QPixmap>
+#include <QPushButton>
+
+using twips::tw;
+
+namespace {
+
+// Left to right the window reads the past, the future and the present.
+constexpr std::array<OghamPanel::Setup, 3> panels { {
+        { "Frame1", "The Past", "One", 0, 1132, 1800, 1080, nullptr },
+        { "Frame3", "The Present", "Two", 8880, 1132, 1800, 1080, "Label19" },
+        { "Frame4", "The Future", "Three", 4440, 1162, 1980, 1200, nullptr },
+} };
+
+} // namespace
+
+frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
+    : ResultWindow("frmCelticOghamOracleDisplay", QLatin1String(appinfo::oracleCaption),
+                   QLatin1String(pictures::oracleIcon), QSize(tw(13350), tw(8190)))
+{
+    look::setBackground(this, QColor(colours::lightCyan));
+    programlinks::boardBanner(this, QRect(tw(555), 0, tw(12240), tw(465)));
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        m_panels[i] = new OghamPanel(this, panels[i]);
+    }
+
+    auto *bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("Frame5"));
+    look::setBackground(bottom, QColor(colours::lightCyan));
+    look::place(bottom, 0, tw(7560), tw(13335), tw(615));
+    programlinks::promotionLabels(
+            bottom, QRect(tw(120), tw(120), tw(10545), tw(405)), programlinks::Front::FullBrand,
+            strings::fromView(captions::treeCoBrandCaption), modHelp::OpenBrandingOffer);
+    QPushButton *back
+            = look::button(bottom, "cmdBack", QStringLiteral("&Back"), QColor(colours::midGrey));
+    look::place(back, tw(11880), tw(160), tw(1215), tw(375));
+    wireBackButton(back);
+
+    buildMenus({ FileEntry::Back, FileEntry::Exit }, { "mnuSep1", "mnuSep2", "mnumakemoney" });
+}
+
+void frmCelticOghamOracleDisplay::load()
+{
+    placeAtTop();
+}
+
+void frmCelticOghamOracleDisplay::showTree(Panel panel, int treeIndex, const QPixmap &picture)
+{
+    m_panels[static_cast<std::size_t>(panel)]->showTree(oraclecatalogue::values(treeIndex),
+                                                        oraclecatalogue::characteristics(treeIndex),
+                                                        picture);
+}

@@ -1,0 +1,30 @@
+// The Ogham oracle's reading window: three trees side by side, read as the past, the future and
+// the present, with Back to the question window.
+#pragma once
+
+#include "desktop/SingleInstance.h"
+#include "shell/ResultWindow.h"
+
+#include <array>
+
+class OghamPanel;
+class QPixmap;
+
+class frmCelticOghamOracleDisplay : public ResultWindow,
+                                    public SingleInstance<frmCelticOghamOracleDisplay>
+{
+    Q_OBJECT
+public:
+    frmCelticOghamOracleDisplay();
+
+    // Load step: placement.
+    void load();
+
+    enum class Panel { One, Two, Three };
+
+    // Writes a tree into a panel: its ten values, its characteristics, then its picture.
+    void showTree(Panel panel, int treeIndex, const QPixmap &picture);
+
+private:
+    std::array<OghamPanel *, 3> m_panels {};
+};

@@ -1,0 +1,126 @@
+#include "oracle/frmCelticOghamOracleMain.h"
+
+#include "content/appinfo.h"
+#include "content/captions.h"
+#include "content/colours.h"
+#include "content/pictures.h"
+#include "content/strings.h"
+#include "desktop/ClickLabel.h"
+#include "desktop/look.h"
+#include "desktop/modDesktop.h"
+#include "desktop/twips.h"
+#include "oracle/QuestionBox.h"
+#include "oracle/frmCelticOghamOracleDisplay.h"
+#include "oracle/modOghamOracle.h"
+#include "oracle/oraclecatalogue.h"
+#include "shell/menus.h"
+#include "shell/modHelp.h"
+#include "shell/programlinks.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+
+using twips::tw;
+
+namespace {
+
+constexpr QRgb redBrown = qRgb(128, 64, 64);
+constexpr const char *prompt = "Enter Your Question Here\n";
+
+QStringList treePicturePaths()
+{
+    QStringList paths;
+    for (const QString &name : oraclecatalogue::pictureSlotOrder()) {
+        paths << pictures::treePicture(name.toStdString());
+    }
+    return paths;
+}
+
+QFrame *strip(QWidget *parent, const char *name, QRgb background, int top, int height)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    look::setBackground(frame, QColor(background));
+    look::place(frame, 0, tw(top), tw(7455), tw(height));
+    return frame;
+}
+
+} // namespace
+
+frmCelticOghamOracleMain::frmCelticOghamOracleMain()
+    : MdiForm("frmCelticOghamOracleMain", QLatin1String(appinfo::oracleCaption),
+              QLatin1String(pictures::oracleIcon), QSize(tw(7440), tw(5295)))
+    , m_IMGTree(treePicturePaths())
+{
+    QFrame *banner = strip(this, "Frame2", colours::lightCyan, 0, 615);
+    programlinks::boardBanner(banner, QRect(tw(120), tw(30), tw(7215), tw(555)));
+
+    QFrame *question = strip(this, "fraName", redBrown, 600, 3885);
+    m_txtQuestion = new QuestionBox("txtQuestion", question);
+    m_txtQuestion->setFont(look::verdana(8.25));
+    m_txtQuestion->setPlainText(QLatin1String(prompt));
+    look::place(m_txtQuestion, tw(360), tw(240), tw(6735), tw(855));
+
+    m_picMainImage = new ClickLabel(question);
+    m_picMainImage->setObjectName(QStringLiteral("picMainImage"));
+    m_picMainImage->setAlignment(Qt::AlignCenter);
+    m_picMainImage->setCursor(Qt::PointingHandCursor);
+    look::place(m_picMainImage, tw(2640), tw(1200), tw(1905), tw(1965));
+    connect(m_picMainImage, &ClickLabel::clicked, this,
+            &frmCelticOghamOracleMain::picMainImage_Click);
+
+    QLabel *instruction = look::label(
+            question, "Label4",
+            QStringLiteral("Click on the above image to get your Celtic Ogham Oracle Reading"),
+            look::verdana(9, true), QColor(colours::paleCyan));
+    instruction->setAlignment(Qt::AlignCenter);
+    look::place(instruction, tw(480), tw(3360), tw(6585), tw(210));
+    look::shrinkToFit(instruction);
+
+    QFrame *promotion = strip(this, "Frame5", colours::lightCyan, 4440, 855);
+    programlinks::promotionLabels(
+            promotion, QRect(tw(120), tw(160), tw(7185), tw(615)), programlinks::Front::FullBrand,
+            strings::fromView(captions::treeCoBrandCaption), modHelp::OpenBrandingOffer);
+
+    QMenu *file = menus::fileMenu(this, "nuFile");
+    menus::addEntry(file, QStringLiteral("E&xit"), "mnuExit", [this] { mnuExit_Click(); });
+    setMenuBarEntries(menus::menuBar(
+            this, file,
+            { "mnuFileSep1", "mnuFileSep2", "mnumakemoney", "&Check for Software Update" }));
+}
+
+void frmCelticOghamOracleMain::load()
+{
+    m_picMainImage->setPixmap(m_IMGTree.picture(oghamdraw::treeIndex(modDesktop::nextRandom())));
+    placeAtTop();
+    m_txtQuestion->setFocus();
+}
+
+bool frmCelticOghamOracleMain::QuestionIsEntered()
+{
+    if (!m_txtQuestion->document()->isEmpty()) {
+        return true;
+    }
+    modDesktop::showMessage(this, QStringLiteral("Plese Enter Your Question"),
+                            appinfo::MessageIcon::Information);
+    m_txtQuestion->setFocus();
+    return false;
+}
+
+void frmCelticOghamOracleMain::picMainImage_Click()
+{
+    if (!QuestionIsEntered()) {
+        return;
+    }
+    modOghamOracle::FillOghamReading(oghamdraw::DrawOghamTrees(modDesktop::nextRandom), m_IMGTree);
+    frmCelticOghamOracleDisplay *reading = frmCelticOghamOracleDisplay::instance();
+    reading->setInputWindow(&instance<>);
+    reading->showInFrame();
+    hideFromFrame();
+}
+
+void frmCelticOghamOracleMain::mnuExit_Click()
+{
+    closeWindow();
+}

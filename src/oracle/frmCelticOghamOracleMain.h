@@ -1,0 +1,30 @@
+// The Ogham oracle's question window: the user types a question and clicks the tree picture for a
+// reading of three trees.
+#pragma once
+
+#include "desktop/PictureList.h"
+#include "desktop/SingleInstance.h"
+#include "shell/MdiForm.h"
+
+class ClickLabel;
+class QuestionBox;
+
+class frmCelticOghamOracleMain : public MdiForm, public SingleInstance<frmCelticOghamOracleMain>
+{
+    Q_OBJECT
+public:
+    frmCelticOghamOracleMain();
+
+    // Load step: a picture chosen at random, then placement.
+    void load();
+
+private:
+    void picMainImage_Click();
+    void mnuExit_Click();
+    // Whether a question was typed; tells the user when not.
+    bool QuestionIsEntered();
+
+    PictureList m_IMGTree; // slot = the tree's catalogue index
+    QuestionBox *m_txtQuestion;
+    ClickLabel *m_picMainImage;
+};

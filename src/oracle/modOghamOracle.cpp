@@ -1,0 +1,20 @@
+#include "oracle/modOghamOracle.h"
+
+#include "desktop/PictureList.h"
+#include "oracle/frmCelticOghamOracleDisplay.h"
+
+namespace modOghamOracle {
+
+void FillOghamReading(const oghamdraw::Draw &draw, const PictureList &IMGTree)
+{
+    using Panel = frmCelticOghamOracleDisplay::Panel;
+    frmCelticOghamOracleDisplay *reading = frmCelticOghamOracleDisplay::instance();
+    const std::pair<Panel, int> panels[] = { { Panel::One, draw.TreeIndexOne },
+                                             { Panel::Two, draw.TreeIndexTwo },
+                                             { Panel::Three, draw.TreeIndexThree } };
+    for (const auto &[panel, tree] : panels) {
+        reading->showTree(panel, tree, IMGTree.picture(tree));
+    }
+}
+
+} // namespace modOghamOracle

@@ -1,0 +1,15 @@
+// Writes a reading into the reading window: each drawn tree into its panel.
+#pragma once
+
+#include "oracle/oghamdraw.h"
+
+class PictureList;
+
+namespace modOghamOracle {
+
+// Fills the three panels of the reading window (created hidden if it does not exist) with the
+// drawn trees, the first in "The Past", the second in "The Present", the third in "The Future";
+// the pictures come from `IMGTree`, slot = tree index. The window is not shown.
+void FillOghamReading(const oghamdraw::Draw &draw, const PictureList &IMGTree);
+
+} // namespace modOghamOracle
