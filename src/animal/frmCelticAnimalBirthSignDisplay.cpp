@@ -8,6 +8,7 @@
 #include "content/pictures.h"
 #include "content/strings.h"
 #include "desktop/CopyBarrier.h"
+#include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/twips.h"
 #include "shell/modHelp.h"
@@ -178,14 +179,14 @@ void frmCelticAnimalBirthSignDisplay::load()
 }
 
 void frmCelticAnimalBirthSignDisplay::showSign(animalcalendar::AnimalSign sign,
-                                               const QPixmap &picture)
+                                               const PictureList &pictures)
 {
     // The name is sized to its text, centred where the design puts it.
     const int centre = m_lblName->geometry().center().x();
     m_lblName->setText(animalcatalogue::signName(sign));
     m_lblName->adjustSize();
     m_lblName->move(centre - m_lblName->width() / 2, m_lblName->y());
-    m_picCelticAnimal->setPixmap(picture);
+    m_picCelticAnimal->setPixmap(pictures.picture(animalcalendar::ordinal(sign)));
     FillAnimalProfile(sign);
 }
 

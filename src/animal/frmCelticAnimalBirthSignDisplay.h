@@ -8,8 +8,8 @@
 
 #include <array>
 
+class PictureList;
 class QLabel;
-class QPixmap;
 class QTextEdit;
 
 class frmCelticAnimalBirthSignDisplay : public ResultWindow,
@@ -22,8 +22,9 @@ public:
     // Load step: placement.
     void load();
 
-    // Writes the sign's name and picture, then its profile, replacing what was shown.
-    void showSign(animalcalendar::AnimalSign sign, const QPixmap &picture);
+    // Writes the sign's name and its picture from `pictures` (slot = the sign's ordinal), then
+    // its profile, replacing what was shown.
+    void showSign(animalcalendar::AnimalSign sign, const PictureList &pictures);
 
     // Writes every profile field of the sign, in profile order.
     void FillAnimalProfile(animalcalendar::AnimalSign sign);

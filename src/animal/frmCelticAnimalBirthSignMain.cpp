@@ -52,12 +52,6 @@ frmCelticAnimalBirthSignMain::frmCelticAnimalBirthSignMain()
 
 ResultWindow *frmCelticAnimalBirthSignMain::showSign(int monthPosition, int dayPosition)
 {
-    const std::optional<animalcalendar::AnimalSign> sign
-            = animalcalendar::AnimalSignForDate(monthPosition, dayPosition);
-    if (!sign) {
-        return nullptr;
-    }
-    frmCelticAnimalBirthSignDisplay *display = frmCelticAnimalBirthSignDisplay::instance();
-    display->showSign(*sign, m_IMGCelticAnimal.picture(animalcalendar::ordinal(*sign)));
-    return display;
+    return showIn<frmCelticAnimalBirthSignDisplay>(
+            animalcalendar::AnimalSignForDate(monthPosition, dayPosition), m_IMGCelticAnimal);
 }

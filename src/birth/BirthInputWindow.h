@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 
 class BirthDetailsBox;
 class ResultWindow;
@@ -51,6 +52,19 @@ protected:
     // Finds the sign of a month and day position and writes it into the program's result
     // window, still hidden; returns that window, or null when the date has no sign.
     virtual ResultWindow *showSign(int monthPosition, int dayPosition) = 0;
+
+    // The usual body of showSign: the result window `Display` (created if need be) shows `sign`,
+    // given with `more` to its showSign; nothing when there is no sign.
+    template<class Display, class Sign, class... More>
+    static ResultWindow *showIn(const std::optional<Sign> &sign, const More &...more)
+    {
+        if (!sign) {
+            return nullptr;
+        }
+        Display *display = Display::instance();
+        display->showSign(*sign, more...);
+        return display;
+    }
 
 private:
     void Command1_Click();

@@ -25,12 +25,5 @@ frmCelticAstrologyMain::frmCelticAstrologyMain()
 
 ResultWindow *frmCelticAstrologyMain::showSign(int monthPosition, int dayPosition)
 {
-    const std::optional<treecalendar::TreeSign> sign
-            = treecalendar::treeSignFor(monthPosition, dayPosition);
-    if (!sign) {
-        return nullptr;
-    }
-    frmCelticAstrologyDisplay *display = frmCelticAstrologyDisplay::instance();
-    display->showSign(*sign);
-    return display;
+    return showIn<frmCelticAstrologyDisplay>(treecalendar::treeSignFor(monthPosition, dayPosition));
 }

@@ -1,5 +1,6 @@
 // The animal calendar over every day of the year, against the signs' own date ranges.
 #include "animal/animalcalendar.h"
+#include "calendarcheck.h"
 
 #include <QDate>
 #include <QTest>
@@ -10,11 +11,7 @@ Q_DECLARE_METATYPE(AnimalSign)
 
 namespace {
 
-struct Range
-{
-    AnimalSign sign;
-    int firstMonth, firstDay, lastMonth, lastDay; // months 1 to 12
-};
+using Range = calendarcheck::Range<AnimalSign>;
 
 // Each sign's first and last day, as the animal calendar is usually told.
 constexpr Range ranges[] = {
@@ -26,21 +23,6 @@ constexpr Range ranges[] = {
     { AnimalSign::Goose, 9, 30, 10, 27 },  { AnimalSign::Owl, 10, 28, 11, 24 },
     { AnimalSign::Raven, 11, 25, 12, 22 }, { AnimalSign::Wren, 12, 23, 12, 23 },
 };
-
-std::optional<AnimalSign> expectedSign(int month, int day)
-{
-    const int key = month * 100 + day;
-    for (const Range &range : ranges) {
-        const int first = range.firstMonth * 100 + range.firstDay;
-        const int last = range.lastMonth * 100 + range.lastDay;
-        const bool inside
-                = first <= last ? (first <= key && key <= last) : (key >= first || key <= last);
-        if (inside) {
-            return range.sign;
-        }
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -56,28 +38,7 @@ private slots:
 
 void tst_AnimalCalendar::everyPosition()
 {
-    // Every day of a leap year has exactly its sign; every position that is no date has none.
-    int dates = 0;
-    for (int month = 0; month < 12; ++month) {
-        for (int day = 0; day < 31; ++day) {
-            const bool isDate = QDate::isValid(2000, month + 1, day + 1);
-            const std::optional<AnimalSign> sign = animalcalendar::AnimalSignForDate(month, day);
-            const QByteArray where
-                    = QByteArray::number(month + 1) + "/" + QByteArray::number(day + 1);
-            if (!isDate) {
-                QVERIFY2(!sign.has_value(), where);
-                continue;
-            }
-            ++dates;
-            QVERIFY2(sign.has_value(), where);
-            QVERIFY2(sign == expectedSign(month + 1, day + 1), where);
-        }
-    }
-    QCOMPARE(dates, 366);
-    QVERIFY(!animalcalendar::AnimalSignForDate(-1, 0).has_value());
-    QVERIFY(!animalcalendar::AnimalSignForDate(12, 0).has_value());
-    QVERIFY(!animalcalendar::AnimalSignForDate(0, 31).has_value());
-    QVERIFY(!animalcalendar::AnimalSignForDate(0, -1).has_value());
+    calendarcheck::checkEveryPosition<AnimalSign>(ranges, animalcalendar::AnimalSignForDate);
 }
 
 void tst_AnimalCalendar::daysPerSign()

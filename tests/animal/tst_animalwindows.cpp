@@ -7,6 +7,7 @@
 #include "animal/frmCelticAnimalBirthSignMain.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
 #include "content/webpages.h"
+#include "desktop/PictureList.h"
 #include "rtfreaders.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
@@ -64,8 +65,6 @@ private slots:
     void everyProfileFits();
     void menuEntryIsTheButton();
     void backKeepsEntriesAndNextSignReplaces();
-    void exitAndCloseBox_data();
-    void exitAndCloseBox();
     void copyBarrier();
     void report();
     void reportKeepsTrailingBlankWhenSaved();
@@ -241,9 +240,9 @@ void tst_AnimalWindows::everyProfileFits()
     // Every sign's values stay inside their frames and show whole.
     frmCelticAnimalBirthSignDisplay *result = showResult(1, 1);
     QVERIFY(result);
-    const QPixmap picture;
+    const PictureList noPictures({});
     for (int sign = 1; sign <= animalcalendar::animalSignCount; ++sign) {
-        result->showSign(AnimalSign(sign), picture);
+        result->showSign(AnimalSign(sign), noPictures);
         auto *name = result->findChild<QLabel *>("lblName");
         QVERIFY2(name->fontMetrics().horizontalAdvance(name->text()) <= name->width(),
                  qPrintable(name->text()));
@@ -317,45 +316,6 @@ void tst_AnimalWindows::backKeepsEntriesAndNextSignReplaces()
     QVERIFY(input->isVisible());
 }
 
-void tst_AnimalWindows::exitAndCloseBox_data()
-{
-    QTest::addColumn<QString>("window"); // which window is closed
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("inputRemains");
-    QTest::newRow("result_exit") << "result"
-                                 << "mnuExit" << true;
-    QTest::newRow("result_closebox") << "result"
-                                     << "closebox" << true;
-    QTest::newRow("input_exit") << "input"
-                                << "mnuExit" << false;
-    QTest::newRow("input_closebox") << "input"
-                                    << "closebox" << false;
-}
-
-void tst_AnimalWindows::exitAndCloseBox()
-{
-    QFETCH(QString, window);
-    QFETCH(QString, how);
-    QFETCH(bool, inputRemains);
-
-    MdiForm *target = openInput();
-    if (window == "result") {
-        target = showResult(1, 1);
-    }
-    QVERIFY(!picMain()->isVisible());
-    if (how == "mnuExit") {
-        target->findChild<QAction *>("mnuExit")->trigger();
-    } else {
-        target->subWindow()->close();
-    }
-    QVERIFY(picMain()->isVisible());
-    QVERIFY(!frmCelticAnimalBirthSignDisplay::exists());
-    QCOMPARE(frmCelticAnimalBirthSignMain::exists(), inputRemains);
-    if (inputRemains) {
-        QVERIFY(!frmCelticAnimalBirthSignMain::instance()->isVisible());
-    }
-}
-
 void tst_AnimalWindows::copyBarrier()
 {
     auto *text = showResult(5, 5)->findChild<QTextEdit *>("txtCharacterstic");
@@ -418,11 +378,7 @@ void tst_AnimalWindows::report()
         QCOMPARE(shown, expected);
 
         // The report's own links.
-        testsupport::UrlCatcher catcher;
-        for (const char *name : { "Label14", "Label1", "Label2" }) {
-            QTest::mouseClick(report->findChild<QLabel *>(name), Qt::LeftButton, {}, QPoint(5, 5));
-        }
-        QCOMPARE(catcher.opened,
+        QCOMPARE(testsupport::clickLinks(report, { "Label14", "Label1", "Label2" }),
                  QList<QUrl>({ QUrl(webpages::home), QUrl(webpages::home),
                                QUrl(webpages::brandingOffer) }));
     });

@@ -239,8 +239,8 @@ void tst_NameEntry::paste_data()
         QTest::newRow(r + "_letters_capitalised") << route << "mary ann" << false << "ABMARY ANN";
         QTest::newRow(r + "_apostrophe") << route << "o'neil" << true << "AB";
         QTest::newRow(r + "_digits") << route << "agent 007" << true << "AB";
-        QTest::newRow(r + "_lower_accents") << route << QString::fromUtf8("\xc3\xa9l\xc3\xa8ve")
-                                            << true << "AB";
+        QTest::newRow(r + "_lower_accents")
+                << route << QString::fromUtf8("\xc3\xa9l\xc3\xa8ve") << true << "AB";
         QTest::newRow(r + "_right_to_left_mark")
                 << route << QString::fromUtf8("ann\xe2\x80\x8f") << true << "AB";
         QTest::newRow(r + "_nul") << route << QString(QChar(0)) + "ann" << true << "AB";
@@ -277,7 +277,8 @@ void tst_NameEntry::paste()
         // Behind the text, so the paste lands at its end.
         QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 5, 5));
     } else {
-        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  box->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(box, &request);
         auto *menu = box->findChild<QMenu *>();
         QVERIFY(menu);

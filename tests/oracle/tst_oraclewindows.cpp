@@ -84,8 +84,6 @@ private slots:
     void reading();
     void rulingAnimalLink();
     void backKeepsTheQuestion();
-    void exitAndCloseBox_data();
-    void exitAndCloseBox();
     void clipboardGuard_data();
     void clipboardGuard();
     void screenshots();
@@ -341,45 +339,6 @@ void tst_OracleWindows::backKeepsTheQuestion()
     QCOMPARE(fresh->findChild<QPlainTextEdit *>("txtQuestion")->toPlainText(),
              QStringLiteral("Enter Your Question Here\n"));
     QCOMPARE(shownPicture(fresh, "picMainImage"), treePicture(9));
-}
-
-void tst_OracleWindows::exitAndCloseBox_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("questionRemains");
-    QTest::newRow("reading_exit") << "reading"
-                                  << "mnuExit" << true;
-    QTest::newRow("reading_closebox") << "reading"
-                                      << "closebox" << true;
-    QTest::newRow("question_exit") << "question"
-                                   << "mnuExit" << false;
-    QTest::newRow("question_closebox") << "question"
-                                       << "closebox" << false;
-}
-
-void tst_OracleWindows::exitAndCloseBox()
-{
-    QFETCH(QString, window);
-    QFETCH(QString, how);
-    QFETCH(bool, questionRemains);
-
-    MdiForm *target = openQuestion();
-    if (window == "reading") {
-        target = readingFor({ 1, 2, 3 });
-    }
-    QVERIFY(!picMain()->isVisible());
-    if (how == "mnuExit") {
-        target->findChild<QAction *>("mnuExit")->trigger();
-    } else {
-        target->subWindow()->close();
-    }
-    QVERIFY(picMain()->isVisible());
-    QVERIFY(!frmCelticOghamOracleDisplay::exists());
-    QCOMPARE(frmCelticOghamOracleMain::exists(), questionRemains);
-    if (questionRemains) {
-        QVERIFY(!frmCelticOghamOracleMain::instance()->isVisible());
-    }
 }
 
 void tst_OracleWindows::clipboardGuard_data()

@@ -24,8 +24,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStorageInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -188,11 +188,7 @@ void tst_ReportWindow::opensModalWithTheReport()
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
 
         // The report's own links.
-        testsupport::UrlCatcher catcher;
-        for (const char *name : { "Label14", "Label1", "Label2" }) {
-            QTest::mouseClick(report->findChild<QLabel *>(name), Qt::LeftButton, {}, QPoint(5, 5));
-        }
-        QCOMPARE(catcher.opened,
+        QCOMPARE(testsupport::clickLinks(report, { "Label14", "Label1", "Label2" }),
                  QList<QUrl>({ QUrl(webpages::home), QUrl(webpages::home),
                                QUrl(webpages::brandingOffer) }));
         QCOMPARE(report->findChild<QLabel *>("Label1")->text(),
@@ -310,9 +306,10 @@ void answerSaveDialog(const QString &folder, const QString &typed, const QString
         dialog->setDirectory(folder);
         // Let the dialog finish listing the folder, so what it selects is what was typed.
         auto *model = dialog->findChild<QFileSystemModel *>();
-        const int entries = int(
-                QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
-                        .size());
+        const int entries
+                = int(QDir(folder)
+                              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                              .size());
         QTRY_COMPARE(model->rowCount(model->index(folder)), entries);
         auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
         name->clear();
@@ -367,10 +364,7 @@ bool isRoot()
 class AsPlainUser
 {
 public:
-    AsPlainUser()
-    {
-        m_switched = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
-    }
+    AsPlainUser() { m_switched = ::setegid(65534) == 0 && ::seteuid(65534) == 0; }
     ~AsPlainUser()
     {
         if (m_switched) {
@@ -399,7 +393,8 @@ void tst_ReportWindow::prepareSaveFolder(const QString &setup, const QString &fo
         // A small disk of its own, filled up to leave `free` bytes.
         const QString disk = folder + "/disk";
         QVERIFY(QDir().mkdir(disk));
-        QCOMPARE(QProcess::execute("mount", { "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk }), 0);
+        QCOMPARE(QProcess::execute("mount", { "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk }),
+                 0);
         *mounted = disk;
         write(disk + "/old.rtf", "old words");
         const qint64 free = setup == "disk_nearly_full" ? 4096 : 0;
@@ -430,8 +425,8 @@ void tst_ReportWindow::prepareSaveFolder(const QString &setup, const QString &fo
     } else if (setup == "locked" || setup == "immutable") {
         const QString locked = folder + "/locked";
         QVERIFY(QDir().mkdir(locked));
-        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                              | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(
+                locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         if (setup == "immutable") {
             QCOMPARE(QProcess::execute("chattr", { "+i", locked }), 0);
         }
@@ -564,7 +559,8 @@ void tst_ReportWindow::save()
             QProcess::execute("umount", { mounted });
         }
     });
-    const bool needsRoot = setup.startsWith("disk") || setup == "immutable" || setup == "plain_user";
+    const bool needsRoot
+            = setup.startsWith("disk") || setup == "immutable" || setup == "plain_user";
     if (needsRoot && !isRoot()) {
         QSKIP("needs root: a small disk of its own, an immutable folder or a second user");
     }

@@ -45,20 +45,13 @@ QWidget *tst_Links::open(const QString &window)
     if (window == "main") {
         return m_main;
     }
-    if (window.startsWith("oracle")) {
-        QWidget *question = testsupport::openProgram(m_main, testsupport::oracleProgram);
-        if (window.endsWith("_input")) {
-            return question;
-        }
-        QTest::mouseClick(question->findChild<QWidget *>("picMainImage"), Qt::LeftButton);
-        return testsupport::shownProgramWindow(m_main);
-    }
-    const int program
-            = window.startsWith("animal") ? testsupport::animalProgram : testsupport::treeProgram;
+    const int program = window.startsWith("animal") ? testsupport::animalProgram
+            : window.startsWith("oracle")           ? testsupport::oracleProgram
+                                                    : testsupport::treeProgram;
     if (window.endsWith("_input")) {
         return testsupport::openProgram(m_main, program);
     }
-    return testsupport::showResult(m_main, program, 1, 1);
+    return testsupport::showResult(m_main, program);
 }
 
 static QStringList describe(const QList<QAction *> &actions)

@@ -29,6 +29,8 @@ private slots:
     void hover();
     void closing_data();
     void closing();
+    void programWindowCloses_data();
+    void programWindowCloses();
 
 private:
     int screenWidth() const { return m_main->screen()->geometry().width(); }
@@ -217,6 +219,58 @@ void tst_MainWindow::closing()
     QVERIFY(!frmCelticAstrologyMain::exists());
     QVERIFY(!frmCelticAstrologyDisplay::exists());
     QCOMPARE(testsupport::visibleTopLevels(), QStringList());
+}
+
+void tst_MainWindow::programWindowCloses_data()
+{
+    QTest::addColumn<int>("program");
+    QTest::addColumn<bool>("result"); // the result window is closed, else the first window
+    QTest::addColumn<QString>("how");
+    const std::pair<const char *, int> programs[] = { { "tree", testsupport::treeProgram },
+                                                      { "animal", testsupport::animalProgram },
+                                                      { "oracle", testsupport::oracleProgram } };
+    for (const auto &[name, program] : programs) {
+        for (const char *how : { "mnuExit", "closebox" }) {
+            QTest::addRow("%s_input_%s", name, how) << program << false << how;
+            QTest::addRow("%s_result_%s", name, how) << program << true << how;
+        }
+    }
+}
+
+void tst_MainWindow::programWindowCloses()
+{
+    // Exit and the close box close only their own window and show the welcome area again; a
+    // closed result window leaves its program's first window hidden, not shown.
+    QFETCH(int, program);
+    QFETCH(bool, result);
+    QFETCH(QString, how);
+
+    QPointer<QWidget> target = result ? testsupport::showResult(m_main, program)
+                                      : testsupport::openProgram(m_main, program);
+    QVERIFY(target);
+    // The first window stays behind a result, hidden.
+    QPointer<QWidget> input = target;
+    for (QMdiSubWindow *frame : m_main->findChild<QMdiArea *>("mdiArea")->subWindowList()) {
+        if (frame->isHidden()) {
+            input = frame->widget();
+        }
+    }
+    QCOMPARE(input != target, result);
+    QVERIFY(!m_main->findChild<QWidget *>("picMain")->isVisible());
+    if (how == "mnuExit") {
+        target->findChild<QAction *>("mnuExit")->trigger();
+    } else {
+        target->parentWidget()->close();
+    }
+    QVERIFY(m_main->findChild<QWidget *>("picMain")->isVisible());
+    QVERIFY(testsupport::shownProgramWindow(m_main) == nullptr);
+    QTRY_VERIFY(target.isNull());
+    QCOMPARE(!input.isNull(), result);
+    if (input) {
+        QVERIFY(!input->isVisible());
+    }
+    // With no program window shown the frame's own menus return.
+    QTRY_COMPARE(m_main->menuBar()->actions().constFirst()->menu()->actions().size(), 1);
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -97,6 +98,10 @@ QWidget *showResult(frmMDI *main, int program, int day, int month, int year)
     if (!input) {
         return nullptr;
     }
+    if (QWidget *picture = input->findChild<QWidget *>("picMainImage")) {
+        QTest::mouseClick(picture, Qt::LeftButton);
+        return shownProgramWindow(main);
+    }
     enterBirthDetails(input, "ann", "lee", day, month, year);
     return runSignAction(input);
 }
@@ -152,8 +157,7 @@ void watchForUnexpectedModals(bool on)
             const QString what = modal->objectName().isEmpty()
                     ? QString::fromLatin1(modal->metaObject()->className())
                     : modal->objectName();
-            QTest::qFail(qPrintable("a dialog nobody answers opened: " + what), __FILE__,
-                         __LINE__);
+            QTest::qFail(qPrintable("a dialog nobody answers opened: " + what), __FILE__, __LINE__);
             closeModal(modal);
         }
     });
@@ -228,6 +232,17 @@ UrlCatcher::~UrlCatcher()
 void UrlCatcher::open(const QUrl &url)
 {
     opened << url;
+}
+
+QList<QUrl> clickLinks(QWidget *window, const QStringList &labels)
+{
+    UrlCatcher catcher;
+    for (const QString &name : labels) {
+        if (auto *label = window->findChild<QLabel *>(name)) {
+            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+    }
+    return catcher.opened;
 }
 
 QStringList visibleTopLevels()

@@ -42,8 +42,10 @@ void enterBirthDetails(QWidget *input, const QString &first, const QString &last
 // Clicks the input window's sign button; returns the window shown afterwards.
 QWidget *runSignAction(QWidget *input);
 
-// A sign program's result for a date, looked up through its input window with names filled in.
-QWidget *showResult(frmMDI *main, int program, int day, int month, int year = 2000);
+// A program's result: for a sign program the result for a date, looked up through its input
+// window with names filled in; for the oracle a reading, asked for with the question window as
+// it opens.
+QWidget *showResult(frmMDI *main, int program, int day = 1, int month = 1, int year = 2000);
 
 // Answers the next modal widget that opens: once QApplication::activeModalWidget() is a widget
 // other than the one active now, `answer` gets it. Whatever `answer` does, even when a check in
@@ -90,6 +92,9 @@ public:
 public slots:
     void open(const QUrl &url);
 };
+
+// Clicks the named link labels of `window` in turn; returns the pages they asked for.
+QList<QUrl> clickLinks(QWidget *window, const QStringList &labels);
 
 // Top-level widgets still visible, by object name.
 QStringList visibleTopLevels();

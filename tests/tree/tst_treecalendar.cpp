@@ -1,4 +1,5 @@
 // The tree calendar over every day of the year, against the trees' own date ranges.
+#include "calendarcheck.h"
 #include "tree/treecalendar.h"
 
 #include <QDate>
@@ -10,11 +11,7 @@ Q_DECLARE_METATYPE(TreeSign)
 
 namespace {
 
-struct Range
-{
-    TreeSign sign;
-    int firstMonth, firstDay, lastMonth, lastDay; // months 1 to 12
-};
+using Range = calendarcheck::Range<TreeSign>;
 
 // Each tree's first and last day, as the tree calendar is usually told.
 constexpr Range ranges[] = {
@@ -26,21 +23,6 @@ constexpr Range ranges[] = {
     { TreeSign::Ivy, 9, 30, 10, 27 },    { TreeSign::Reed, 10, 28, 11, 24 },
     { TreeSign::Elder, 11, 25, 12, 23 },
 };
-
-std::optional<TreeSign> expectedSign(int month, int day)
-{
-    const int key = month * 100 + day;
-    for (const Range &range : ranges) {
-        const int first = range.firstMonth * 100 + range.firstDay;
-        const int last = range.lastMonth * 100 + range.lastDay;
-        const bool inside
-                = first <= last ? (first <= key && key <= last) : (key >= first || key <= last);
-        if (inside) {
-            return range.sign;
-        }
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -57,27 +39,7 @@ private slots:
 
 void tst_TreeCalendar::everyPosition()
 {
-    // Every day of a leap year has exactly its tree; every position that is no date has none.
-    int dates = 0;
-    for (int month = 0; month < 12; ++month) {
-        for (int day = 0; day < 31; ++day) {
-            const bool isDate = QDate::isValid(2000, month + 1, day + 1);
-            const std::optional<TreeSign> sign = treecalendar::treeSignFor(month, day);
-            const QByteArray where
-                    = QByteArray::number(month + 1) + "/" + QByteArray::number(day + 1);
-            if (!isDate) {
-                QVERIFY2(!sign.has_value(), where);
-                continue;
-            }
-            ++dates;
-            QVERIFY2(sign.has_value(), where);
-            QVERIFY2(sign == expectedSign(month + 1, day + 1), where);
-        }
-    }
-    QCOMPARE(dates, 366);
-    QVERIFY(!treecalendar::treeSignFor(-1, 0).has_value());
-    QVERIFY(!treecalendar::treeSignFor(12, 0).has_value());
-    QVERIFY(!treecalendar::treeSignFor(0, 31).has_value());
+    calendarcheck::checkEveryPosition<TreeSign>(ranges, treecalendar::treeSignFor);
 }
 
 void tst_TreeCalendar::daysPerSign_data()

@@ -36,8 +36,6 @@ private slots:
     void menuEntryIsTheButton();
     void refusalOpensNothing();
     void backKeepsEntriesAndNextLookupReplaces();
-    void exitAndCloseBox_data();
-    void exitAndCloseBox();
     void copyBarrier_data();
     void copyBarrier();
     void screenshots();
@@ -237,51 +235,6 @@ void tst_TreeWindows::backKeepsEntriesAndNextLookupReplaces()
     second->findChild<QAction *>("mnuBack")->trigger();
     QVERIFY(!frmCelticAstrologyDisplay::exists());
     QVERIFY(input->isVisible());
-}
-
-void tst_TreeWindows::exitAndCloseBox_data()
-{
-    QTest::addColumn<QString>("window"); // which window is closed
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("inputRemains");
-    QTest::newRow("result_exit") << "result"
-                                 << "mnuExit" << true;
-    QTest::newRow("result_closebox") << "result"
-                                     << "closebox" << true;
-    QTest::newRow("input_exit") << "input"
-                                << "mnuExit" << false;
-    QTest::newRow("input_closebox") << "input"
-                                    << "closebox" << false;
-}
-
-void tst_TreeWindows::exitAndCloseBox()
-{
-    QFETCH(QString, window);
-    QFETCH(QString, how);
-    QFETCH(bool, inputRemains);
-
-    frmCelticAstrologyMain *input = openInput();
-    MdiForm *target = input;
-    if (window == "result") {
-        enter("ANN", "LEE", 1, 1, 2000);
-        QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-        target = frmCelticAstrologyDisplay::instance();
-    }
-    QVERIFY(!picMain()->isVisible());
-    if (how == "mnuExit") {
-        target->findChild<QAction *>("mnuExit")->trigger();
-    } else {
-        target->subWindow()->close();
-    }
-    QVERIFY(picMain()->isVisible());
-    QVERIFY(!frmCelticAstrologyDisplay::exists());
-    QCOMPARE(frmCelticAstrologyMain::exists(), inputRemains);
-    if (inputRemains) {
-        QVERIFY(!frmCelticAstrologyMain::instance()->isVisible());
-    }
-    QVERIFY(m_main->isVisible());
-    // With no program window shown the frame's own menus return.
-    QTRY_COMPARE(m_main->menuBar()->actions().constFirst()->menu()->actions().size(), 1);
 }
 
 void tst_TreeWindows::copyBarrier_data()
