@@ -94,6 +94,8 @@ private:
     void answerPrintDialog(QPrintDialog *dialog);
     void randomEvent(QWindow *window);
     void fillForm(QWindow *window);
+    // Presses one of the named controls inside `within`, or does something random if none shows.
+    void pressOneOf(QWindow *window, QWidget *within, std::initializer_list<const char *> names);
     void sendMouse(const QPointer<QWindow> &window, QEvent::Type type, Qt::MouseButton button,
                    Qt::KeyboardModifiers modifiers, QPoint at, bool quick = false);
     void sendKey(const QPointer<QWindow> &window, Qt::Key key, const QString &text,
@@ -226,13 +228,18 @@ void tst_Monkey::step()
     } else if (auto *printing = qobject_cast<QPrintDialog *>(modal)) {
         answerPrintDialog(printing);
     } else if (modal) {
-        // Everything else is blocked while a dialog is up.
+        // Everything else is blocked while a dialog is up. In a report the user now and then
+        // saves or prints on purpose.
         if (QWindow *window = modal->windowHandle()) {
-            randomEvent(window);
+            if (m_random() % 8 == 0) {
+                pressOneOf(window, modal, { "cmdSave", "cmdPrint" });
+            } else {
+                randomEvent(window);
+            }
         }
     } else if (QWindow *window = mainWindow()->windowHandle()) {
-        // Now and then a user fills in a form properly, so that the monkey also gets past the
-        // input windows to the results, the reports and their dialogs.
+        // Now and then a user fills in a form properly or presses what leads on, so that the
+        // monkey also gets past the first windows to the results, the reports and their dialogs.
         if (m_random() % 25 == 0) {
             fillForm(window);
         } else {
@@ -352,7 +359,9 @@ void tst_Monkey::fillForm(QWindow *window)
     const QList<QComboBox *> lists
             = program ? program->findChildren<QComboBox *>() : QList<QComboBox *>();
     if (!first || !last) {
-        randomEvent(window);
+        // Where there is nothing to fill in, the user presses what leads on: the oracle's
+        // picture, or a result's Print.
+        pressOneOf(window, program, { "picMainImage", "cmdPrint", "Command1" });
         return;
     }
     const QPointer<QWindow> target(window);
@@ -375,6 +384,27 @@ void tst_Monkey::fillForm(QWindow *window)
             list->setCurrentIndex(static_cast<int>(m_random() % list->count()));
         }
     }
+}
+
+void tst_Monkey::pressOneOf(QWindow *window, QWidget *within,
+                            std::initializer_list<const char *> names)
+{
+    QList<QWidget *> controls;
+    for (const char *name : names) {
+        QWidget *control = within ? within->findChild<QWidget *>(name) : nullptr;
+        if (control && control->isVisible() && control->isEnabled()) {
+            controls << control;
+        }
+    }
+    if (controls.isEmpty()) {
+        randomEvent(window);
+        return;
+    }
+    QWidget *control = controls[static_cast<qsizetype>(m_random() % controls.size())];
+    const QPoint at = control->mapTo(control->window(), control->rect().center());
+    const QPointer<QWindow> target(window);
+    sendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, at);
+    sendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void tst_Monkey::sendMouse(const QPointer<QWindow> &window, QEvent::Type type,
