@@ -6,6 +6,7 @@
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 
@@ -37,6 +38,12 @@ QComboBox *dateList(QWidget *parent, const char *name, int left, int top, int wi
     list->setFont(look::verdana(8.25));
     list->setMaxVisibleItems(12);
     look::setEditColours(list, QColor(colours::darkPurple), QColor(colours::cyan));
+    // The opened list in the same colours, the chosen row shown the other way round.
+    QPalette popup = list->palette();
+    popup.setColor(QPalette::Highlight, QColor(colours::cyan));
+    popup.setColor(QPalette::HighlightedText, QColor(colours::darkPurple));
+    list->view()->setPalette(popup);
+    list->view()->parentWidget()->setPalette(popup);
     look::place(list, left, top, width, 21);
     return list;
 }

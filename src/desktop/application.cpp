@@ -1,11 +1,11 @@
 #include "desktop/application.h"
 
 #include "content/appinfo.h"
+#include "desktop/SuiteStyle.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QSettings>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -16,8 +16,8 @@ void setUp()
 {
     QApplication::setApplicationName(QLatin1String(appinfo::title));
     QApplication::setApplicationVersion(QLatin1String(appinfo::version));
-    // Fusion draws the suite's face and text colours the same on every desktop.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion, drawn flat in the suite's colours, looks the same on every desktop.
+    QApplication::setStyle(new SuiteStyle);
     // Verdana is rarely installed on Linux; DejaVu Sans has the same wide, open letters.
     QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                { QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif") });

@@ -9,8 +9,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QUrl>
@@ -93,10 +93,7 @@ public:
     }
 
 private:
-    void refuse(const QString &why)
-    {
-        showMessage(this, why, appinfo::MessageIcon::Information);
-    }
+    void refuse(const QString &why) { showMessage(this, why, appinfo::MessageIcon::Information); }
 
     bool confirmReplace(const QString &fileName)
     {
@@ -161,6 +158,12 @@ int screenWidth()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 0;
+}
+
+QRect availableScreenArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 int screenHeight()

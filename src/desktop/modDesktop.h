@@ -4,6 +4,7 @@
 
 #include "content/appinfo.h"
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -40,6 +41,9 @@ int screenWidth();
 
 // Height of that screen, in logical pixels.
 int screenHeight();
+
+// The part of that screen windows may use (without panels and docks), in logical pixels.
+QRect availableScreenArea();
 
 struct SaveDialogSetup
 {

@@ -17,6 +17,7 @@ MdiForm::MdiForm(const char *name, const QString &caption, const QString &iconPa
     setFixedSize(clientSize);
 
     m_subWindow = frmMDI::instance()->addProgramWindow(this);
+    m_subWindow->setWindowIcon(windowIcon());
     m_subWindow->adjustSize();
 }
 

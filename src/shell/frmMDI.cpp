@@ -76,9 +76,9 @@ QPushButton *greyButton(QWidget *parent, const char *name, const QString &captio
     return look::button(parent, name, caption, QColor(colours::buttonGrey));
 }
 
-void centreOnScreen(QWidget *widget, int screenWidth)
+void centreAcross(QWidget *widget, int width)
 {
-    widget->move((screenWidth - widget->width()) / 2, widget->y());
+    widget->move((width - widget->width()) / 2, widget->y());
 }
 
 } // namespace
@@ -233,16 +233,31 @@ void frmMDI::buildMenus()
 
 void frmMDI::load()
 {
-    const int screenWidth = modDesktop::screenWidth();
-    // Everything is laid out on the screen width, so even restored the window covers the
-    // screen (where no window manager maximizes it, this is what the user sees).
-    setGeometry(0, 0, screenWidth, modDesktop::screenHeight());
-    centreOnScreen(m_banner, screenWidth);
-    centreOnScreen(m_buttonContainer, screenWidth);
+    // Restored, the window stands in the middle of the screen with room for its frame, so its
+    // title bar can always be reached; it starts maximized.
+    constexpr QSize roomForFrame(48, 72);
+    const QRect available = modDesktop::availableScreenArea();
+    QRect restored(QPoint(), available.size() - roomForFrame);
+    restored.moveCenter(available.center());
+    setGeometry(restored);
+    layOutAcross(modDesktop::screenWidth());
+}
+
+void frmMDI::layOutAcross(int width)
+{
+    centreAcross(m_banner, width);
+    centreAcross(m_buttonContainer, width);
     for (ClickLabel *caption : std::as_const(m_captions)) {
-        centreOnScreen(caption, screenWidth);
+        centreAcross(caption, width);
     }
-    m_exit->move(screenWidth - (m_exit->width() + tw(120)), m_exit->y());
+    m_exit->move(width - (m_exit->width() + tw(120)), m_exit->y());
+}
+
+void frmMDI::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Laid out on the screen width when maximized, and on the window's width at any other size.
+    layOutAcross(isMaximized() ? modDesktop::screenWidth() : width());
 }
 
 void frmMDI::registerProgram(Program program)

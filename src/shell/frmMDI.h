@@ -52,9 +52,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Centres the banner, the program bar and the welcome texts across `width` and keeps the
+    // Exit button at its right.
+    void layOutAcross(int width);
     void buildBanner(QWidget *parent);
     void buildProgramBar(QWidget *parent);
     void buildWelcome(QWidget *parent);
