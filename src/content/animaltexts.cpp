@@ -9,90 +9,90 @@ const std::array<std::string_view, 14> &characteristics()
 {
     static constexpr std::array<std::string_view, 14> texts = {
         // Stag
-        "You are a person of honour, and the stag that crowns your sign suits you well. Ruled by "
-        "the Sun, you carry yourself with a natural dignity that others notice the moment you "
-        "enter a room. Truthfulness matters deeply to you: you say what you mean, you keep your "
-        "promises and you expect the same in return. You rely on your own strength and you climb "
-        "towards your highest goals with patience and steady purpose.",
+        "Dignity comes to you as naturally as antlers to the stag that stands for your sign. The "
+        "Sun rules you, and people notice your presence the moment you walk into a room. Truth is "
+        "close to sacred in your eyes: you mean what you say, keep every promise and expect "
+        "others to do the same. Self-reliant to the core, you climb towards your highest goals at "
+        "your own steady pace, trusting in no strength but your own.",
         // Crane
-        "You are a rare and unconventional spirit, and like the crane standing at the water's edge "
-        "you keep much of yourself hidden. Uranus, your ruling planet, gives you original ideas "
-        "and a restless mind that questions every rule. You guard your secrets jealously, yet you "
-        "are remarkably tolerant and accept people as they are. Friends trust you because you "
-        "never judge them.",
+        "Like a crane poised motionless at the water's edge, you give little away. Uranus, your "
+        "ruling planet, fills your head with original notions and a restless urge to question "
+        "every rule. Secrets are safe with you, your own above all. Yet for all your reserve you "
+        "are wonderfully tolerant, taking people just as they come, which is why friends confide "
+        "in you without fear.",
         // Seal
-        "You are deeply emotional, and your feelings run as strong and restless as the sea where "
-        "the seal makes its home. Neptune rules your sign and gives you a psychic sensitivity that "
-        "lets you sense moods and intentions before a word is spoken. Your inner life is rich and "
-        "spiritual, drawn to dreams, music and the mysteries beyond ordinary sight. You need quiet "
-        "time alone to recover, but you return to those you love with warm tenderness.",
+        "Feelings run through you as strong and restless as the sea that is home to the seal, "
+        "your sign's animal. Neptune, your ruler, grants you a psychic sensitivity, and you often "
+        "sense a mood or an intention before anyone has said a word. Dreams, music and the "
+        "mysteries beyond ordinary sight all feed a rich spiritual life. Crowds drain you, so you "
+        "need quiet spells alone, but you always come back to those you love with deep tenderness.",
         // Bear
-        "You are strong, original and fiercely independent, with the power of the bear that stands "
-        "as your symbol. Mars, the planet of action, drives you to build your own life from the "
-        "ground up, and much of what you own you earned by your own hands. You trust your "
-        "instincts more than any book or adviser, and they seldom fail you. Though you may seem "
-        "gruff, you protect your family and friends without hesitation.",
+        "Strength and independence mark anyone born under the bear. Mars, the planet of action, "
+        "drives you to build your life from the ground up, and most of what you own you earned "
+        "with your own two hands. When a choice must be made, instinct guides you better than "
+        "books or advisers, and it seldom leads you astray. A gruff manner hides a loyal heart "
+        "that will defend family and friends without a moment's thought.",
         // Adder
-        "You are a natural healer, and the adder, which sheds its old skin and emerges renewed, is "
-        "a fitting emblem for your sign. Under the Moon your moods rise and fall like the tides, "
-        "yet this same rhythm makes you comfortable with change in a way others find remarkable. "
-        "You bring vigour and fresh energy to every task, and you recover quickly from setbacks "
-        "that would floor most people. Anyone who is hurting often seeks you out, sensing that "
-        "your presence helps them mend.",
+        "The adder sheds its old skin and slides away renewed, and renewal is at the heart of "
+        "your sign. Under the Moon your moods ebb and flow like the tides, but the same rhythm "
+        "lets you welcome change where others resist it. Energy seems to pour off you, and every "
+        "task you take up gains fresh vigour. Setbacks that would floor most people barely slow "
+        "you down. There is healing in your presence, too, and anyone who is hurting or unwell "
+        "tends to find their way to your door.",
         // Bee
-        "You are warm, helpful and happiest at home, much like the bee that works tirelessly for "
-        "the good of its hive. Vulcan, the hidden planet of the forge, rules your sign and lends "
-        "you a quiet inner fire and a gift for making useful things with your hands. You often "
-        "know what someone needs before they even ask, for your psychic sense is keen. Family and "
-        "community mean everything to you, and you will work long hours to keep your household "
-        "safe, fed and content.",
+        "Home is where you shine, and like the bee that labours for its hive, you work tirelessly "
+        "for the good of those around you. From Vulcan, the hidden planet of the forge, comes a "
+        "quiet inner fire along with a talent for making useful articles by hand. A keen psychic "
+        "sense often tells you what someone needs before they think to ask. Family and neighbours "
+        "mean everything to you, and you will put in long hours to keep your household safe, "
+        "warm, fed and content.",
         // Otter
-        "You are intuitive and playful, and the otter, at ease both in water and on land, reflects "
-        "your ability to move between two worlds. Jupiter, the generous giant of the planets, "
-        "rules your sign and widens your imagination so that ideas come to you in vivid pictures. "
-        "You are a loyal source of support to friends in distress, offering practical help and "
-        "cheerful encouragement. Your optimism lifts every room you enter.",
+        "Playful and intuitive, the otter is as happy in the river as on the bank, and you also "
+        "move easily between two worlds. Jupiter, the generous giant among the planets, broadens "
+        "your imagination until ideas arrive as vivid pictures, faster than you can use them. "
+        "When people are in a fix, you are the friend who turns up with practical help and a "
+        "cheery word. Optimism goes with you, and it lifts every room you enter.",
         // Cat
-        "You are artistic and elegant, moving through life with the poise of the cat, the emblem "
-        "of your sign. Your ruling planet is the Earth itself, which keeps you grounded, sensual "
-        "and attentive to texture, colour and form. You have a fine eye for beauty and often "
-        "express it through art, design or the way you arrange your home. You hold yourself with "
-        "quiet dignity and rarely lose your composure, even when others panic.",
+        "Elegance comes naturally to you, and you move through life with the poise of the cat "
+        "that is your emblem. Earth itself is your ruling planet, keeping you grounded and "
+        "sensual, alive to texture, colour and form. Beauty is something you see everywhere and "
+        "express freely, whether through art, design or the way you arrange your home. Your "
+        "dignity is quiet, and you rarely lose composure, even when everyone else panics.",
         // Salmon
-        "You are clever and quick, guided by Mercury, the swift messenger planet that sharpens "
-        "your mind and tongue. The salmon, which swims upstream against the current to reach its "
-        "goal, shows the motivation that drives you forward. In old lore the salmon was the keeper "
-        "of all knowledge, and you share its thirst for learning. You welcome transformation and "
-        "are always ready to change direction when a better path opens before you.",
+        "With Mercury, the swift messenger, as your guide, your mind stays sharp and your tongue "
+        "quick. Your emblem is the salmon, which battles its way upstream against the current, "
+        "and the same drive carries you towards your own goals. Old lore named the salmon the "
+        "keeper of all knowledge, and your thirst for learning is just as great. Change holds no "
+        "terrors for you; when a better path opens, you turn towards it without regret.",
         // Swan
-        "You are graceful and loving, and the swan gliding across still water is the perfect image "
-        "of your calm and gentle presence. Venus, the planet of love and beauty, rules your sign "
-        "and fills you with a longing for harmony in all things. You surround yourself with fine "
-        "things and kind people. Once you choose a partner, you tend to stay faithful for life, as "
-        "the swan does with its mate.",
+        "Grace and warmth are your hallmarks, and the swan gliding over still water reflects your "
+        "calm, gentle presence. Venus, planet of love and beauty, stirs in you a longing for "
+        "harmony in everything. Lovely objects and kind people fill your life, and you have a "
+        "gift for making others feel cherished. When you choose a partner, you usually stay true "
+        "for life, as a swan keeps to its mate.",
         // Goose
-        "You are tireless and full of energy, and the goose that flies great distances on its long "
-        "migrations mirrors your remarkable endurance. Your sign is ruled by the Moon, whose pale "
-        "glow keeps you alert through the night and makes you a watchful guardian. You notice "
-        "every detail and sense trouble long before it arrives, protecting your home and your "
-        "loved ones like the geese that once raised the alarm. You keep going steadily long after "
-        "others have given up and gone to rest.",
+        "Endurance is the great gift of your sign, and the goose, which flies vast distances on "
+        "its long migrations, shows how far your energy can carry you. Your ruler is the Moon, "
+        "and by its pale glow you stay alert when others sleep, a natural guardian of the "
+        "household. Little detail slips past you, and you sense trouble long before it comes, "
+        "ready to raise the alarm as the sacred geese of Rome once did. Long after others have "
+        "given up and gone to rest, you keep steadily going.",
         // Owl
-        "You are wise beyond your years, and the owl, which sees clearly through the darkest "
-        "night, is the ideal symbol of your keen inner vision. Pluto, the distant planet of depth "
-        "and rebirth, rules your sign and makes you unafraid of endings and new beginnings. People "
-        "often come to you for counsel because you understand what lies beneath the surface. You "
-        "embrace change as a path to growth.",
+        "Wisdom beyond your years sets you apart, and the owl, which sees clearly through the "
+        "darkest night, is the natural symbol of your inner vision. Pluto, the distant planet of "
+        "depth and rebirth, governs your sign, so you face endings and new starts without fear. "
+        "People seek your counsel because you understand what lies beneath the surface, and you "
+        "treat every change as a chance to grow.",
         // Raven
-        "You are shrewd and intelligent, and the raven, famed in legend for its cunning, is your "
-        "emblem. Saturn rules your sign and gives you patience, discipline and a respect for "
-        "long-term plans. You are an initiator who begins projects, movements and friendships that "
-        "others later follow. Little escapes your notice, and you solve problems with clever, "
-        "often surprising methods that leave your rivals puzzled and impressed.",
+        "Shrewd and quick-witted, you share the cunning for which legends made the raven famous. "
+        "Saturn lends you patience, discipline and a healthy respect for long-term plans. "
+        "Projects, movements and friendships often begin with you, and others follow later, "
+        "sometimes years later. Very little escapes your notice, and you solve problems by "
+        "clever, often surprising methods that leave your rivals both puzzled and impressed.",
         // Wren
-        "You are modest and unassuming, yet like the little wren, crowned king of the birds, you "
-        "are much shrewder than you look. Your sign is ruled by the whole Universe. You defend "
-        "your small territory with fierce courage and spirit.",
+        "Modest and unassuming, you resemble the little wren, crowned king of the birds, in being "
+        "far shrewder than you look. No single planet claims you; you belong to the Universe. "
+        "Your small territory is defended with fierce spirit.",
     };
     return texts;
 }

@@ -11,24 +11,24 @@ const std::array<TreeLore, 13> &lore()
             // Birch, 24 December to 20 January
             {
                     {
-                            "The birch stands first in the Ogham alphabet, where it is named "
-                            "Beith. It is the pioneer of the woods, the first tree to settle on "
-                            "bare or burnt ground, and its pale bark marks a fresh start. ",
-                            "You share that pioneering spirit. You are ambitious, driven and "
-                            "quietly determined, and you would rather open a new path than follow "
-                            "one that others have already worn smooth. People see you as calm and "
-                            "poised, even a little reserved, but under that cool surface lies a "
-                            "firm will and a deep sense of duty. You set high standards for "
-                            "yourself and for those around you, and once you have made a plan you "
-                            "rarely abandon it. Your weaknesses are the shadows of these "
-                            "strengths: you can be stubborn, demanding and slow to forgive, and "
-                            "you often forget to rest. At work you shine in roles that call for "
-                            "patience, discipline and leadership, and you tend to climb steadily "
-                            "rather than suddenly. With money you are careful and practical; you "
-                            "prefer security to risk and build your wealth one sound decision at a "
-                            "time, which is why it lasts. ",
-                            "In love you are loyal and protective, and once you give your heart, "
-                            "you intend to give it for a lifetime.",
+                            "Beginnings belong to the birch. Its letter, Beith, heads the Ogham, "
+                            "and the tree is a pioneer, the first to seed itself on bare or burnt "
+                            "ground, its pale bark a clean page for the year ahead. ",
+                            "Where others wait for a road to be built, you would rather make it. "
+                            "Ambition runs deep in you, though it seldom shows on the surface: "
+                            "people meet someone calm, composed and even a little reserved, and "
+                            "only later discover the iron will beneath. Duty matters to you, "
+                            "perhaps more than you admit. You hold yourself to high standards and "
+                            "quietly expect the same of everyone around you, and a plan, once "
+                            "made, is one you mean to finish. The same firmness has its own "
+                            "costs. You can dig in your heels, you find it hard to forgive any "
+                            "let-down, and rest is the task you most often put off. Handed a long "
+                            "project and the authority to run it, you prove a patient, "
+                            "disciplined leader whose rise is slow, steady and hard to reverse. "
+                            "Savings build under your care in the same way, by sound choices "
+                            "rather than gambles, and they tend to last. ",
+                            "You do not give your heart lightly, but once you do commit, you "
+                            "stand guard over the bond for a lifetime.",
                     },
                     { {
                             { "Louis Pasteur", 12, 27 },
@@ -39,25 +39,26 @@ const std::array<TreeLore, 13> &lore()
             // Rowan, 21 January to 17 February
             {
                     {
-                            "The rowan, called Luis in the Ogham, was the tree of protection. Its "
-                            "bright red berries each bear a small five-pointed star where the "
-                            "flower once sat, and country folk hung sprigs over doors and cradles, "
-                            "tied them to the horns of their cattle and planted the tree beside "
-                            "the house to keep out ill wishes and enchantment. It thrives on thin "
-                            "mountain soil where few other trees survive, and it lights up the "
-                            "autumn hills. ",
-                            "Like the rowan, you are a quiet guardian with a flame inside. You are "
-                            "original, imaginative and often ahead of your time, and you see "
-                            "connections that others miss. You may seem cool or detached, yet you "
-                            "feel things deeply and care a great deal about fairness. You dislike "
-                            "being told what to do and would rather find your own way, however "
-                            "hard. Your weakness is a tendency to withdraw or to judge too quickly "
-                            "when you feel misunderstood. At work you do best where you can "
-                            "invent, reform or improve something. Money matters less to you than "
-                            "freedom, though you can be very shrewd when an idea takes off. ",
-                            "In love you are devoted but need room to breathe; the partner who "
-                            "respects your independence will find you the most loyal and faithful "
-                            "of all companions.",
+                            "Protection is the rowan's gift. Each of its scarlet berries bears a "
+                            "tiny five-pointed star where the flower once grew, and so country "
+                            "people trusted it to ward off ill wishes and enchantment: sprigs "
+                            "were hung over doors and cradles, twigs were bound to the horns of "
+                            "cows, and a rowan was planted beside the house. It is the Ogham's "
+                            "Luis, a hardy tree that thrives on thin mountain soil and sets the "
+                            "autumn hills alight. ",
+                            "Cool on the outside and burning within, you guard your inner life as "
+                            "the rowan guarded a threshold. Your mind runs ahead of its time, "
+                            "linking ideas nobody else thought to combine. Strangers may think "
+                            "you detached, yet few people feel as strongly about fairness. Orders "
+                            "sit badly with you; you would rather fail by your own method than "
+                            "succeed by someone else's. Feeling misunderstood, you tend to "
+                            "withdraw or to pass judgement too soon. Work comes alive for you "
+                            "when there is something to invent, reform or improve. Freedom counts "
+                            "for more than wealth, though a good idea of yours can earn "
+                            "handsomely. ",
+                            "Any partner who gives you room to breathe will find that your "
+                            "devotion runs deeper than your reserve suggests, and that it does "
+                            "not waver with the years.",
                     },
                     { {
                             { "Charles Dickens", 2, 7 },
@@ -68,24 +69,24 @@ const std::array<TreeLore, 13> &lore()
             // Ash, 18 February to 17 March
             {
                     {
-                            "The ash, called Nion in the Ogham, is a tree of great height and "
-                            "reach. In northern myth a mighty ash held the whole world together, "
-                            "its roots in the depths and its crown among the stars, linking the "
-                            "realms of gods, people and the dead. Its strong, springy wood made "
-                            "spears, oars and the handles of tools, and in many places it was said "
-                            "to guard against drowning. The ash reaches down to deep water and up "
-                            "to the light at once, and it joins what is far apart. ",
-                            "You carry the same wide reach. You are imaginative, intuitive and "
-                            "often artistic, and your mind moves easily between the practical and "
-                            "the mystical. You are free-spirited and hate routine, yet you can "
-                            "work with great dedication when something truly moves you. You may "
-                            "seem dreamy to some, but you have a keen eye for detail. On the weak "
-                            "side you can be moody, and you may lose interest once the first spark "
-                            "dies. At work you thrive in creative, scientific or healing careers. "
-                            "With money you tend to live for the moment, so a habit of saving will "
-                            "serve you well. ",
-                            "In love you are warm, sensitive and romantic, and you look for a "
-                            "partner who shares your dreams and respects your need for quiet time "
+                            "Reach is the ash's nature. Northern myth pictured the whole world "
+                            "held together by one vast ash, its roots sunk in the depths and its "
+                            "crown among the stars, so that gods, the living and the dead all "
+                            "shared a single trunk. Nion, as the Ogham names it, gave a strong, "
+                            "springy wood for spears, oars and tool handles, and a sprig carried "
+                            "at sea was said to keep a sailor from drowning. Rooted by deep water "
+                            "and reaching for open sky, it joins what lies far apart. ",
+                            "Your thoughts travel easily from the workshop to the world of dreams "
+                            "and back again, and you are as likely to be found mending a machine "
+                            "as writing a sonnet. Routine bores you quickly. Yet when a cause or "
+                            "a piece of work truly moves you, your dedication surprises everyone. "
+                            "Those who call you a dreamer have missed how sharply you notice "
+                            "every detail. Your moods can swing, and once the first spark of a "
+                            "venture fades, so may your interest. Creative, scientific and "
+                            "healing careers suit you well, and learning to save, rather than "
+                            "spend on the moment, will pay. ",
+                            "You love warmly, sensitively and romantically, and the partner who "
+                            "shares your dreams will also need to respect those hours you spend "
                             "alone with your thoughts.",
                     },
                     { {
@@ -97,22 +98,22 @@ const std::array<TreeLore, 13> &lore()
             // Alder, 18 March to 14 April
             {
                     {
-                            "The alder, called Fearn in the Ogham, grows at the edges of rivers "
-                            "and lakes. Its wood, which turns red when cut, becomes as hard as "
-                            "stone under water, and whole towns have been built on alder piles. It "
-                            "was the tree of shields and of the brave, bridging land and water. ",
-                            "You are a natural pathfinder. Confident, charming and full of energy, "
-                            "you move through life with a sense of purpose and rarely hesitate to "
-                            "take the first step. You relish a challenge and are not easily "
-                            "discouraged by setbacks, and you have a gift for bringing people "
-                            "together behind a shared aim. You are practical and direct, and you "
-                            "prefer action to long debate. Your weaknesses are impatience and a "
-                            "touch of vanity; you can be restless and quick to lose your temper "
-                            "when others are too slow. At work you do well as a leader, organiser "
-                            "or entrepreneur, and you are at your best when there is something new "
-                            "to build. With money you are generous and at times impulsive. In love "
-                            "you are passionate, warm and loyal, and you want a partner who can "
-                            "keep pace with you.",
+                            "The Ogham letter Fern belongs to the alder, a tree of courage and of "
+                            "crossings. Rooted along riverbanks and lake shores, it has wood that "
+                            "runs red when cut but turns stone-hard under water, and whole towns "
+                            "have stood on alder piles. Warriors made their shields from it. ",
+                            "Put you at the edge of unknown country and you will be the first "
+                            "across. Confidence, charm and energy carry you through life with a "
+                            "clear sense of purpose, and a setback only sharpens your appetite "
+                            "for the next attempt. People rally behind you, because you make a "
+                            "shared aim feel within reach. Long debates tire you; you would "
+                            "rather test an idea by doing it. The faults that go with this are "
+                            "easy to spot: impatience, a touch of vanity, restlessness and a "
+                            "temper that flares when others lag behind. Leading, organising and "
+                            "starting new ventures come naturally, and you are happiest with "
+                            "something still to build. Money leaves your hands fast, often as a "
+                            "gift, sometimes on a whim. Whoever loves you must be ready for "
+                            "passion, warmth and loyalty, and must keep up.",
                             {},
                     },
                     { {
@@ -124,26 +125,26 @@ const std::array<TreeLore, 13> &lore()
             // Willow, 15 April to 12 May
             {
                     {
-                            "The willow, called Saille in the Ogham, is the tree of water and of "
-                            "the moon. It grows beside streams and pools, bends without breaking "
-                            "in the storm and can root again from a single broken twig. Its bark "
-                            "was used for centuries to ease pain and fever, and its supple rods "
-                            "were woven into baskets, fences and boat frames. Poets and harpers "
-                            "treasured the willow, and it was linked with dreams, memory and the "
-                            "quiet wisdom of feeling. ",
-                            "You are as deep and changeable as the water the willow loves. "
-                            "Sensitive, intuitive and imaginative, you sense the moods of others "
-                            "keenly and often know what they need before they say a word. You have "
-                            "a rich inner life and a strong memory, and you may be drawn to music, "
-                            "poetry or the past. You are flexible and resilient: life may bend "
-                            "you, but it rarely breaks you. On the weaker side you can be "
-                            "melancholy, possessive or too easily hurt, and you may brood over old "
-                            "wounds for too long. At work you excel in caring, artistic or "
-                            "advisory roles, and your patience and perception make you a fine "
-                            "listener and a trusted counsellor. With money you are careful and "
-                            "thrifty, and you like to keep a little something set aside for a "
-                            "rainy day. In love you are deeply romantic and devoted, and you need "
-                            "a partner who offers tenderness, loyalty and a calm, peaceful home.",
+                            "The willow is a tree of water and moonlight, of memory and the "
+                            "wisdom of feeling. At home by streams and pools, it bends in a gale "
+                            "without breaking, and a single snapped twig pushed into wet ground "
+                            "can grow into a whole new tree. Its bitter bark eased pain and fever "
+                            "for centuries, and its supple rods became baskets, fences and boat "
+                            "frames. Poets prized it, harpers made their instruments from it, and "
+                            "its Ogham letter is Saille. ",
+                            "Moods pass through you like weather over a lake, and you sense other "
+                            "people's feelings almost as keenly as your own. Often you know what "
+                            "a friend needs before a word is said. Your memory is long and your "
+                            "inner life rich; music, poetry and the past all call to you, and an "
+                            "old song can take you back twenty years in a moment. Life may bend "
+                            "you, yet it rarely breaks you, for you recover in your own time and "
+                            "your own way. The cost of such sensitivity is that hurts go deep. "
+                            "You can turn melancholy or possessive, and an old wound may be "
+                            "nursed long after it should have healed. Caring, artistic and "
+                            "advisory work makes good use of your patience and perception, and "
+                            "people find it easy to confide in you. Some money is always put by "
+                            "for a rainy day. What you long for most is a home that is calm and a "
+                            "partner who answers your romance with tenderness and loyalty.",
                             {},
                     },
                     { {
@@ -155,26 +156,25 @@ const std::array<TreeLore, 13> &lore()
             // Hawthorn, 13 May to 9 June
             {
                     {
-                            "The hawthorn, called Huath in the Ogham, is the May tree whose white "
-                            "blossom marks the start of summer. It was a tree of thresholds and of "
-                            "the fairy folk, and many people would never dare cut a solitary "
-                            "hawthorn in a field. Its thorns guard the hedgerows, while its "
-                            "flowers promise love and fertility. ",
-                            "Like the hawthorn, you are not quite what you seem at first glance. "
-                            "On the surface you may look ordinary, even plain, but inside you are "
-                            "full of surprises, bright ideas and creative fire. You are curious, "
-                            "lively and adaptable, and you can fit into almost any group. You are "
-                            "a good listener and an even better talker, with a wit that can be "
-                            "gentle one moment and sharp the next. You love variety and new "
-                            "experiences, and you are at your best when you have many things on "
-                            "the go. Your weaknesses are restlessness and a tendency to scatter "
-                            "your energy, and when hurt you may hide behind your thorns. At work "
-                            "you suit roles that call for communication, quick thinking and "
-                            "flexibility, such as writing, teaching, sales, travel or the media. "
-                            "Money tends to come and go for you, so a little planning serves you "
-                            "well. In love you are affectionate and playful, and you need a "
-                            "partner who will keep both your heart and your mind engaged, never "
-                            "bored.",
+                            "White may blossom on the hawthorn announces summer, and the tree "
+                            "stands for thresholds. Known in the Ogham as Uath, it was bound up "
+                            "with the fairy folk, and farmers would plough around a lone hawthorn "
+                            "rather than cut it down. Its thorns guard the hedgerows; its flowers "
+                            "speak of love and of fertility. ",
+                            "First impressions rarely do you justice. Behind a modest, even plain "
+                            "manner lies a store of bright ideas and creative fire, and even old "
+                            "friends keep being surprised. Curious and lively, you adapt to "
+                            "almost any company and find common ground with strangers in minutes. "
+                            "You listen closely, and you talk even better: your wit can be gentle "
+                            "at one moment and sharp the next. Variety keeps you well. Three or "
+                            "four projects on the go at once feel about right to you. The risk is "
+                            "that your energy scatters across too many fronts, and when something "
+                            "hurts you, the thorns come out. Writing, teaching, selling, travel "
+                            "and the media all reward a quick tongue and a flexible mind like "
+                            "yours. Money arrives and leaves at much the same speed, so a simple "
+                            "plan for it would spare you some worry. Playful and affectionate in "
+                            "love, you need someone who engages your mind as fully as your heart, "
+                            "for dullness is the one thing your affection cannot forgive.",
                             {},
                     },
                     { {
@@ -186,25 +186,25 @@ const std::array<TreeLore, 13> &lore()
             // Oak, 10 June to 7 July
             {
                     {
-                            "The oak, called Duir in the Ogham, was the king of the forest. Its "
-                            "name is linked with the word for a door, and the oak was seen as a "
-                            "doorway to strength and endurance. It lives for centuries, draws down "
-                            "lightning and shelters countless creatures under its broad, spreading "
-                            "crown. ",
-                            "You have the oak's strength and steadiness. You are brave, resolute "
-                            "and dependable, and others naturally turn to you in a crisis. You "
-                            "have a strong sense of justice and will stand up for the weak, and "
-                            "you rarely back away from a fight you believe in. You value "
-                            "tradition, family and honour, and you like to build things that will "
-                            "last. You are generous with your time and help, and you can be "
-                            "wonderfully patient and gentle with those you love. Your weaknesses "
-                            "are pride and stubbornness: you can find it hard to admit a mistake "
-                            "or change course, and you may take on far more than you can carry. At "
-                            "work you shine in roles with responsibility and authority, and you "
-                            "make a fair and reliable leader. With money you are sensible and "
-                            "steady, preferring solid investments to quick gains. In love you are "
-                            "faithful and protective, and you offer your partner a home that feels "
-                            "safe and warm, a harbour through every storm.",
+                            "Strength and endurance are the oak's gifts, and it was called the "
+                            "king of the forest. Its Ogham letter, Duir, is close kin to an old "
+                            "word for a door, as if the tree were a doorway to lasting power. An "
+                            "oak lives for centuries, draws down lightning and shelters countless "
+                            "creatures. ",
+                            "When a crisis breaks, people look around for you. Brave, resolute "
+                            "and dependable, you have a settled strength that calms a room "
+                            "without any need to raise your voice. Injustice rouses you, and you "
+                            "will stand up for anyone weaker who is being pushed around, even at "
+                            "a cost to yourself. Tradition, family and honour anchor your life, "
+                            "and you prefer to build things that will outlast you. For all that "
+                            "solidity, there is great gentleness in you: with those you love you "
+                            "are patient, generous with time and quick to help. Pride is your "
+                            "weak point, along with a stubborn refusal to change course once you "
+                            "have set it. Admitting a mistake comes hard, and you may shoulder "
+                            "far more than any one person should carry. Responsibility suits you, "
+                            "and those under your authority find you fair. Your finances grow the "
+                            "way oaks do, slowly and on solid ground. A partner can count on your "
+                            "faithfulness and on a home that feels safe.",
                             {},
                     },
                     { {
@@ -216,26 +216,27 @@ const std::array<TreeLore, 13> &lore()
             // Holly, 8 July to 4 August
             {
                     {
-                            "The holly, called Tinne in the Ogham, keeps its glossy green leaves "
-                            "through the darkest months, when other trees stand bare. Its red "
-                            "berries feed birds in the depth of winter, and its prickly leaves "
-                            "made it a symbol of protection and defiance. In old folk tales the "
-                            "Holly King ruled the waning half of the year, from midsummer to "
-                            "midwinter, in an endless contest with the Oak King. Its hard, pale "
-                            "wood was prized for spear shafts, and the holly stands for courage, "
-                            "vigilance and endurance. ",
-                            "You have the holly's noble bearing. You are ambitious, capable and "
-                            "confident, and you often take charge without being asked. You have a "
-                            "strong sense of purpose and the will to see things through, and you "
-                            "rise to every challenge with zest. You are generous and kind-hearted "
-                            "toward those you trust, and you protect them fiercely. Your "
-                            "weaknesses are pride and a competitive streak: you like to be right, "
-                            "and you can grow impatient or arrogant when others fall short of your "
-                            "standards. At work you thrive in positions of leadership, and you are "
-                            "skilled at organising people and resources. With money you are shrewd "
-                            "and often successful, though you enjoy the finer things in life. In "
-                            "love you are affectionate and loyal, and once committed you will "
-                            "stand by your partner through every season, however dark or cold.",
+                            "Courage, vigilance and endurance are what the holly stands for. When "
+                            "other trees stand bare, it keeps its glossy green leaves, and its "
+                            "red berries feed birds in the depths of winter, while its prickles "
+                            "made it an emblem of defiance and protection. Old folk tales set the "
+                            "Holly King to rule the waning half of the year, from midsummer to "
+                            "midwinter, locked in an endless contest with the Oak King. Tinn is "
+                            "its letter in the Ogham, and its hard, pale wood was valued for the "
+                            "shafts of spears. ",
+                            "There is something regal in the way you carry yourself. Able and "
+                            "confident, you tend to end up in charge without ever asking for the "
+                            "post, and whatever you start, you intend to see through. A challenge "
+                            "wakes you up. To the people you trust you are generous and "
+                            "kind-hearted, and anyone who threatens them will find you a fierce "
+                            "defender. Pride and a competitive streak come with the package. You "
+                            "like to be right, and when others fall short of your standards you "
+                            "can grow impatient, even a bit high-handed. Leadership fits you, and "
+                            "few are better at marshalling people and resources towards a goal. "
+                            "Your business instincts are sharp, and success tends to follow, "
+                            "though so does a taste for the finer things. Once you commit to a "
+                            "partner, the bond holds in every season of life, the dark and cold "
+                            "ones included.",
                             {},
                     },
                     { {
@@ -247,25 +248,26 @@ const std::array<TreeLore, 13> &lore()
             // Hazel, 5 August to 1 September
             {
                     {
-                            "The hazel, called Coll in the Ogham, is the tree of wisdom and "
-                            "knowledge. In the old stories nine hazel trees grew around a sacred "
-                            "well, dropping nuts into the water, where the salmon ate them and "
-                            "gained all the wisdom of the world. Whoever ate such a fish would "
-                            "share its insight, and a young hero who burnt his thumb while cooking "
-                            "one gained the gift of seeing the truth. Hazel rods were used to find "
-                            "hidden water, and the tree was linked with poets, seers and the art "
-                            "of fine speech. It is a tree of insight and quiet learning. ",
-                            "You share the hazel's keen mind. You are intelligent, observant and "
-                            "efficient, and you have a gift for seeing how things work. You learn "
-                            "fast and remember what you learn, and others seek you out for advice. "
-                            "You are organised and precise, and like to have a plan. Although you "
-                            "can seem reserved, you have a dry wit and a warm heart for those "
-                            "close to you. Your weaknesses are a tendency to worry, to overthink "
-                            "and to be critical of others and yourself. At work you excel in "
-                            "research, teaching, science, law or any field that rewards knowledge. "
-                            "With money you are careful and methodical. In love you are loyal and "
-                            "thoughtful, and you seek a partner who shares your interests and "
-                            "loves good conversation.",
+                            "Wisdom is the hazel's domain. An old tale tells of nine hazels "
+                            "around a sacred well at the source of a great river, dropping their "
+                            "nuts into the water, where a salmon swallowed them and gained all "
+                            "the knowledge of the world. Whoever ate that fish would share its "
+                            "insight, and a young hero who burnt his thumb while cooking it and "
+                            "sucked the burn came away able to see the truth of things. Forked "
+                            "hazel rods were used to find hidden water, and Coll, the tree's "
+                            "Ogham letter, was linked with poets, seers and the art of fine "
+                            "speech. ",
+                            "How does it work, and why? Those questions have driven you since "
+                            "childhood. Observant and efficient, you learn fast and forget "
+                            "little, so friends tend to bring their problems to you. You like a "
+                            "plan, keep things orderly and notice at once when something is "
+                            "amiss. The reserve people see at first hides a dry wit and true "
+                            "warmth for those close to you. Worry is your weak spot: you can "
+                            "overthink a decision until it sours, and you judge yourself as "
+                            "harshly as anyone else. Research, teaching, science and law all "
+                            "reward a mind like yours, and your accounts are kept with the same "
+                            "method. You give a loyal and thoughtful love, ideally to someone who "
+                            "shares your interests and relishes good conversation.",
                             {},
                     },
                     { {
@@ -277,25 +279,25 @@ const std::array<TreeLore, 13> &lore()
             // Vine, 2 September to 29 September
             {
                     {
-                            "The vine, called Muin in the Ogham, is the tree of the harvest. It "
-                            "climbs and spirals towards the sun, and its fruit is gathered in the "
-                            "golden days of early autumn, when the light and the dark stand in "
-                            "balance. Some older lists give the bramble for this letter instead, "
-                            "another climber with sweet fruit and sharp thorns. The vine speaks of "
-                            "joy, celebration and the rewards of patience, but also of truth, "
-                            "since wine was said to loosen the tongue. ",
-                            "You are a person of refined taste and many sides. You love beauty, "
-                            "comfort and the pleasures of living, and you have a natural eye for "
-                            "style and quality. You are charming, sociable and often elegant. Yet "
-                            "you can also be indecisive, because you see every side of a question "
-                            "and want to be fair to all. You seek balance in everything, and you "
-                            "are at your best when your surroundings are harmonious. Your "
-                            "weaknesses are a tendency to hesitate and an occasional streak of "
-                            "self-indulgence. At work you do well in the arts, design, diplomacy "
-                            "or any field that values taste and tact. With money you enjoy "
-                            "spending on fine things but know what is worth the price. In love you "
-                            "are romantic and sensual, and you thrive with a partner who shares "
-                            "your love of life.",
+                            "Harvest and balance meet in the vine. It climbs and spirals towards "
+                            "the sun, and its grapes are picked and pressed in the golden days of "
+                            "early autumn, when light and dark stand level. Some older lists of "
+                            "the Ogham give the letter Muin to the bramble instead, another "
+                            "climber bearing sweet fruit and sharp thorns. The vine tells of joy, "
+                            "celebration and the rewards of patience, and also of truth, because "
+                            "wine was always said to loosen the tongue. ",
+                            "Few people have taste as sure as yours. Beauty, comfort and the "
+                            "ordinary pleasures of living matter to you, and you can pick out "
+                            "quality in a fabric, a wine or a turn of phrase at a glance. Good "
+                            "company brings out your charm. Decisions, by contrast, can take you "
+                            "an age, because you see every side of a question and want to be fair "
+                            "to all of them. Harmony around you is not a luxury but a need; in a "
+                            "discordant room you wilt. Hesitation and the odd bout of "
+                            "self-indulgence are the faults friends tease you for. The arts, "
+                            "design and diplomacy all call for the tact and discernment you have "
+                            "in plenty. Fine things tempt your purse, yet you seldom pay more "
+                            "than they are worth. Romantic and sensual, you flourish beside "
+                            "someone who relishes life as you do.",
                             {},
                     },
                     { {
@@ -307,26 +309,26 @@ const std::array<TreeLore, 13> &lore()
             // Ivy, 30 September to 27 October
             {
                     {
-                            "The ivy, called Gort in the Ogham, is a tree of persistence. It "
-                            "climbs slowly but surely, spiralling up walls and trunks, and it "
-                            "stays green through the winter. It flowers late in the year, when "
-                            "little else is in bloom, and its berries ripen in the cold months to "
-                            "feed the hungry birds. The ivy was a symbol of loyalty and of the "
-                            "bonds between friends, and of the spiral path of life that always "
-                            "returns home. ",
-                            "Like the ivy, you are patient, persevering and far stronger than you "
-                            "look. You may have faced hardships or setbacks, but you have a "
-                            "remarkable ability to hold on and climb again. You are kind, "
-                            "compassionate and loyal, and you are happy to help others. You have a "
-                            "quick intellect and a charming manner, and people are drawn to your "
-                            "warmth. You can also be surprisingly tough and determined when it "
-                            "matters. Your weaknesses are a tendency to cling too tightly to "
-                            "people or places, and a habit of hiding your own needs. At work you "
-                            "do well in roles that demand steady effort, diplomacy and care, and "
-                            "your persistence often brings success later rather than sooner. With "
-                            "money you are prudent and can build up savings over time. In love you "
-                            "are devoted and tender, and you need a partner who values your "
-                            "loyalty.",
+                            "The ivy stands for persistence. Slowly but surely it spirals up "
+                            "walls and trunks, and it stays green all winter. Its flowers open "
+                            "late in the year, when little else blooms, and its berries ripen in "
+                            "the cold months to feed hungry birds. Named Gort in the Ogham, it "
+                            "was a sign of loyalty and of the ties between friends, and its "
+                            "winding growth was read as the spiral path of life, which always "
+                            "leads home again. ",
+                            "Appearances undersell you. Under a gentle, charming manner lies a "
+                            "patience that outlasts almost any hardship, and after a setback you "
+                            "simply take hold again and keep climbing. Kindness comes easily to "
+                            "you, and so does loyalty; you will help a friend without being asked "
+                            "and without keeping count. People come for your warmth and stay for "
+                            "your quick mind. When it matters, you show a toughness that "
+                            "surprises anyone who took you for soft. Your difficulty is letting "
+                            "go. You may cling to people or places after they have stopped being "
+                            "good for you, and you hide your needs so well that others forget you "
+                            "have any. Work that calls for steady effort, tact and care rewards "
+                            "you in the end, later than you hoped but more lastingly. Your love "
+                            "is tender and given for keeps, and faithfulness is all you ask in "
+                            "turn.",
                             {},
                     },
                     { {
@@ -338,20 +340,19 @@ const std::array<TreeLore, 13> &lore()
             // Reed, 28 October to 24 November
             {
                     {
-                            "The reed, called Ngetal in the Ogham, grows in marshes and along "
-                            "quiet waters, hollow yet strong. It gave people arrows, pens, thatch "
-                            "and flutes, and it was linked with hidden knowledge, secrets and the "
-                            "realm beneath the surface. You are like the reed: there is far more "
-                            "to you than meets the eye. You are intense, perceptive and deeply "
-                            "curious, and you love to uncover the truth behind appearances. You "
-                            "are a natural investigator and can read people with uncanny accuracy. "
-                            "You are loyal and protective toward those you love, and you guard "
-                            "their secrets faithfully. Your weaknesses are jealousy, a love of "
-                            "intrigue and a tendency to hold grudges. At work you excel in "
-                            "research, medicine, psychology or any field that asks you to dig "
-                            "deep. With money you are shrewd and private. In love you are "
-                            "passionate and devoted, and you need a partner who can match your "
-                            "depth.",
+                            "Hidden depths are the reed's secret. Hollow yet strong, it grows in "
+                            "marshes and along still waters, and it has given people arrows, "
+                            "pens, thatch and flutes. Under the name Ngetal the Ogham linked it "
+                            "with secret knowledge and everything that lies beneath the surface. "
+                            "In you, too, far more goes on below than ever shows. Intense and "
+                            "perceptive, you want to know what hides behind a smile, a rumour or "
+                            "a balance sheet, and you seldom rest until you know. You read people "
+                            "with uncanny accuracy. Those you love have a fierce protector in "
+                            "you, and a secret trusted to you stays kept. Jealousy is your "
+                            "besetting fault, along with a taste for intrigue and a long memory "
+                            "for slights. Research, medicine and psychology put your probing mind "
+                            "to good use. You handle money shrewdly and discreetly. Your passion "
+                            "runs deep, and only a partner with depth of their own can meet it.",
                             {},
                             {},
                     },
@@ -364,25 +365,25 @@ const std::array<TreeLore, 13> &lore()
             // Elder, 25 November to 23 December
             {
                     {
-                            "The elder, called Ruis in the Ogham, is the last tree of the year and "
-                            "a tree of endings and renewal. It grows fast, recovers from almost "
-                            "any damage and sprouts again from broken branches. Its creamy flowers "
-                            "and dark berries have fed and healed people for many generations, and "
-                            "in folk belief the Elder Mother lived within the tree and had to be "
-                            "asked before any wood was taken. Its hollow stems made whistles and "
-                            "pipes. The elder teaches that every ending carries the seed of a new "
-                            "beginning, just as winter leads to spring. ",
-                            "You are a free spirit with an adventurous heart. You are lively, "
-                            "outgoing and restless, and you love travel, new ideas and the thrill "
-                            "of the unknown. You are honest, sometimes bluntly so, and you have a "
-                            "great deal of energy and enthusiasm. You are generous and warm, and "
-                            "you bring light to any gathering. Beneath your cheerful surface you "
-                            "can be thoughtful and even philosophical. Your weaknesses are "
-                            "impatience, a dislike of routine and a tendency to act before "
-                            "thinking. At work you thrive in varied, independent roles where you "
-                            "can explore and teach. With money you can be rather careless. In love "
-                            "you are sincere and affectionate, and you need a partner who shares "
-                            "your sense of adventure and of freedom.",
+                            "Endings and renewal are the elder's lessons. Ruis closes the Ogham "
+                            "year, and the tree seems almost impossible to kill: it grows fast, "
+                            "shrugs off nearly any damage and sprouts again from broken branches. "
+                            "For generations its creamy flowers and dark berries have fed and "
+                            "healed people, and in folk belief an Elder Mother dwelt inside it, "
+                            "whose leave had to be asked before any wood was cut. Its hollow "
+                            "stems were made into whistles and pipes. Every ending, it teaches, "
+                            "holds the seed of a beginning, as winter holds the spring. ",
+                            "Restless feet and an open heart carry you far. New places, new ideas "
+                            "and the thrill of the unknown draw you on, and you bring such energy "
+                            "to a gathering that the room brightens when you arrive. Honesty "
+                            "matters to you, even when it comes out more bluntly than you mean. "
+                            "Behind the cheerful surface sits a thinker, drawn to larger "
+                            "questions about how to live. Routine chafes, patience runs short, "
+                            "and you tend to act first and think later. Varied, independent work, "
+                            "where you can explore and pass on what you find, suits you far "
+                            "better than any desk. Money has a habit of slipping through your "
+                            "fingers. Your love, sincere and affectionate, needs an open door and "
+                            "a partner who enjoys freedom and adventure too.",
                             {},
                     },
                     { {
