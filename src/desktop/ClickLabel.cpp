@@ -36,6 +36,14 @@ void ClickLabel::mouseMoveEvent(QMouseEvent *event)
     emit mouseMoved();
 }
 
+void ClickLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (wordWrap()) {
+        look::fitWrapped(this);
+    }
+}
+
 ClickLabel *ClickLabel::makeLink(QWidget *parent, const char *name, const QString &text,
                                  const LinkLook &style, std::function<void()> open)
 {

@@ -38,6 +38,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // A wrapped text is kept inside the label with room to spare and in even lines.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -111,9 +111,58 @@ void shrinkToFit(QLabel *label)
     label->setFont(font);
 }
 
+void fitWrapped(QLabel *label)
+{
+    constexpr double smallest = 6;
+    constexpr int side = 3;
+    label->setContentsMargins(0, 0, 0, 0);
+    const int room = label->width() - 2 * side;
+    if (room <= 0 || label->text().isEmpty()) {
+        return;
+    }
+    QFont font = label->font();
+    while (font.pointSizeF() > smallest && label->heightForWidth(room) > label->height()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+    }
+    // The narrowest width that keeps the number of lines.
+    const int lines = label->heightForWidth(room);
+    int narrow = room / 2;
+    int wide = room;
+    while (narrow < wide) {
+        const int middle = (narrow + wide) / 2;
+        if (label->heightForWidth(middle) <= lines) {
+            wide = middle;
+        } else {
+            narrow = middle + 1;
+        }
+    }
+    const int spare = label->width() - wide;
+    if (label->alignment() & Qt::AlignHCenter) {
+        label->setContentsMargins(spare / 2, 0, spare - spare / 2, 0);
+    } else {
+        label->setContentsMargins(side, 0, spare - side, 0);
+    }
+}
+
 void place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(left, top, width, height);
+    if (auto *push = qobject_cast<QPushButton *>(widget)) {
+        fitCaption(push);
+    }
+}
+
+void fitCaption(QPushButton *button)
+{
+    constexpr double smallest = 6;
+    const int room = button->width() - 2 * captionRoom;
+    QFont font = button->font();
+    const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+    while (font.pointSizeF() > smallest && QFontMetrics(font).horizontalAdvance(caption) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    button->setFont(font);
 }
 
 } // namespace look

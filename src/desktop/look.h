@@ -45,7 +45,20 @@ QFrame *plainFrame(QWidget *parent, const char *name, QColor background);
 // with a little room to spare.
 void shrinkToFit(QLabel *label);
 
-// Position and size in logical pixels.
+// Keeps a word-wrapped label's text inside it with a little room at the sides: steps the font
+// down half a point at a time while the text needs more height than the label has, then wraps it
+// in lines of even length (the same number of lines, at the narrowest width that keeps them),
+// so no word is left alone on a line.
+void fitWrapped(QLabel *label);
+
+// Room a button's caption keeps from each side of the button, in logical pixels.
+inline constexpr int captionRoom = 8;
+
+// Steps a button's font down half a point at a time until its caption keeps captionRoom from
+// both sides.
+void fitCaption(QPushButton *button);
+
+// Position and size in logical pixels; a button's caption is fitted to its new size.
 void place(QWidget *widget, int left, int top, int width, int height);
 
 } // namespace look

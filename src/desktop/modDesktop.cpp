@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -126,9 +127,17 @@ bool runModal(QDialog *dialog, const std::function<void()> &whileOpen)
 void showMessage(QWidget *parent, const QString &text, appinfo::MessageIcon icon,
                  const QString &title)
 {
-    runModal(new QMessageBox(icon == appinfo::MessageIcon::Information ? QMessageBox::Information
-                                                                       : QMessageBox::NoIcon,
-                             title, text, QMessageBox::Ok, parent));
+    auto *box = new QMessageBox(icon == appinfo::MessageIcon::Information ? QMessageBox::Information
+                                                                          : QMessageBox::NoIcon,
+                                title, text, QMessageBox::Ok, parent);
+    // Wide enough for a window frame to show the whole title, with room for its buttons.
+    constexpr int titleBarButtons = 120;
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
+        const int wanted = box->fontMetrics().horizontalAdvance(title) + titleBarButtons;
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    runModal(box);
 }
 
 void emptyClipboard()

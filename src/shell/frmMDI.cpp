@@ -12,6 +12,7 @@
 #include "shell/menus.h"
 #include "shell/modHelp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMdiArea>
@@ -272,6 +273,9 @@ QMdiSubWindow *frmMDI::addProgramWindow(QWidget *form)
             Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                     | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame takes the desktop's colours, not the black of the area behind it, so its whole
+    // edge shows.
+    frame->setPalette(QApplication::palette());
     frame->setOption(QMdiSubWindow::RubberBandMove, false);
     frame->hide();
     frame->installEventFilter(this);
