@@ -6,7 +6,8 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
               xvfb xauth fonts-dejavu-core)
-test_packages=(unrtf libreoffice-writer-nogui poppler-utils openbox x11-utils)
+test_packages=(unrtf libreoffice-writer-nogui poppler-utils openbox x11-utils
+               desktop-file-utils appstream dpkg-dev)
 
 wanted=("${run_packages[@]}")
 if [ "${1:-run}" = "test" ]; then

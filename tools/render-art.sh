@@ -3,6 +3,10 @@
 #   src/content/art/trees/<Tree>.svg     -> src/content/pictures/trees/<Tree>.jpg     (125 x 129, baseline JPEG, no alpha)
 #   src/content/art/animals/<Animal>.svg -> src/content/pictures/animals/<Animal>.jpg (124 x 127, baseline JPEG, no alpha)
 #   src/content/art/icons/<name>.svg     -> src/content/icons/<name>.png             (32 x 32 PNG with alpha)
+# and each of them again at twice the size as <name>@2x.<ext>, which Qt shows on screens with two
+# device pixels to a logical pixel. The suite's icon also goes into the desktop's icon theme:
+#   src/content/art/icons/suite.svg      -> packaging/icons/hicolor/<n>x<n>/apps/<app id>.png (n = 16 ... 256)
+#                                        and packaging/icons/hicolor/scalable/apps/<app id>.svg
 # Needs rsvg-convert (Debian package librsvg2-bin) and ImageMagick's convert (Debian package imagemagick).
 # Runs from any folder.
 set -euo pipefail
@@ -43,18 +47,29 @@ mkdir -p "$icons"
 # the pictures' own dark purple background as a plain baseline sRGB JPEG; the build takes every picture there.
 # Leaves the number of pictures written in $rendered.
 render_pictures() {
-    local from="$1" to="$2" width="$3" height="$4" src name
+    local from="$1" to="$2" width="$3" height="$4" src name scale suffix
     rendered=0
     mkdir -p "$to"
     for src in "$from"/*.svg; do
         [ -e "$src" ] || continue
         name="$(basename "$src" .svg)"
-        rsvg-convert --width "$width" --height "$height" --format png "$src" --output "$work/$name.png"
-        "$convert_bin" "$work/$name.png" -background '#533768' -alpha remove -alpha off \
-            -colorspace sRGB -type TrueColor -strip -interlace none -quality 90 \
-            "JPEG:$to/$name.jpg"
+        for scale in 1 2; do
+            suffix=""
+            [ "$scale" = 1 ] || suffix="@${scale}x"
+            rsvg-convert --width $((width * scale)) --height $((height * scale)) --format png "$src" \
+                --output "$work/$name.png"
+            "$convert_bin" "$work/$name.png" -background '#533768' -alpha remove -alpha off \
+                -colorspace sRGB -type TrueColor -strip -interlace none -quality 90 \
+                "JPEG:$to/$name$suffix.jpg"
+        done
         rendered=$((rendered + 1))
     done
+}
+
+# One icon, $2 pixels square, from the drawing $1 into the PNG file $3.
+render_icon() {
+    rsvg-convert --width "$2" --height "$2" --format png "$1" --output "$work/icon.png"
+    "$convert_bin" "$work/icon.png" -strip -define png:exclude-chunks=date,time "PNG32:$3"
 }
 
 render_pictures "$art/trees" "$tree_pictures" 125 129
@@ -66,9 +81,17 @@ icon_names=()
 for src in "$art"/icons/*.svg; do
     name="$(basename "$src" .svg)"
     icon_names+=("$name")
-    rsvg-convert --width 32 --height 32 --format png "$src" --output "$work/$name.png"
-    "$convert_bin" "$work/$name.png" -strip -define png:exclude-chunks=date,time \
-        "PNG32:$icons/$name.png"
+    render_icon "$src" 32 "$icons/$name.png"
+    render_icon "$src" 64 "$icons/$name@2x.png"
 done
 
-echo "render-art.sh: wrote $tree_count tree pictures to ${tree_pictures#"$root"/}, $animal_count animal pictures to ${animal_pictures#"$root"/} and ${#icon_names[@]} icons to ${icons#"$root"/}"
+app_id="com.tolvenmoot.ArdvelCelticAstrologySuite"
+theme="$root/packaging/icons/hicolor"
+for size in 16 22 24 32 48 64 128 256; do
+    mkdir -p "$theme/${size}x$size/apps"
+    render_icon "$art/icons/suite.svg" "$size" "$theme/${size}x$size/apps/$app_id.png"
+done
+mkdir -p "$theme/scalable/apps"
+cp "$art/icons/suite.svg" "$theme/scalable/apps/$app_id.svg"
+
+echo "render-art.sh: wrote $tree_count tree pictures to ${tree_pictures#"$root"/}, $animal_count animal pictures to ${animal_pictures#"$root"/} and ${#icon_names[@]} icons to ${icons#"$root"/} (each also at twice the size), and the suite's icon to ${theme#"$root"/}"

@@ -4,6 +4,8 @@
 namespace appinfo {
 
 inline constexpr const char *title = "Ardvel Celtic Astrology Suite";
+// The name the desktop knows the suite by: its launcher, AppStream entry and icon.
+inline constexpr const char *desktopId = "com.tolvenmoot.ArdvelCelticAstrologySuite";
 // The version comes from the build (the project version), in one place.
 inline constexpr const char *version = SUITE_VERSION;
 inline constexpr const char *mainCaption = "Ardvel Celtic Astrology Suite v" SUITE_VERSION;

@@ -1,5 +1,7 @@
 #include "desktop/PictureList.h"
 
+#include <QGuiApplication>
+
 PictureList::PictureList(QStringList resourcePaths)
     : m_paths(std::move(resourcePaths))
 {
@@ -10,5 +12,20 @@ QPixmap PictureList::picture(int slot) const
     if (slot < 1 || slot > count()) {
         return QPixmap();
     }
-    return QPixmap(m_paths.at(slot - 1));
+    return load(m_paths.at(slot - 1));
+}
+
+QPixmap PictureList::load(const QString &resourcePath)
+{
+    if (qApp && qApp->devicePixelRatio() > 1.0) {
+        const qsizetype dot = resourcePath.lastIndexOf(QLatin1Char('.'));
+        const QString large = resourcePath.left(dot) + QStringLiteral("@2x")
+                + resourcePath.mid(dot);
+        QPixmap sharp(large);
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return QPixmap(resourcePath);
 }

@@ -14,6 +14,11 @@ public:
     // The picture in a slot (1 to count()); a null pixmap outside the list.
     QPixmap picture(int slot) const;
 
+    // A picture by its resource path, sharp on screens with more than one device pixel to a
+    // logical pixel: there the twice-as-large "<name>@2x" file is taken where one exists, shown
+    // at the same logical size.
+    static QPixmap load(const QString &resourcePath);
+
 private:
     QStringList m_paths;
 };

@@ -16,6 +16,8 @@ void setUp()
 {
     QApplication::setApplicationName(QLatin1String(appinfo::title));
     QApplication::setApplicationVersion(QLatin1String(appinfo::version));
+    // Ties the windows to the installed launcher, its name and its icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(appinfo::desktopId));
     // Fusion, drawn flat in the suite's colours, looks the same on every desktop.
     QApplication::setStyle(new SuiteStyle);
     // Verdana is rarely installed on Linux; DejaVu Sans has the same wide, open letters.

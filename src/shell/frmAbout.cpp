@@ -6,6 +6,7 @@
 #include "content/pictures.h"
 #include "content/strings.h"
 #include "desktop/ClickLabel.h"
+#include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
 #include "desktop/twips.h"
@@ -70,7 +71,7 @@ void frmAbout::buildTexts()
 {
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setPixmap(QPixmap(QLatin1String(pictures::suiteIcon)));
+    picture->setPixmap(PictureList::load(QLatin1String(pictures::suiteIcon)));
     picture->setAlignment(Qt::AlignCenter);
     look::place(picture, tw(120), tw(120), tw(480), tw(480));
 

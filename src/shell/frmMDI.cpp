@@ -6,6 +6,7 @@
 #include "content/pictures.h"
 #include "content/strings.h"
 #include "desktop/ClickLabel.h"
+#include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
 #include "desktop/twips.h"
@@ -163,7 +164,7 @@ void frmMDI::buildProgramBar(QWidget *parent)
     for (const Entry &entry : entries) {
         auto *picture = new QLabel(m_buttonContainer);
         picture->setObjectName(QLatin1String(entry.pictureName));
-        picture->setPixmap(QPixmap(QLatin1String(entry.icon)));
+        picture->setPixmap(PictureList::load(QLatin1String(entry.icon)));
         picture->setAlignment(Qt::AlignCenter);
         look::place(picture, tw(entry.pictureLeft), tw(180), tw(510), tw(510));
 
