@@ -129,6 +129,7 @@ void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
         value->setWordWrap(field.fit == Fit::Wrap);
         look::place(value, tw(valueLeft), tw(field.top), tw(field.valueWidth),
                     tw(field.valueHeight));
+        look::nameAfter(value, QLatin1String(field.caption));
         m_values[i] = value;
     }
 
@@ -143,6 +144,7 @@ void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
     m_picCelticAnimal->setAlignment(Qt::AlignCenter);
     m_picCelticAnimal->setAutoFillBackground(true);
     look::place(m_picCelticAnimal, tw(6345), tw(600), tw(1890), tw(1935));
+    look::nameAfter(m_picCelticAnimal, QStringLiteral("Picture of the animal"));
 
     QLabel *characteristicsCaption
             = yellowLabel(frame, "Label13", QStringLiteral("Characteristics :-"), true);
@@ -152,6 +154,7 @@ void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
     m_txtCharacterstic = CopyBarrier::characteristicsBox(frame, "txtCharacterstic",
                                                          colours::lightCyan, colours::black);
     look::place(m_txtCharacterstic, tw(60), tw(4440), tw(8175), tw(1335));
+    look::nameAfter(m_txtCharacterstic, characteristicsCaption->text());
 }
 
 void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame)
@@ -186,7 +189,7 @@ void frmCelticAnimalBirthSignDisplay::showSign(animalcalendar::AnimalSign sign,
     m_lblName->setText(animalcatalogue::signName(sign));
     m_lblName->adjustSize();
     m_lblName->move(centre - m_lblName->width() / 2, m_lblName->y());
-    m_picCelticAnimal->setPixmap(pictures.picture(animalcalendar::ordinal(sign)));
+    pictures.show(m_picCelticAnimal, animalcalendar::ordinal(sign));
     FillAnimalProfile(sign);
 }
 

@@ -60,16 +60,27 @@ BirthDetailsBox::BirthDetailsBox(QWidget *parent)
 
     // The frame's caption is drawn inside the frame here, so the fields sit a little lower.
     constexpr int top = 6;
-    fieldLabel(this, "Label2", "First Name:-", 8, top + 8);
-    fieldLabel(this, "Label1", "Middle Name:-", 137, top + 8);
-    fieldLabel(this, "Label3", "Last Name:-", 266, top + 8);
+    QLabel *firstCaption = fieldLabel(this, "Label2", "First Name:-", 8, top + 8);
+    QLabel *middleCaption = fieldLabel(this, "Label1", "Middle Name:-", 137, top + 8);
+    QLabel *lastCaption = fieldLabel(this, "Label3", "Last Name:-", 266, top + 8);
     m_firstName = nameBox(this, "txtFName", 8, top + 24);
     m_middleName = nameBox(this, "txtMName", 137, top + 24);
     m_lastName = nameBox(this, "txtlName", 266, top + 24);
-    fieldLabel(this, "Label4", "Date Of Birth:- ", 8, top + 58);
+    QLabel *dateCaption = fieldLabel(this, "Label4", "Date Of Birth:- ", 8, top + 58);
     m_day = dateList(this, "cmbDate", 104, top + 56, 49);
     m_month = dateList(this, "cmbMonth", 160, top + 56, 89);
     m_year = dateList(this, "cmbYear", 256, top + 56, 57);
+    // Each caption labels its box for a screen reader.
+    firstCaption->setBuddy(m_firstName);
+    middleCaption->setBuddy(m_middleName);
+    lastCaption->setBuddy(m_lastName);
+    dateCaption->setBuddy(m_day);
+    look::nameAfter(m_firstName, QStringLiteral("First Name:-"));
+    look::nameAfter(m_middleName, QStringLiteral("Middle Name:-"));
+    look::nameAfter(m_lastName, QStringLiteral("Last Name:-"));
+    look::nameAfter(m_day, QStringLiteral("Day of birth"));
+    look::nameAfter(m_month, QStringLiteral("Month of birth"));
+    look::nameAfter(m_year, QStringLiteral("Year of birth"));
 }
 
 void BirthDetailsBox::load()

@@ -125,8 +125,7 @@ QMenu *NameLineEdit::editMenu()
     menu->addSeparator();
     add(tr("Cu&t"), QKeySequence::Cut, editable && selected, [this] { cut(); });
     add(tr("&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
-    add(tr("&Paste"), QKeySequence::Paste,
-        editable && !modDesktop::clipboardText(false).isEmpty(),
+    add(tr("&Paste"), QKeySequence::Paste, editable && !modDesktop::clipboardText(false).isEmpty(),
         [this] { pasteFiltered(modDesktop::clipboardText(false)); });
     add(tr("Delete"), QKeySequence::Delete, editable && selected, [this] { del(); });
     menu->addSeparator();

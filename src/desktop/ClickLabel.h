@@ -40,6 +40,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     // A wrapped text is kept inside the label with room to spare and in even lines.
     void resizeEvent(QResizeEvent *event) override;
+    // A label that takes the focus answers Enter and Space as a click and shows a focus frame.
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+class QLabel;
+
 class PictureList
 {
 public:
@@ -18,6 +20,10 @@ public:
     // logical pixel: there the twice-as-large "<name>@2x" file is taken where one exists, shown
     // at the same logical size.
     static QPixmap load(const QString &resourcePath);
+
+    // Shows the picture of a slot in `box`, and tells a screen reader what it shows: the name it
+    // is stored under ("Oak", "Stag").
+    void show(QLabel *box, int slot) const;
 
 private:
     QStringList m_paths;

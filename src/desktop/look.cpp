@@ -145,6 +145,16 @@ void fitWrapped(QLabel *label)
     }
 }
 
+void nameAfter(QWidget *control, const QString &caption)
+{
+    QString name = QString(caption).remove(QLatin1Char('&')).trimmed();
+    while (name.endsWith(QLatin1Char('-')) || name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+        name = name.trimmed();
+    }
+    control->setAccessibleName(name);
+}
+
 void place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(left, top, width, height);

@@ -58,6 +58,10 @@ inline constexpr int captionRoom = 8;
 // both sides.
 void fitCaption(QPushButton *button);
 
+// What a screen reader calls a control: the caption it stands beside or under, without the
+// access key mark and the ":" or ":-" that ends a caption ("First Name:-" gives "First Name").
+void nameAfter(QWidget *control, const QString &caption);
+
 // Position and size in logical pixels; a button's caption is fitted to its new size.
 void place(QWidget *widget, int left, int top, int width, int height);
 

@@ -3,6 +3,7 @@
 #include "content/colours.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/CopyBarrier.h"
+#include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/twips.h"
 #include "shell/modHelp.h"
@@ -88,6 +89,7 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
     m_picture->setObjectName(QLatin1String(named("picImage", setup.suffix)));
     m_picture->setAlignment(Qt::AlignCenter);
     look::place(m_picture, tw(setup.pictureLeft), tw(720), tw(1905), tw(1965));
+    look::nameAfter(m_picture, QStringLiteral("Picture of the tree"));
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int top = tw(firstRowTop + static_cast<int>(i) * rowStep);
@@ -101,6 +103,7 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
                                     QString(), look::verdana(8.25, true), QColor(paleYellowValue));
         look::place(value, tw(valueLeft), top, width() - tw(valueLeft) - tw(captionLeft),
                     tw(rowHeight));
+        look::nameAfter(value, QLatin1String(rows[i].caption));
         m_values[i] = value;
     }
 
@@ -112,15 +115,16 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
             this, named("txtCharacteristics", setup.suffix).constData(), colours::white,
             colours::black);
     look::place(m_characteristics, tw(120), tw(6000), tw(4215), tw(975));
+    look::nameAfter(m_characteristics, characteristics->text());
 }
 
 void OghamPanel::showTree(const QStringList &values, const QString &characteristics,
-                          const QPixmap &picture)
+                          const PictureList &pictures, int slot)
 {
     m_name->setText(values.value(0));
     for (std::size_t i = 0; i < m_values.size(); ++i) {
         m_values[i]->setText(values.value(static_cast<qsizetype>(i) + 1));
     }
     m_characteristics->setPlainText(characteristics);
-    m_picture->setPixmap(picture);
+    pictures.show(m_picture, slot);
 }

@@ -7,7 +7,7 @@
 #include <array>
 
 class QLabel;
-class QPixmap;
+class PictureList;
 class QTextEdit;
 
 class OghamPanel : public QGroupBox
@@ -28,9 +28,10 @@ public:
 
     OghamPanel(QWidget *parent, const Setup &setup);
 
-    // Writes a tree: the ten values, then the characteristics, then the picture.
+    // Writes a tree: the ten values, then the characteristics, then the picture in `slot` of
+    // `pictures`.
     void showTree(const QStringList &values, const QString &characteristics,
-                  const QPixmap &picture);
+                  const PictureList &pictures, int slot);
 
 private:
     QLabel *m_name;

@@ -12,6 +12,8 @@ QuestionBox::QuestionBox(const char *name, QWidget *parent)
     setObjectName(QLatin1String(name));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab moves on to the picture, so the keyboard alone can ask for a reading.
+    setTabChangesFocus(true);
 }
 
 void QuestionBox::mouseReleaseEvent(QMouseEvent *event)

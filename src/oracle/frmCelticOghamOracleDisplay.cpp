@@ -59,9 +59,9 @@ void frmCelticOghamOracleDisplay::load()
     placeAtTop();
 }
 
-void frmCelticOghamOracleDisplay::showTree(Panel panel, int treeIndex, const QPixmap &picture)
+void frmCelticOghamOracleDisplay::showTree(Panel panel, int treeIndex, const PictureList &pictures)
 {
     m_panels[static_cast<std::size_t>(panel)]->showTree(oraclecatalogue::values(treeIndex),
                                                         oraclecatalogue::characteristics(treeIndex),
-                                                        picture);
+                                                        pictures, treeIndex);
 }

@@ -8,7 +8,7 @@
 #include <array>
 
 class OghamPanel;
-class QPixmap;
+class PictureList;
 
 class frmCelticOghamOracleDisplay : public ResultWindow,
                                     public SingleInstance<frmCelticOghamOracleDisplay>
@@ -22,8 +22,9 @@ public:
 
     enum class Panel { One, Two, Three };
 
-    // Writes a tree into a panel: its ten values, its characteristics, then its picture.
-    void showTree(Panel panel, int treeIndex, const QPixmap &picture);
+    // Writes a tree into a panel: its ten values, its characteristics, then its picture from
+    // `pictures` (slot = tree index).
+    void showTree(Panel panel, int treeIndex, const PictureList &pictures);
 
 private:
     std::array<OghamPanel *, 3> m_panels {};

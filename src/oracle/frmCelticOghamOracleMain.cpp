@@ -61,12 +61,16 @@ frmCelticOghamOracleMain::frmCelticOghamOracleMain()
     m_txtQuestion->setFont(look::verdana(8.25));
     m_txtQuestion->setPlainText(QLatin1String(prompt));
     look::place(m_txtQuestion, tw(360), tw(240), tw(6735), tw(855));
+    look::nameAfter(m_txtQuestion, QStringLiteral("Your question"));
 
     m_picMainImage = new ClickLabel(question);
     m_picMainImage->setObjectName(QStringLiteral("picMainImage"));
     m_picMainImage->setAlignment(Qt::AlignCenter);
     m_picMainImage->setCursor(Qt::PointingHandCursor);
     look::place(m_picMainImage, tw(2640), tw(1200), tw(1905), tw(1965));
+    look::nameAfter(m_picMainImage, QStringLiteral("Ask the oracle"));
+    // The picture is the window's only way to a reading, so the keyboard reaches it too.
+    m_picMainImage->setFocusPolicy(Qt::StrongFocus);
     connect(m_picMainImage, &ClickLabel::clicked, this,
             &frmCelticOghamOracleMain::picMainImage_Click);
 
@@ -92,7 +96,7 @@ frmCelticOghamOracleMain::frmCelticOghamOracleMain()
 
 void frmCelticOghamOracleMain::load()
 {
-    m_picMainImage->setPixmap(m_IMGTree.picture(oghamdraw::treeIndex(modDesktop::nextRandom())));
+    m_IMGTree.show(m_picMainImage, oghamdraw::treeIndex(modDesktop::nextRandom()));
     placeAtTop();
     m_txtQuestion->setFocus();
 }

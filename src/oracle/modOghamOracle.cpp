@@ -13,7 +13,7 @@ void FillOghamReading(const oghamdraw::Draw &draw, const PictureList &IMGTree)
                                              { Panel::Two, draw.TreeIndexTwo },
                                              { Panel::Three, draw.TreeIndexThree } };
     for (const auto &[panel, tree] : panels) {
-        reading->showTree(panel, tree, IMGTree.picture(tree));
+        reading->showTree(panel, tree, IMGTree);
     }
 }
 

@@ -69,6 +69,7 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
 
     m_report = new QTextEdit(this);
     m_report->setObjectName(QStringLiteral("RTB"));
+    look::nameAfter(m_report, QStringLiteral("Report"));
     m_report->setReadOnly(true);
     m_report->setAcceptRichText(true);
     m_report->setFont(look::verdana(9.75));

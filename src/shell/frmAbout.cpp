@@ -71,6 +71,8 @@ void frmAbout::buildTexts()
 {
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setAccessibleName(QLatin1String(appinfo::title));
+    picture->setAccessibleDescription(QLatin1String(appinfo::title));
     picture->setPixmap(PictureList::load(QLatin1String(pictures::suiteIcon)));
     picture->setAlignment(Qt::AlignCenter);
     look::place(picture, tw(120), tw(120), tw(480), tw(480));

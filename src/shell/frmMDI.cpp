@@ -164,6 +164,8 @@ void frmMDI::buildProgramBar(QWidget *parent)
     for (const Entry &entry : entries) {
         auto *picture = new QLabel(m_buttonContainer);
         picture->setObjectName(QLatin1String(entry.pictureName));
+        picture->setAccessibleName(QLatin1String(entry.caption));
+        picture->setAccessibleDescription(QLatin1String(entry.caption));
         picture->setPixmap(PictureList::load(QLatin1String(entry.icon)));
         picture->setAlignment(Qt::AlignCenter);
         look::place(picture, tw(entry.pictureLeft), tw(180), tw(510), tw(510));

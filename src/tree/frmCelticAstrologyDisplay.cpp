@@ -112,6 +112,7 @@ void frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
         value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         look::place(value, 4, top[side] + lineHeight + 2, columnWidth - 8,
                     field.lines * lineHeight);
+        look::nameAfter(value, QLatin1String(field.caption));
         m_values[i] = value;
         top[side] += lineHeight + 2 + field.lines * lineHeight + 9;
     }
@@ -127,6 +128,7 @@ void frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
     m_picture->setFrameShape(QFrame::Box);
     m_picture->setAlignment(Qt::AlignCenter);
     look::place(m_picture, 304, 48, 127, 131);
+    look::nameAfter(m_picture, QStringLiteral("Picture of the tree"));
 
     QLabel *characteristicsCaption
             = look::label(frame, "Label13", QStringLiteral("Characteristics :-"),
@@ -137,6 +139,7 @@ void frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
     m_characteristics = CopyBarrier::characteristicsBox(frame, "txtCharacterstic",
                                                         colours::paleYellow, colours::black);
     look::place(m_characteristics, 4, 336, 736, 89);
+    look::nameAfter(m_characteristics, characteristicsCaption->text());
 }
 
 void frmCelticAstrologyDisplay::buildBottomStrip(QWidget *frame)
@@ -158,7 +161,7 @@ void frmCelticAstrologyDisplay::load()
 void frmCelticAstrologyDisplay::showSign(treecalendar::TreeSign sign)
 {
     m_title->setText(treecatalogue::treeTitle(sign));
-    m_picture->setPixmap(m_pictures.picture(treecatalogue::pictureSlot(sign)));
+    m_pictures.show(m_picture, treecatalogue::pictureSlot(sign));
     const QStringList values = treecatalogue::profileValues(sign);
     for (std::size_t i = 0; i < m_values.size(); ++i) {
         m_values[i]->setText(values.value(static_cast<qsizetype>(i)));

@@ -8,15 +8,21 @@
 #include "testsupport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMetaEnum>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <QTextLayout>
 
 namespace {
@@ -92,6 +98,10 @@ private slots:
     void programIcons_data();
     void programIcons();
     void restoredWindowFitsTheScreen();
+    void accessibleNames_data();
+    void accessibleNames();
+    void oracleByKeyboard();
+    void sharpAtScaleTwo();
 
 private:
     // Runs `check` on every window of a program, its report included.
@@ -242,6 +252,116 @@ void tst_Look::restoredWindowFitsTheScreen()
     QVERIFY(qAbs(bar->geometry().center().x() - bar->parentWidget()->width() / 2) <= 1);
     QTest::qWait(200);
     screen->grabWindow(0).save(QStringLiteral(SCREENSHOT_DIR "/wm-main-restored.png"));
+}
+
+void tst_Look::accessibleNames_data()
+{
+    captionsFit_data();
+}
+
+void tst_Look::accessibleNames()
+{
+    // Every control has a name a screen reader can say, and every picture says what it shows.
+    QFETCH(QString, window);
+    QWidget *shown = open(window);
+    QVERIFY(shown);
+    const auto check = [](QWidget *top) {
+        QStringList unnamed;
+        QStringList listing;
+        for (QWidget *control : top->findChildren<QWidget *>()) {
+            const bool isControl = qobject_cast<QLabel *>(control)
+                    || qobject_cast<QAbstractButton *>(control)
+                    || qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control)
+                    || qobject_cast<QTextEdit *>(control)
+                    || qobject_cast<QPlainTextEdit *>(control);
+            if (!isControl || !control->isVisibleTo(top)) {
+                continue;
+            }
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            if (!accessible) {
+                unnamed << control->objectName();
+                continue;
+            }
+            const QString name = accessible->text(QAccessible::Name);
+            const auto *label = qobject_cast<QLabel *>(control);
+            const bool picture = label && !label->pixmap().isNull();
+            const QString description = accessible->text(QAccessible::Description);
+            if (name.trimmed().isEmpty() || (picture && description.isEmpty())) {
+                if (!(label && label->text().isEmpty() && !picture)) {
+                    unnamed << control->objectName();
+                }
+            }
+            QString line = QStringLiteral("%1 \"%2\"")
+                                   .arg(QLatin1String(
+                                                QMetaEnum::fromType<QAccessible::Role>().valueToKey(
+                                                        accessible->role())),
+                                        name.left(60));
+            if (picture) {
+                line += " (" + description + ")";
+            }
+            // A list says its value as its name; what it is comes from the label beside it.
+            if (!control->accessibleName().isEmpty() && control->accessibleName() != name) {
+                line += ", labelled \"" + control->accessibleName() + "\"";
+            }
+            listing << line;
+        }
+        return std::make_pair(unnamed, listing);
+    };
+    const auto [unnamed, listing] = check(shown);
+    QCOMPARE(unnamed, QStringList());
+    if (window == "animal_input") {
+        qInfo("%s", qPrintable("as a screen reader lists them:\n  " + listing.join("\n  ")));
+    }
+    if (window.endsWith("_result") && !window.startsWith("oracle")) {
+        const char *print = window.startsWith("tree") ? "Command1" : "cmdPrint";
+        testsupport::withReport(shown, print, [&](QDialog *report) {
+            QCOMPARE(check(report).first, QStringList());
+        });
+    }
+}
+
+void tst_Look::oracleByKeyboard()
+{
+    // The keyboard alone asks for a reading: Tab from the question to the picture, then Space.
+    QWidget *question = testsupport::openProgram(m_main, testsupport::oracleProgram);
+    auto *box = question->findChild<QPlainTextEdit *>("txtQuestion");
+    auto *picture = question->findChild<QLabel *>("picMainImage");
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTRY_VERIFY(picture->hasFocus());
+    // The focus shows on the picture.
+    QVERIFY(picture->grab().toImage() != QPixmap(picture->pixmap()).toImage());
+    QTest::keyClick(picture, Qt::Key_Space);
+    QWidget *reading = testsupport::shownProgramWindow(m_main);
+    QVERIFY(reading);
+    QCOMPARE(reading->objectName(), QStringLiteral("frmCelticOghamOracleDisplay"));
+}
+
+void tst_Look::sharpAtScaleTwo()
+{
+    if (qApp->devicePixelRatio() < 2) {
+        QSKIP("needs QT_SCALE_FACTOR=2 (the _hidpi run of this test)");
+    }
+    // Every picture has a twin of twice its size, and a shown picture uses it at the same
+    // logical size.
+    for (QDirIterator it(":/pictures", QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (QFileInfo(path).isDir() || path.contains("@2x")) {
+            continue;
+        }
+        const QImage single(path);
+        const QImage twin(QString(path).replace(".jpg", "@2x.jpg"));
+        QVERIFY2(!twin.isNull(), qPrintable(path));
+        QCOMPARE(twin.size(), single.size() * 2);
+    }
+    QWidget *result = testsupport::showResult(m_main, testsupport::treeProgram, 10, 6);
+    const QPixmap shown = result->findChild<QLabel *>("picCeltic")->pixmap();
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(125, 129));
+    testsupport::saveScreenshot(result->parentWidget(), "tree-result-scale-2");
+    const QPixmap icon = m_main->findChild<QLabel *>("Picture3")->pixmap();
+    QCOMPARE(icon.devicePixelRatio(), 2.0);
 }
 
 QTEST_MAIN(tst_Look)
