@@ -8,8 +8,8 @@
 #include "testsupport.h"
 
 #include <QAbstractItemView>
-#include <QAction>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -342,7 +342,12 @@ void tst_Look::oracleByKeyboard()
 
 void tst_Look::sharpAtScaleTwo()
 {
-    if (qApp->devicePixelRatio() < 2) {
+    // The same result at every scale, for a person to compare.
+    const int scale = qRound(qApp->devicePixelRatio());
+    QWidget *result = testsupport::showResult(m_main, testsupport::treeProgram, 10, 6);
+    testsupport::saveScreenshot(result->parentWidget(),
+                                QStringLiteral("tree-result-scale-%1").arg(scale));
+    if (scale < 2) {
         QSKIP("needs QT_SCALE_FACTOR=2 (the _hidpi run of this test)");
     }
     // Every picture has a twin of twice its size, and a shown picture uses it at the same
@@ -357,11 +362,9 @@ void tst_Look::sharpAtScaleTwo()
         QVERIFY2(!twin.isNull(), qPrintable(path));
         QCOMPARE(twin.size(), single.size() * 2);
     }
-    QWidget *result = testsupport::showResult(m_main, testsupport::treeProgram, 10, 6);
     const QPixmap shown = result->findChild<QLabel *>("picCeltic")->pixmap();
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(125, 129));
-    testsupport::saveScreenshot(result->parentWidget(), "tree-result-scale-2");
     const QPixmap icon = m_main->findChild<QLabel *>("Picture3")->pixmap();
     QCOMPARE(icon.devicePixelRatio(), 2.0);
 }
@@ -375,9 +378,9 @@ void tst_Look::framedScreenshots()
     const auto shoot = [](QWidget *window, const QString &name) {
         QTest::qWait(300); // the window manager frames and paints it
         QWidget *top = window->window();
-        const QRect frame = window->isWindow() ? top->frameGeometry()
-                                               : QRect(window->mapToGlobal(QPoint()),
-                                                       window->size());
+        const QRect frame = window->isWindow()
+                ? top->frameGeometry()
+                : QRect(window->mapToGlobal(QPoint()), window->size());
         top->screen()
                 ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
                 .save(QStringLiteral(SCREENSHOT_DIR "/framed-%1.png").arg(name));
