@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the suite and its tests need are installed.
-# Usage: tools/deps.sh run|test
+# Usage: tools/deps.sh run|test|bench
 # As root it installs what is missing with apt-get; otherwise it names the packages and stops.
 set -euo pipefail
 
@@ -9,10 +9,13 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
 test_packages=(unrtf libreoffice-writer-nogui poppler-utils openbox x11-utils
                desktop-file-utils appstream dpkg-dev)
 
+bench_packages=(valgrind time)
+
 wanted=("${run_packages[@]}")
-if [ "${1:-run}" = "test" ]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+    test) wanted+=("${test_packages[@]}") ;;
+    bench) wanted+=("${bench_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do

@@ -1,0 +1,134 @@
+// Memory: resident size with every window of every program open once, then its growth, and the
+// growth in live objects, over many rounds of open program, sign action, report, close.
+#include "animal/frmCelticAnimalBirthSignDisplay.h"
+#include "animal/frmCelticAnimalBirthSignMain.h"
+#include "animal/frmCelticAnimalBirthSignSave.h"
+#include "app/programs.h"
+#include "desktop/application.h"
+#include "oracle/frmCelticOghamOracleDisplay.h"
+#include "oracle/frmCelticOghamOracleMain.h"
+#include "shell/frmMDI.h"
+#include "tree/frmCelticAstrologyDisplay.h"
+#include "tree/frmCelticAstrologyMain.h"
+#include "tree/frmCelticAstrologySave.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+// A figure of /proc/self/status in KiB ("VmRSS", "VmHWM").
+long statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+long liveObjects()
+{
+    long count = 1 + qApp->findChildren<QObject *>().size();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        count += 1 + top->findChildren<QObject *>().size();
+    }
+    return count;
+}
+
+QWidget *shownProgramWindow()
+{
+    QMdiSubWindow *frame = frmMDI::instance()->findChild<QMdiArea *>()->currentSubWindow();
+    return frame && !frame->isHidden() ? frame->widget() : nullptr;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// One round of a program: open it, ask for its result, compose its report, close everything.
+void round(int program)
+{
+    frmMDI::instance()
+            ->findChild<QPushButton *>(QStringLiteral("cmdSelectOption_%1").arg(program))
+            ->click();
+    QWidget *first = shownProgramWindow();
+    if (program == 2) {
+        QMetaObject::invokeMethod(first->findChild<QObject *>("picMainImage"), "clicked");
+    } else {
+        first->findChild<QLineEdit *>("txtFName")->setText("ANN");
+        first->findChild<QLineEdit *>("txtlName")->setText("LEE");
+        first->findChild<QPushButton *>("Command1")->click();
+        auto *result = qobject_cast<ResultWindow *>(shownProgramWindow());
+        if (program == 1) {
+            frmCelticAstrologySave::instance(result)->closeWindow();
+        } else {
+            frmCelticAnimalBirthSignSave::instance(result)->closeWindow();
+        }
+    }
+    QMetaObject::invokeMethod(frmMDI::instance()->findChild<QObject *>("lblCaption_0"),
+                              "clicked");
+    settle();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application::setUp();
+    frmMDI *main = frmMDI::instance();
+    programs::registerAll(main);
+    main->showMaximized();
+    settle();
+    std::printf("after start-up: resident %ld KiB\n", statusKiB("VmRSS:"));
+
+    // Every window of every program open at once.
+    frmCelticAstrologyMain::instance()->showInFrame();
+    frmCelticAstrologyDisplay::instance()->showInFrame();
+    frmCelticAstrologySave::instance(frmCelticAstrologyDisplay::instance())->show();
+    frmCelticAnimalBirthSignMain::instance()->showInFrame();
+    frmCelticAnimalBirthSignDisplay::instance()->showInFrame();
+    frmCelticAnimalBirthSignSave::instance(frmCelticAnimalBirthSignDisplay::instance())->show();
+    frmCelticOghamOracleMain::instance()->showInFrame();
+    frmCelticOghamOracleDisplay::instance()->showInFrame();
+    settle();
+    std::printf("every window open: resident %ld KiB, peak %ld KiB\n", statusKiB("VmRSS:"),
+                statusKiB("VmHWM:"));
+    frmCelticAstrologySave::closeIfExists();
+    frmCelticAnimalBirthSignSave::closeIfExists();
+    QMetaObject::invokeMethod(main->findChild<QObject *>("lblCaption_0"), "clicked");
+    settle();
+
+    const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
+    // A few rounds first, so what is made once and kept is not counted as growth.
+    for (int i = 0; i < 9; ++i) {
+        round(i % 3);
+    }
+    const long startResident = statusKiB("VmRSS:");
+    const long startObjects = liveObjects();
+    for (int i = 1; i <= rounds; ++i) {
+        round(i % 3);
+        if (i % 250 == 0 || i == rounds) {
+            std::printf("round %4d: resident %+ld KiB, live objects %+ld\n", i,
+                        statusKiB("VmRSS:") - startResident, liveObjects() - startObjects);
+        }
+    }
+    return 0;
+}
