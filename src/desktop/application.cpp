@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPixmapCache>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -23,6 +24,9 @@ void setUp()
     // Verdana is rarely installed on Linux; DejaVu Sans has the same wide, open letters.
     QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                { QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif") });
+    // The style keeps drawn faces of buttons and lists; a small cache holds the few the suite
+    // shows at a time instead of growing with every window opened.
+    QPixmapCache::setCacheLimit(2048);
 #ifdef SIGXFSZ
     // Past a file-size limit a write fails instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
