@@ -4,7 +4,6 @@
 #include "animal/frmCelticAnimalBirthSignDisplay.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
 #include "app/programs.h"
-#include "desktop/application.h"
 #include "desktop/modDesktop.h"
 #include "measure.h"
 #include "report/reportfile.h"
@@ -61,10 +60,7 @@ void askForSign(QWidget *input)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    application::setUp();
-    frmMDI *main = frmMDI::instance();
-    programs::registerAll(main);
-    main->showMaximized();
+    programs::startSuite();
     QTemporaryDir folder;
 
     measure("open tree program", [] { openProgram(1); });
@@ -76,9 +72,8 @@ int main(int argc, char *argv[])
         treeReport = frmCelticAstrologySave::instance(qobject_cast<ResultWindow *>(treeResult));
     });
     const QTextDocument &report = *treeReport->findChild<QTextEdit *>("RTB")->document();
-    measure("save report as RTF", [&] {
-        reportfile::saveRtfFile(folder.filePath("report.rtf"), report);
-    });
+    measure("save report as RTF",
+            [&] { reportfile::saveRtfFile(folder.filePath("report.rtf"), report); });
     measure("print report to PDF", [&] {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

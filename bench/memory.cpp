@@ -4,7 +4,6 @@
 #include "animal/frmCelticAnimalBirthSignMain.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
 #include "app/programs.h"
-#include "desktop/application.h"
 #include "oracle/frmCelticOghamOracleDisplay.h"
 #include "oracle/frmCelticOghamOracleMain.h"
 #include "shell/frmMDI.h"
@@ -82,8 +81,7 @@ void round(int program)
             frmCelticAnimalBirthSignSave::instance(result)->closeWindow();
         }
     }
-    QMetaObject::invokeMethod(frmMDI::instance()->findChild<QObject *>("lblCaption_0"),
-                              "clicked");
+    QMetaObject::invokeMethod(frmMDI::instance()->findChild<QObject *>("lblCaption_0"), "clicked");
     settle();
 }
 
@@ -92,10 +90,7 @@ void round(int program)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    application::setUp();
-    frmMDI *main = frmMDI::instance();
-    programs::registerAll(main);
-    main->showMaximized();
+    frmMDI *main = programs::startSuite();
     settle();
     std::printf("after start-up: resident %ld KiB\n", statusKiB("VmRSS:"));
 

@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     const QStringList headings { "Heading one:", "Heading two:", "Characteristics :-" };
     // The longest characteristics text of the suite is about 1,300 characters.
-    const QString longest = QString("A sentence of the kind a characteristics text holds. ")
-                                    .repeated(25);
+    const QString longest
+            = QString("A sentence of the kind a characteristics text holds. ").repeated(25);
     for (int times : { 1, 10, 100 }) {
         const QStringList values { "One", "Two", longest.repeated(times) };
         QList<reportcomposition::Run> runs;

@@ -3,6 +3,7 @@
 #include "animal/frmCelticAnimalBirthSignDisplay.h"
 #include "animal/frmCelticAnimalBirthSignMain.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
+#include "desktop/application.h"
 #include "oracle/frmCelticOghamOracleDisplay.h"
 #include "oracle/frmCelticOghamOracleMain.h"
 #include "shell/frmMDI.h"
@@ -36,6 +37,15 @@ constexpr int treeProgram = 1;
 constexpr int oracleProgram = 2;
 
 } // namespace
+
+frmMDI *startSuite()
+{
+    application::setUp();
+    frmMDI *main = frmMDI::instance();
+    registerAll(main);
+    main->showMaximized();
+    return main;
+}
 
 void registerAll(frmMDI *main)
 {

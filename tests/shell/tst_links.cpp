@@ -42,16 +42,7 @@ private:
 
 QWidget *tst_Links::open(const QString &window)
 {
-    if (window == "main") {
-        return m_main;
-    }
-    const int program = window.startsWith("animal") ? testsupport::animalProgram
-            : window.startsWith("oracle")           ? testsupport::oracleProgram
-                                                    : testsupport::treeProgram;
-    if (window.endsWith("_input")) {
-        return testsupport::openProgram(m_main, program);
-    }
-    return testsupport::showResult(m_main, program);
+    return testsupport::openWindow(m_main, window);
 }
 
 static QStringList describe(const QList<QAction *> &actions)

@@ -112,16 +112,7 @@ private:
 
 QWidget *tst_Look::open(const QString &window)
 {
-    if (window == "main") {
-        return m_main;
-    }
-    const int program = window.startsWith("animal") ? testsupport::animalProgram
-            : window.startsWith("oracle")           ? testsupport::oracleProgram
-                                                    : testsupport::treeProgram;
-    if (window.endsWith("_input")) {
-        return testsupport::openProgram(m_main, program);
-    }
-    return testsupport::showResult(m_main, program, 10, 6);
+    return testsupport::openWindow(m_main, window);
 }
 
 void tst_Look::captionsFit_data()

@@ -76,6 +76,20 @@ QWidget *openProgram(frmMDI *main, int program)
     return shownProgramWindow(main);
 }
 
+QWidget *openWindow(frmMDI *main, const QString &name)
+{
+    if (name == QLatin1String("main")) {
+        return main;
+    }
+    const int program = name.startsWith(QLatin1String("animal")) ? animalProgram
+            : name.startsWith(QLatin1String("oracle"))           ? oracleProgram
+                                                                 : treeProgram;
+    if (name.endsWith(QLatin1String("_input"))) {
+        return openProgram(main, program);
+    }
+    return showResult(main, program, 10, 6);
+}
+
 void enterBirthDetails(QWidget *input, const QString &first, const QString &last, int day,
                        int month, int year)
 {

@@ -35,6 +35,10 @@ QWidget *shownProgramWindow(frmMDI *main);
 // Opens a program with the main window's selector button; returns its first window.
 QWidget *openProgram(frmMDI *main, int program);
 
+// A window by a short name, opened: "main", or a program's first or result window, such as
+// "tree_input", "animal_result" or "oracle_result" (a result for 10 June, or a reading).
+QWidget *openWindow(frmMDI *main, const QString &name);
+
 // Types the names into an input window's name boxes and selects the date in its lists.
 void enterBirthDetails(QWidget *input, const QString &first, const QString &last, int day,
                        int month, int year);
