@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace look {
 
 QFont verdana(double pointSize, bool bold, bool underline)
@@ -125,17 +127,14 @@ void fitWrapped(QLabel *label)
         font.setPointSizeF(font.pointSizeF() - 0.5);
         label->setFont(font);
     }
-    // The narrowest width that keeps the number of lines.
-    const int lines = label->heightForWidth(room);
-    int narrow = room / 2;
-    int wide = room;
-    while (narrow < wide) {
-        const int middle = (narrow + wide) / 2;
-        if (label->heightForWidth(middle) <= lines) {
-            wide = middle;
-        } else {
-            narrow = middle + 1;
-        }
+    // The narrowest width that keeps the number of lines: from the width the text would take
+    // in even lines, widened a little at a time until it does.
+    const int height = label->heightForWidth(room);
+    const int lines = std::max(1, height / std::max(1, QFontMetrics(font).lineSpacing()));
+    const int natural = QFontMetrics(font).horizontalAdvance(label->text());
+    int wide = std::clamp(natural / lines, room / 2, room);
+    while (wide < room && label->heightForWidth(wide) > height) {
+        wide = std::min(room, wide + std::max(4, room / 40));
     }
     const int spare = label->width() - wide;
     if (label->alignment() & Qt::AlignHCenter) {
