@@ -67,8 +67,11 @@ void ClickLabel::paintEvent(QPaintEvent *event)
 void ClickLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    if (wordWrap()) {
+    // Laying the text out again is costly; only a new size or a new text needs it.
+    if (wordWrap() && (size() != m_fittedSize || text() != m_fittedText)) {
         look::fitWrapped(this);
+        m_fittedSize = size();
+        m_fittedText = text();
     }
 }
 

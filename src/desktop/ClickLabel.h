@@ -46,4 +46,6 @@ protected:
 
 private:
     bool m_pressed = false;
+    QSize m_fittedSize;
+    QString m_fittedText;
 };
