@@ -49,6 +49,7 @@ median() {
 
 echo "## Start-up to the first painted frame"
 floor_ir=$(instructions "$bench/bench_floor")
+text_ir=$(instructions "$bench/bench_floor" text)
 suite_ir=$(instructions "$bench/bench_startup")
 : > "$out/floor.times"
 : > "$out/suite.times"
@@ -66,9 +67,10 @@ for which in floor suite; do
     printf "%-22s %16s %10s %10s %12s\n" "$which" "$ir" "$wall" "$cpu" "$peak"
 done
 floor_peak=$(awk '{ print $4 }' "$out/floor.times" | median)
-awk -v s="$suite_ir" -v f="$floor_ir" 'BEGIN {
+awk -v s="$suite_ir" -v f="$floor_ir" -v t="$text_ir" 'BEGIN {
     r = s / f; printf "start-up instructions: %.2f x the floor (target <= 1.25): %s\n", r,
-    (r <= 1.25 ? "met" : "NOT MET") }'
+    (r <= 1.25 ? "met" : "NOT MET");
+    printf "the floor with one line of text: %d instructions; the suite is %.2f x that\n", t, s / t }'
 
 echo
 echo "## Actions, each alone after start-up (target <= 2 % of the floor's start-up)"
