@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -102,6 +103,8 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void oracleByKeyboard();
+    void tabReachesEveryControl_data();
+    void tabReachesEveryControl();
     void sharpAtScaleTwo();
     void framedScreenshots();
 
@@ -329,6 +332,41 @@ void tst_Look::oracleByKeyboard()
     QWidget *reading = testsupport::shownProgramWindow(m_main);
     QVERIFY(reading);
     QCOMPARE(reading->objectName(), QStringLiteral("frmCelticOghamOracleDisplay"));
+}
+
+void tst_Look::tabReachesEveryControl_data()
+{
+    captionsFit_data();
+}
+
+void tst_Look::tabReachesEveryControl()
+{
+    // From the keyboard alone: Tab, pressed again and again, visits every control of the window.
+    QFETCH(QString, window);
+    QWidget *shown = open(window);
+    QVERIFY(shown);
+    QList<QWidget *> controls;
+    for (QWidget *control : shown->findChildren<QWidget *>()) {
+        if (control->isVisibleTo(shown) && control->isEnabled()
+            && (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy()) {
+            controls << control;
+        }
+    }
+    QVERIFY(!controls.isEmpty());
+    controls.first()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(controls.first()->hasFocus());
+    QSet<QWidget *> reached;
+    for (int press = 0; press <= 2 * controls.size(); ++press) {
+        reached << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList missed;
+    for (QWidget *control : std::as_const(controls)) {
+        if (!reached.contains(control)) {
+            missed << control->objectName();
+        }
+    }
+    QCOMPARE(missed, QStringList());
 }
 
 void tst_Look::sharpAtScaleTwo()
