@@ -12,15 +12,6 @@ using twips::tw;
 
 namespace {
 
-QStringList animalPicturePaths()
-{
-    QStringList paths;
-    for (const QString &name : animalcatalogue::pictureSlotOrder()) {
-        paths << pictures::animalPicture(name.toStdString());
-    }
-    return paths;
-}
-
 QRect area(int left, int top, int width, int height)
 {
     return QRect(tw(left), tw(top), tw(width), tw(height));
@@ -46,7 +37,7 @@ frmCelticAnimalBirthSignMain::frmCelticAnimalBirthSignMain()
                                  "Celtic Animal Birth Sign gives you the result based on your "
                                  "date if birth. Get started now!") },
                        &instance<>)
-    , m_IMGCelticAnimal(animalPicturePaths())
+    , m_IMGCelticAnimal(pictures::animalPictures(animalcatalogue::pictureSlotOrder()))
 {
 }
 

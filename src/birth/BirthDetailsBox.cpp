@@ -75,9 +75,9 @@ BirthDetailsBox::BirthDetailsBox(QWidget *parent)
     middleCaption->setBuddy(m_middleName);
     lastCaption->setBuddy(m_lastName);
     dateCaption->setBuddy(m_day);
-    look::nameAfter(m_firstName, QStringLiteral("First Name:-"));
-    look::nameAfter(m_middleName, QStringLiteral("Middle Name:-"));
-    look::nameAfter(m_lastName, QStringLiteral("Last Name:-"));
+    look::nameAfter(m_firstName, firstCaption->text());
+    look::nameAfter(m_middleName, middleCaption->text());
+    look::nameAfter(m_lastName, lastCaption->text());
     look::nameAfter(m_day, QStringLiteral("Day of birth"));
     look::nameAfter(m_month, QStringLiteral("Month of birth"));
     look::nameAfter(m_year, QStringLiteral("Year of birth"));

@@ -45,9 +45,7 @@ BirthInputWindow::BirthInputWindow(const char *name, const QString &caption,
     connect(getSign, &QPushButton::clicked, this, &BirthInputWindow::Command1_Click);
     m_details->setTabOrderAround(getSign);
 
-    auto *promotion = new QFrame(this);
-    promotion->setObjectName(QStringLiteral("Frame5"));
-    look::setBackground(promotion, QColor(colours::lightCyan));
+    QFrame *promotion = look::strip(this, "Frame5", QColor(colours::lightCyan));
     promotion->setGeometry(layout.promotion);
     programlinks::promotionLabels(promotion, layout.promotionLabels, programlinks::Front::CoBrand,
                                   captions.coBrand, modHelp::OpenBrandingOffer);

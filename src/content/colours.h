@@ -19,6 +19,10 @@ inline constexpr QRgb red = qRgb(255, 0, 0);
 inline constexpr QRgb magenta = qRgb(255, 0, 255);
 inline constexpr QRgb yellow = qRgb(255, 255, 0);
 inline constexpr QRgb darkRed = qRgb(128, 0, 0);
+// The oracle's panels: red-brown ground, light green names, pale yellow values.
+inline constexpr QRgb redBrown = qRgb(128, 64, 64);
+inline constexpr QRgb lightGreen = qRgb(128, 255, 128);
+inline constexpr QRgb paleYellowValue = qRgb(255, 255, 192);
 inline constexpr QRgb black = qRgb(0, 0, 0);
 inline constexpr QRgb white = qRgb(255, 255, 255);
 // Web addresses recognised in a report.

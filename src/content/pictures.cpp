@@ -12,6 +12,15 @@ QString picture(const char *folder, std::string_view name)
             .arg(QLatin1String(folder), strings::fromView(name));
 }
 
+QStringList pictureList(const char *folder, const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names) {
+        paths << picture(folder, name.toStdString());
+    }
+    return paths;
+}
+
 } // namespace
 
 QString treePicture(std::string_view name)
@@ -22,6 +31,16 @@ QString treePicture(std::string_view name)
 QString animalPicture(std::string_view name)
 {
     return picture("animals", name);
+}
+
+QStringList treePictures(const QStringList &names)
+{
+    return pictureList("trees", names);
+}
+
+QStringList animalPictures(const QStringList &names)
+{
+    return pictureList("animals", names);
 }
 
 } // namespace pictures

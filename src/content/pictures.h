@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -18,5 +19,9 @@ QString treePicture(std::string_view name);
 
 // The resource path of an animal's picture, by the sign's name ("Stag").
 QString animalPicture(std::string_view name);
+
+// The resource paths of a picture list, from its names in slot order.
+QStringList treePictures(const QStringList &names);
+QStringList animalPictures(const QStringList &names);
 
 } // namespace pictures

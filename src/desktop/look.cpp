@@ -91,42 +91,64 @@ QGroupBox *captionedFrame(QWidget *parent, const char *name, const QString &capt
     return frame;
 }
 
-QFrame *plainFrame(QWidget *parent, const char *name, QColor background)
+QFrame *strip(QWidget *parent, const char *name, QColor background)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Sunken);
     setBackground(frame, background);
     return frame;
 }
 
-void shrinkToFit(QLabel *label)
+QFrame *plainFrame(QWidget *parent, const char *name, QColor background)
+{
+    QFrame *frame = strip(parent, name, background);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+namespace {
+
+// Steps the widget's font down half a point at a time, to 6 points at the smallest, while
+// `tooBig` says its text does not fit.
+template<class TooBig>
+void stepFontDown(QWidget *widget, TooBig tooBig)
 {
     constexpr double smallest = 6;
-    constexpr int room = 4;
-    QFont font = label->font();
-    while (font.pointSizeF() > smallest
-           && QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - room) {
+    QFont font = widget->font();
+    while (font.pointSizeF() > smallest && tooBig(font)) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
+        widget->setFont(font);
     }
-    label->setFont(font);
+}
+
+// Whether one line of `text` in `font` is wider than `room`.
+bool wider(const QFont &font, const QString &text, int room)
+{
+    return QFontMetrics(font).horizontalAdvance(text) > room;
+}
+
+} // namespace
+
+void shrinkToFit(QLabel *label)
+{
+    constexpr int room = 4;
+    stepFontDown(label, [&](const QFont &font) {
+        return wider(font, label->text(), label->width() - room);
+    });
 }
 
 void fitWrapped(QLabel *label)
 {
-    constexpr double smallest = 6;
     constexpr int side = 3;
     label->setContentsMargins(0, 0, 0, 0);
     const int room = label->width() - 2 * side;
     if (room <= 0 || label->text().isEmpty()) {
         return;
     }
-    QFont font = label->font();
-    while (font.pointSizeF() > smallest && label->heightForWidth(room) > label->height()) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        label->setFont(font);
-    }
+    stepFontDown(label,
+                 [&](const QFont &) { return label->heightForWidth(room) > label->height(); });
+    const QFont font = label->font();
     // The narrowest width that keeps the number of lines: from the width the text would take
     // in even lines, widened a little at a time until it does.
     const int height = label->heightForWidth(room);
@@ -164,14 +186,10 @@ void place(QWidget *widget, int left, int top, int width, int height)
 
 void fitCaption(QPushButton *button)
 {
-    constexpr double smallest = 6;
-    const int room = button->width() - 2 * captionRoom;
-    QFont font = button->font();
     const QString caption = QString(button->text()).remove(QLatin1Char('&'));
-    while (font.pointSizeF() > smallest && QFontMetrics(font).horizontalAdvance(caption) > room) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    button->setFont(font);
+    stepFontDown(button, [&](const QFont &font) {
+        return wider(font, caption, button->width() - 2 * captionRoom);
+    });
 }
 
 } // namespace look

@@ -38,6 +38,9 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QFon
 QGroupBox *captionedFrame(QWidget *parent, const char *name, const QString &caption,
                           QColor captionColour, QColor background, double pointSize = 8.25);
 
+// A frame without caption or edge: a strip of `background` that holds other controls.
+QFrame *strip(QWidget *parent, const char *name, QColor background);
+
 // A frame without caption: a sunken box on `background`.
 QFrame *plainFrame(QWidget *parent, const char *name, QColor background);
 

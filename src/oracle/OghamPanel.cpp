@@ -40,9 +40,6 @@ constexpr int rowStep = 330;
 constexpr int rowHeight = 195;
 constexpr int captionLeft = 120;
 constexpr int valueLeft = 1800;
-constexpr QRgb lightGreen = qRgb(128, 255, 128);
-constexpr QRgb paleYellowValue = qRgb(255, 255, 192);
-constexpr QRgb redBrown = qRgb(128, 64, 64);
 
 QByteArray named(const char *name, const char *suffix)
 {
@@ -74,11 +71,11 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
     setObjectName(QLatin1String(setup.frameName));
     setFont(look::verdana(12, true));
     look::setTextColour(this, QColor(colours::lightYellow));
-    look::setBackground(this, QColor(redBrown));
+    look::setBackground(this, QColor(colours::redBrown));
     look::place(this, tw(setup.left), tw(480), tw(4455), tw(7095));
 
     m_name = look::label(this, named("lblTreeName", setup.suffix).constData(), QString(),
-                         look::verdana(9.75, true), QColor(lightGreen));
+                         look::verdana(9.75, true), QColor(colours::lightGreen));
     m_name->setAlignment(Qt::AlignCenter);
     // As wide as the panel allows around the design's centre, so the longest name shows whole.
     const int nameCentre = tw(setup.nameLeft + setup.nameWidth / 2);
@@ -99,8 +96,9 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
                 : named("Caption", setup.suffix) + QByteArray::number(static_cast<int>(i));
         QLabel *caption = rowCaption(this, captionName.constData(), rows[i].caption, link);
         look::place(caption, tw(captionLeft), top, tw(valueLeft - captionLeft), tw(rowHeight));
-        QLabel *value = look::label(this, named(rows[i].valueName, setup.suffix).constData(),
-                                    QString(), look::verdana(8.25, true), QColor(paleYellowValue));
+        QLabel *value
+                = look::label(this, named(rows[i].valueName, setup.suffix).constData(), QString(),
+                              look::verdana(8.25, true), QColor(colours::paleYellowValue));
         look::place(value, tw(valueLeft), top, width() - tw(valueLeft) - tw(captionLeft),
                     tw(rowHeight));
         look::nameAfter(value, QLatin1String(rows[i].caption));

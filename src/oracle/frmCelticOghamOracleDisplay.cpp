@@ -39,9 +39,7 @@ frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
         m_panels[i] = new OghamPanel(this, panels[i]);
     }
 
-    auto *bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("Frame5"));
-    look::setBackground(bottom, QColor(colours::lightCyan));
+    QFrame *bottom = look::strip(this, "Frame5", QColor(colours::lightCyan));
     look::place(bottom, 0, tw(7560), tw(13335), tw(615));
     programlinks::promotionLabels(
             bottom, QRect(tw(120), tw(120), tw(10545), tw(405)), programlinks::Front::FullBrand,

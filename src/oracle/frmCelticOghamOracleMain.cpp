@@ -25,23 +25,11 @@ using twips::tw;
 
 namespace {
 
-constexpr QRgb redBrown = qRgb(128, 64, 64);
 constexpr const char *prompt = "Enter Your Question Here\n";
-
-QStringList treePicturePaths()
-{
-    QStringList paths;
-    for (const QString &name : oraclecatalogue::pictureSlotOrder()) {
-        paths << pictures::treePicture(name.toStdString());
-    }
-    return paths;
-}
 
 QFrame *strip(QWidget *parent, const char *name, QRgb background, int top, int height)
 {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    look::setBackground(frame, QColor(background));
+    QFrame *frame = look::strip(parent, name, QColor(background));
     look::place(frame, 0, tw(top), tw(7455), tw(height));
     return frame;
 }
@@ -51,12 +39,12 @@ QFrame *strip(QWidget *parent, const char *name, QRgb background, int top, int h
 frmCelticOghamOracleMain::frmCelticOghamOracleMain()
     : MdiForm("frmCelticOghamOracleMain", QLatin1String(appinfo::oracleCaption),
               QLatin1String(pictures::oracleIcon), QSize(tw(7440), tw(5295)))
-    , m_IMGTree(treePicturePaths())
+    , m_IMGTree(pictures::treePictures(oraclecatalogue::pictureSlotOrder()))
 {
     QFrame *banner = strip(this, "Frame2", colours::lightCyan, 0, 615);
     programlinks::boardBanner(banner, QRect(tw(120), tw(30), tw(7215), tw(555)));
 
-    QFrame *question = strip(this, "fraName", redBrown, 600, 3885);
+    QFrame *question = strip(this, "fraName", colours::redBrown, 600, 3885);
     m_txtQuestion = new QuestionBox("txtQuestion", question);
     m_txtQuestion->setFont(look::verdana(8.25));
     m_txtQuestion->setPlainText(QLatin1String(prompt));

@@ -48,15 +48,6 @@ constexpr int columnWidth = 270;
 constexpr int columnHeight = 313;
 constexpr int lineHeight = 15;
 
-QStringList treePicturePaths()
-{
-    QStringList paths;
-    for (const QString &name : treecatalogue::pictureSlotOrder()) {
-        paths << pictures::treePicture(name.toStdString());
-    }
-    return paths;
-}
-
 QFrame *column(QWidget *parent, const char *name, int left)
 {
     QFrame *frame = look::plainFrame(parent, name, QColor(colours::darkPurple));
@@ -77,7 +68,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
 frmCelticAstrologyDisplay::frmCelticAstrologyDisplay()
     : ResultWindow("frmCelticAstrologyDisplay", QLatin1String(appinfo::treeCaption),
                    QLatin1String(pictures::treeIcon), QSize(746, 521))
-    , m_pictures(treePicturePaths())
+    , m_pictures(pictures::treePictures(treecatalogue::pictureSlotOrder()))
 {
     look::setBackground(this, QColor(colours::darkPurple));
     programlinks::boardBanner(this, QRect(0, 0, 746, 31));
