@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,6 +56,34 @@ void askForSign(QWidget *input)
     input->findChild<QPushButton *>("Command1")->click();
 }
 
+// What any Qt program pays to show a new sub-window in the same area: plain widgets, no suite
+// code, `lines` labels of one short line each and, given `text`, one wrapped label holding it.
+// The windows are closed again unmeasured.
+void showPlainWindow(int lines, const QString &text = QString())
+{
+    auto *window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(480, 40 + 24 * lines + (text.isEmpty() ? 0 : 320));
+    for (int line = 0; line < lines; ++line) {
+        auto *label = new QLabel(QStringLiteral("Line %1 of the window").arg(line + 1), window);
+        label->setGeometry(12, 12 + 24 * line, 456, 20);
+    }
+    if (!text.isEmpty()) {
+        auto *label = new QLabel(text, window);
+        label->setWordWrap(true);
+        label->setGeometry(12, 12 + 24 * lines, 456, 300);
+    }
+    mainWindow()->findChild<QMdiArea *>()->addSubWindow(window)->show();
+}
+
+void closePlainWindows()
+{
+    for (QMdiSubWindow *frame : mainWindow()->findChild<QMdiArea *>()->subWindowList()) {
+        frame->close();
+    }
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -62,6 +91,19 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     programs::startSuite();
     QTemporaryDir folder;
+
+    // The cost of showing any new window, for comparison with the suite's own: the welcome area
+    // is hidden as it is while a program is open.
+    QWidget *welcome = mainWindow()->findChild<QWidget *>("picMain");
+    welcome->hide();
+    measure("reference: window, one line", [] { showPlainWindow(1); });
+    closePlainWindows();
+    measure("reference: window, 20 lines", [] { showPlainWindow(20); });
+    closePlainWindows();
+    const QString profile = QStringLiteral("Warm, steady and generous, ").repeated(40);
+    measure("reference: window, 1000-char text", [&] { showPlainWindow(0, profile); });
+    closePlainWindows();
+    welcome->show();
 
     measure("open tree program", [] { openProgram(1); });
     enterBirthDetails(shownProgramWindow());
@@ -100,5 +142,19 @@ int main(int argc, char *argv[])
         // The first welcome text closes every program window and opens none.
         QMetaObject::invokeMethod(mainWindow()->findChild<QObject *>("lblCaption_0"), "clicked");
     });
-    return shownProgramWindow() == nullptr ? 0 : 1;
+    if (shownProgramWindow() != nullptr) {
+        return 1;
+    }
+
+    // The same road once more: fonts, glyphs and styles are now loaded, as they are for every
+    // use after the first.
+    measure("open tree program, again", [] { openProgram(1); });
+    enterBirthDetails(shownProgramWindow());
+    measure("tree sign action, again", [] { askForSign(shownProgramWindow()); });
+    measure("open oracle program, again", [] { openProgram(2); });
+    measure("oracle reading, again", [] {
+        QMetaObject::invokeMethod(shownProgramWindow()->findChild<QObject *>("picMainImage"),
+                                  "clicked");
+    });
+    return 0;
 }

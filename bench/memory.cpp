@@ -21,6 +21,8 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace {
 
 // A figure of /proc/self/status in KiB ("VmRSS", "VmHWM").
@@ -36,6 +38,13 @@ long statusKiB(const char *field)
         }
     }
     return -1;
+}
+
+// Bytes handed out by malloc and not yet freed, in KiB: what the program holds, without the
+// free memory the allocator keeps for later.
+long heapInUseKiB()
+{
+    return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
 long liveObjects()
@@ -112,17 +121,21 @@ int main(int argc, char *argv[])
     settle();
 
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
-    // A few rounds first, so what is made once and kept is not counted as growth.
-    for (int i = 0; i < 9; ++i) {
+    // Rounds first, so what is made once and kept is not counted as growth: above all the
+    // pictures of the trees the oracle draws, kept in the picture cache once shown; thirty
+    // readings show all thirteen.
+    for (int i = 0; i < 90; ++i) {
         round(i % 3);
     }
     const long startResident = statusKiB("VmRSS:");
+    const long startHeap = heapInUseKiB();
     const long startObjects = liveObjects();
     for (int i = 1; i <= rounds; ++i) {
         round(i % 3);
         if (i % 250 == 0 || i == rounds) {
-            std::printf("round %4d: resident %+ld KiB, live objects %+ld\n", i,
-                        statusKiB("VmRSS:") - startResident, liveObjects() - startObjects);
+            std::printf("round %4d: resident %+ld KiB, heap in use %+ld KiB, live objects %+ld\n",
+                        i, statusKiB("VmRSS:") - startResident, heapInUseKiB() - startHeap,
+                        liveObjects() - startObjects);
         }
     }
     return 0;

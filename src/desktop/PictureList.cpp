@@ -1,8 +1,24 @@
 #include "desktop/PictureList.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
+
+namespace {
+
+// Icons made so far; they go with the application, before the pixmaps inside them would
+// outlive it.
+QHash<QString, QIcon> *madeIcons = nullptr;
+
+void forgetIcons()
+{
+    delete madeIcons;
+    madeIcons = nullptr;
+}
+
+} // namespace
 
 PictureList::PictureList(QStringList resourcePaths)
     : m_paths(std::move(resourcePaths))
@@ -38,4 +54,17 @@ QPixmap PictureList::load(const QString &resourcePath)
         }
     }
     return QPixmap(resourcePath);
+}
+
+QIcon PictureList::icon(const QString &resourcePath)
+{
+    if (!madeIcons) {
+        madeIcons = new QHash<QString, QIcon>;
+        qAddPostRoutine(forgetIcons);
+    }
+    auto made = madeIcons->constFind(resourcePath);
+    if (made == madeIcons->constEnd()) {
+        made = madeIcons->insert(resourcePath, QIcon(resourcePath));
+    }
+    return *made;
 }

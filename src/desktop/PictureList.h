@@ -1,6 +1,7 @@
 // A list of pictures addressed by slot number from 1. Pictures are decoded when asked for.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QStringList>
 
@@ -20,6 +21,10 @@ public:
     // logical pixel: there the twice-as-large "<name>@2x" file is taken where one exists, shown
     // at the same logical size.
     static QPixmap load(const QString &resourcePath);
+
+    // The window icon stored under a resource path, one for the whole run: every window that
+    // shows it shares its scaled sizes instead of making and caching its own.
+    static QIcon icon(const QString &resourcePath);
 
     // Shows the picture of a slot in `box`, and tells a screen reader what it shows: the name it
     // is stored under ("Oak", "Stag").

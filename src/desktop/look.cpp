@@ -146,12 +146,20 @@ void fitWrapped(QLabel *label)
     if (room <= 0 || label->text().isEmpty()) {
         return;
     }
-    stepFontDown(label,
-                 [&](const QFont &) { return label->heightForWidth(room) > label->height(); });
+    // Each measure lays the whole text out again, so none is taken twice.
+    int height = 0;
+    QFont measured;
+    stepFontDown(label, [&](const QFont &font) {
+        height = label->heightForWidth(room);
+        measured = font;
+        return height > label->height();
+    });
     const QFont font = label->font();
+    if (font != measured) {
+        height = label->heightForWidth(room);
+    }
     // The narrowest width that keeps the number of lines: from the width the text would take
     // in even lines, widened a little at a time until it does.
-    const int height = label->heightForWidth(room);
     const int lines = std::max(1, height / std::max(1, QFontMetrics(font).lineSpacing()));
     const int natural = QFontMetrics(font).horizontalAdvance(label->text());
     int wide = std::clamp(natural / lines, room / 2, room);

@@ -5,6 +5,7 @@
 #include "content/colours.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/CopyBarrier.h"
+#include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
 #include "desktop/twips.h"
@@ -54,7 +55,7 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setWindowIcon(QIcon(iconPath));
+    setWindowIcon(PictureList::icon(iconPath));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(tw(7725), tw(7590));
     look::setBackground(this, QColor(colours::darkPurple));
@@ -100,6 +101,8 @@ void ReportWindow::load()
 void ReportWindow::insertRuns(const QList<reportcomposition::Run> &runs)
 {
     QTextCursor cursor = m_report->textCursor();
+    // One edit: whoever watches the document (the link finder) looks once, at the whole report.
+    cursor.beginEditBlock();
     for (const reportcomposition::Run &run : runs) {
         QTextCharFormat format;
         if (run.colour) {
@@ -108,6 +111,7 @@ void ReportWindow::insertRuns(const QList<reportcomposition::Run> &runs)
         }
         cursor.insertText(run.text, format);
     }
+    cursor.endEditBlock();
     // The reader starts at the top of the report.
     cursor.movePosition(QTextCursor::Start);
     m_report->setTextCursor(cursor);

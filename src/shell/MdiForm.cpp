@@ -1,10 +1,10 @@
 #include "shell/MdiForm.h"
 
+#include "desktop/PictureList.h"
 #include "desktop/modDesktop.h"
 #include "shell/frmMDI.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -12,13 +12,15 @@ MdiForm::MdiForm(const char *name, const QString &caption, const QString &iconPa
                  QSize clientSize)
 {
     setObjectName(QLatin1String(name));
-    setWindowTitle(caption);
-    setWindowIcon(QIcon(iconPath));
+    setWindowIcon(PictureList::icon(iconPath));
     setFixedSize(clientSize);
 
     m_subWindow = frmMDI::instance()->addProgramWindow(this);
     m_subWindow->setWindowIcon(windowIcon());
     m_subWindow->adjustSize();
+    // The frame measures its title again on every step of its set-up; given last, the title is
+    // measured once.
+    setWindowTitle(caption);
 }
 
 void MdiForm::showInFrame()

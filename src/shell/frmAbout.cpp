@@ -13,7 +13,6 @@
 #include "shell/modHelp.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,7 +47,7 @@ frmAbout::frmAbout(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QLatin1String(appinfo::mainCaption));
-    setWindowIcon(QIcon(QLatin1String(pictures::suiteIcon)));
+    setWindowIcon(PictureList::icon(QLatin1String(pictures::suiteIcon)));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(tw(6810), tw(3870));
     look::setBackground(this, QColor(colours::black));

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -90,7 +89,7 @@ frmMDI::frmMDI()
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QLatin1String(appinfo::mainCaption));
-    setWindowIcon(QIcon(QLatin1String(pictures::suiteIcon)));
+    setWindowIcon(PictureList::icon(QLatin1String(pictures::suiteIcon)));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -217,6 +217,16 @@ void tst_Look::programIcons()
     QVERIFY(frame);
     const QSize size(32, 32);
     QCOMPARE(frame->windowIcon().pixmap(size).toImage(), QIcon(icon).pixmap(size).toImage());
+
+    // Opened again, the window shows the same icon, not a copy: every copy would scale and keep
+    // its pixmaps anew, and memory would grow with each window opened.
+    const qint64 firstIcon = frame->windowIcon().cacheKey();
+    QMetaObject::invokeMethod(m_main->findChild<QObject *>("lblCaption_0"), "clicked");
+    QTest::qWait(0);
+    shown = open(window);
+    frame = qobject_cast<QMdiSubWindow *>(shown->parentWidget());
+    QVERIFY(frame);
+    QCOMPARE(frame->windowIcon().cacheKey(), firstIcon);
 }
 
 void tst_Look::restoredWindowFitsTheScreen()
