@@ -19,6 +19,10 @@ QFont verdana(double pointSize, bool bold, bool underline)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);
+    // The suite's own texts are Latin, which reads the same without OpenType shaping; Qt then
+    // maps characters to glyphs directly (a fifth of the cost of showing a window). Scripts
+    // that need shaping are still shaped.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -12,7 +12,8 @@ class QWidget;
 
 namespace look {
 
-// Verdana at the given point size (fontconfig picks a stand-in where Verdana is missing).
+// Verdana at the given point size (fontconfig picks a stand-in where Verdana is missing), for
+// the suite's own Latin texts: drawn without OpenType shaping where the script does not need it.
 QFont verdana(double pointSize, bool bold = false, bool underline = false);
 
 // Text colour of a label, a text box, a list or a frame caption.
