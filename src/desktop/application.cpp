@@ -24,6 +24,11 @@ void setUp()
     // Verdana is rarely installed on Linux; DejaVu Sans has the same wide, open letters.
     QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                { QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif") });
+    // Sub-window titles are the suite's own Latin captions, measured again on every change of
+    // a frame: like the suite's texts, they need no OpenType shaping.
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(title, "QMdiSubWindowTitleBar");
     // The style keeps drawn faces of buttons and lists; a small cache holds the few the suite
     // shows at a time instead of growing with every window opened.
     QPixmapCache::setCacheLimit(2048);
