@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmapCache>
 
 namespace {
 
@@ -47,13 +49,30 @@ QPixmap PictureList::load(const QString &resourcePath)
         const qsizetype dot = resourcePath.lastIndexOf(QLatin1Char('.'));
         const QString large
                 = resourcePath.left(dot) + QStringLiteral("@2x") + resourcePath.mid(dot);
-        QPixmap sharp(large);
+        QPixmap sharp = read(large);
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2.0);
             return sharp;
         }
     }
-    return QPixmap(resourcePath);
+    return read(resourcePath);
+}
+
+QPixmap PictureList::read(const QString &path)
+{
+    QPixmap picture;
+    if (QPixmapCache::find(path, &picture)) {
+        return picture;
+    }
+    // Read in the format the name gives. Asked to find the format itself, Qt would first load
+    // every installed image plug-in to offer each the file, even for formats it reads itself.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImageReader(&reader);
+    if (!picture.isNull()) {
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
 }
 
 QIcon PictureList::icon(const QString &resourcePath)
@@ -64,7 +83,7 @@ QIcon PictureList::icon(const QString &resourcePath)
     }
     auto made = madeIcons->constFind(resourcePath);
     if (made == madeIcons->constEnd()) {
-        made = madeIcons->insert(resourcePath, QIcon(resourcePath));
+        made = madeIcons->insert(resourcePath, QIcon(load(resourcePath)));
     }
     return *made;
 }

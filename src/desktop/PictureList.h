@@ -31,5 +31,8 @@ public:
     void show(QLabel *box, int slot) const;
 
 private:
+    // One file, read and kept in the picture cache; a null pixmap where it cannot be read.
+    static QPixmap read(const QString &path);
+
     QStringList m_paths;
 };
