@@ -9,7 +9,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
 test_packages=(unrtf libreoffice-writer-nogui poppler-utils openbox x11-utils
                desktop-file-utils appstream dpkg-dev)
 
-bench_packages=(valgrind time)
+bench_packages=(valgrind python3)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
