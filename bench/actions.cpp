@@ -116,12 +116,15 @@ int main(int argc, char *argv[])
     const QTextDocument &report = *treeReport->findChild<QTextEdit *>("RTB")->document();
     measure("save report as RTF",
             [&] { reportfile::saveRtfFile(folder.filePath("report.rtf"), report); });
-    measure("print report to PDF", [&] {
+    const auto printToPdf = [&] {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath("report.pdf"));
         reportprint::printReport(printer, *treeReport->findChild<QTextEdit *>("RTB"));
-    });
+    };
+    measure("print report to PDF", printToPdf);
+    // The print support is loaded by the first printer of a run.
+    measure("print report to PDF, again", printToPdf);
     treeReport->closeWindow();
 
     measure("open animal program", [] { openProgram(0); });
