@@ -6,17 +6,16 @@ namespace pictures {
 
 namespace {
 
-QString picture(const char *folder, std::string_view name)
+QString picture(const char *folder, const QString &name)
 {
-    return QStringLiteral(":/pictures/%1/%2.jpg")
-            .arg(QLatin1String(folder), strings::fromView(name));
+    return QStringLiteral(":/pictures/%1/%2.jpg").arg(QLatin1String(folder), name);
 }
 
 QStringList pictureList(const char *folder, const QStringList &names)
 {
     QStringList paths;
     for (const QString &name : names) {
-        paths << picture(folder, name.toStdString());
+        paths << picture(folder, name);
     }
     return paths;
 }
@@ -25,12 +24,12 @@ QStringList pictureList(const char *folder, const QStringList &names)
 
 QString treePicture(std::string_view name)
 {
-    return picture("trees", name);
+    return picture("trees", strings::fromView(name));
 }
 
 QString animalPicture(std::string_view name)
 {
-    return picture("animals", name);
+    return picture("animals", strings::fromView(name));
 }
 
 QStringList treePictures(const QStringList &names)

@@ -1,4 +1,5 @@
-// A list of pictures addressed by slot number from 1. Pictures are decoded when asked for.
+// A list of pictures addressed by slot number from 1. A picture is decoded when first asked for
+// and then kept in the picture cache.
 #pragma once
 
 #include <QIcon>

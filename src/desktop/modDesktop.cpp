@@ -98,11 +98,14 @@ private:
 
     bool confirmReplace(const QString &fileName)
     {
-        const QMessageBox::StandardButton answer = QMessageBox::warning(
-                this, windowTitle(),
+        auto *box = new QMessageBox(
+                QMessageBox::Warning, windowTitle(),
                 QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        return answer == QMessageBox::Yes;
+                QMessageBox::Yes | QMessageBox::No, this);
+        box->setDefaultButton(QMessageBox::No);
+        bool replace = false;
+        runModal(box, [&] { replace = box->clickedButton() == box->button(QMessageBox::Yes); });
+        return replace;
     }
 
     QString m_chosenPath;
