@@ -4,7 +4,7 @@
 #include "animal/frmCelticAnimalBirthSignDisplay.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
 #include "app/programs.h"
-#include "desktop/modDesktop.h"
+#include "drive.h"
 #include "measure.h"
 #include "report/reportfile.h"
 #include "report/reportprint.h"
@@ -13,48 +13,16 @@
 #include "tree/frmCelticAstrologySave.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace {
 
-frmMDI *mainWindow()
-{
-    return frmMDI::instance();
-}
-
-QWidget *shownProgramWindow()
-{
-    QMdiSubWindow *frame = mainWindow()->findChild<QMdiArea *>()->currentSubWindow();
-    return frame && !frame->isHidden() ? frame->widget() : nullptr;
-}
-
-void openProgram(int index)
-{
-    mainWindow()
-            ->findChild<QPushButton *>(QStringLiteral("cmdSelectOption_%1").arg(index))
-            ->click();
-}
-
-void enterBirthDetails(QWidget *input)
-{
-    input->findChild<QLineEdit *>("txtFName")->setText("ANN");
-    input->findChild<QLineEdit *>("txtlName")->setText("LEE");
-    input->findChild<QComboBox *>("cmbDate")->setCurrentIndex(9);
-    input->findChild<QComboBox *>("cmbMonth")->setCurrentIndex(5);
-}
-
-void askForSign(QWidget *input)
-{
-    input->findChild<QPushButton *>("Command1")->click();
-}
+using namespace drive;
 
 // What any Qt program pays to show a new sub-window in the same area: plain widgets, no suite
 // code, `lines` labels of one short line each and, given `text`, one wrapped label holding it.
@@ -73,12 +41,12 @@ void showPlainWindow(int lines, const QString &text = QString())
         label->setWordWrap(true);
         label->setGeometry(12, 12 + 24 * lines, 456, 300);
     }
-    mainWindow()->findChild<QMdiArea *>()->addSubWindow(window)->show();
+    programArea()->addSubWindow(window)->show();
 }
 
 void closePlainWindows()
 {
-    for (QMdiSubWindow *frame : mainWindow()->findChild<QMdiArea *>()->subWindowList()) {
+    for (QMdiSubWindow *frame : programArea()->subWindowList()) {
         frame->close();
     }
     QCoreApplication::processEvents();
@@ -94,7 +62,7 @@ int main(int argc, char *argv[])
 
     // The cost of showing any new window, for comparison with the suite's own: the welcome area
     // is hidden as it is while a program is open.
-    QWidget *welcome = mainWindow()->findChild<QWidget *>("picMain");
+    QWidget *welcome = frmMDI::instance()->findChild<QWidget *>("picMain");
     welcome->hide();
     measure("reference: window, one line", [] { showPlainWindow(1); });
     closePlainWindows();
@@ -137,14 +105,8 @@ int main(int argc, char *argv[])
     });
 
     measure("open oracle program", [] { openProgram(2); });
-    measure("oracle reading", [] {
-        QMetaObject::invokeMethod(shownProgramWindow()->findChild<QObject *>("picMainImage"),
-                                  "clicked");
-    });
-    measure("close every window", [] {
-        // The first welcome text closes every program window and opens none.
-        QMetaObject::invokeMethod(mainWindow()->findChild<QObject *>("lblCaption_0"), "clicked");
-    });
+    measure("oracle reading", [] { askOracle(shownProgramWindow()); });
+    measure("close every window", [] { closeEveryWindow(); });
     if (shownProgramWindow() != nullptr) {
         return 1;
     }
@@ -155,9 +117,6 @@ int main(int argc, char *argv[])
     enterBirthDetails(shownProgramWindow());
     measure("tree sign action, again", [] { askForSign(shownProgramWindow()); });
     measure("open oracle program, again", [] { openProgram(2); });
-    measure("oracle reading, again", [] {
-        QMetaObject::invokeMethod(shownProgramWindow()->findChild<QObject *>("picMainImage"),
-                                  "clicked");
-    });
+    measure("oracle reading, again", [] { askOracle(shownProgramWindow()); });
     return 0;
 }

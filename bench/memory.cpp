@@ -4,6 +4,7 @@
 #include "animal/frmCelticAnimalBirthSignMain.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
 #include "app/programs.h"
+#include "drive.h"
 #include "oracle/frmCelticOghamOracleDisplay.h"
 #include "oracle/frmCelticOghamOracleMain.h"
 #include "shell/frmMDI.h"
@@ -12,18 +13,16 @@
 #include "tree/frmCelticAstrologySave.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPushButton>
 
 #include <cstdio>
 
 #include <malloc.h>
 
 namespace {
+
+using namespace drive;
+
 
 // A figure of /proc/self/status in KiB ("VmRSS", "VmHWM").
 long statusKiB(const char *field)
@@ -56,12 +55,6 @@ long liveObjects()
     return count;
 }
 
-QWidget *shownProgramWindow()
-{
-    QMdiSubWindow *frame = frmMDI::instance()->findChild<QMdiArea *>()->currentSubWindow();
-    return frame && !frame->isHidden() ? frame->widget() : nullptr;
-}
-
 void settle()
 {
     for (int i = 0; i < 3; ++i) {
@@ -73,16 +66,13 @@ void settle()
 // One round of a program: open it, ask for its result, compose its report, close everything.
 void round(int program)
 {
-    frmMDI::instance()
-            ->findChild<QPushButton *>(QStringLiteral("cmdSelectOption_%1").arg(program))
-            ->click();
+    openProgram(program);
     QWidget *first = shownProgramWindow();
     if (program == 2) {
-        QMetaObject::invokeMethod(first->findChild<QObject *>("picMainImage"), "clicked");
+        askOracle(first);
     } else {
-        first->findChild<QLineEdit *>("txtFName")->setText("ANN");
-        first->findChild<QLineEdit *>("txtlName")->setText("LEE");
-        first->findChild<QPushButton *>("Command1")->click();
+        enterBirthDetails(first);
+        askForSign(first);
         auto *result = qobject_cast<ResultWindow *>(shownProgramWindow());
         if (program == 1) {
             frmCelticAstrologySave::instance(result)->closeWindow();
@@ -90,7 +80,7 @@ void round(int program)
             frmCelticAnimalBirthSignSave::instance(result)->closeWindow();
         }
     }
-    QMetaObject::invokeMethod(frmMDI::instance()->findChild<QObject *>("lblCaption_0"), "clicked");
+    closeEveryWindow();
     settle();
 }
 
@@ -99,7 +89,7 @@ void round(int program)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    frmMDI *main = programs::startSuite();
+    programs::startSuite();
     settle();
     std::printf("after start-up: resident %ld KiB\n", statusKiB("VmRSS:"));
 
@@ -117,7 +107,7 @@ int main(int argc, char *argv[])
                 statusKiB("VmHWM:"));
     frmCelticAstrologySave::closeIfExists();
     frmCelticAnimalBirthSignSave::closeIfExists();
-    QMetaObject::invokeMethod(main->findChild<QObject *>("lblCaption_0"), "clicked");
+    closeEveryWindow();
     settle();
 
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
