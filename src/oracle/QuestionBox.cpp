@@ -1,15 +1,21 @@
 #include "oracle/QuestionBox.h"
 
+#include "desktop/look.h"
+
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextCursor>
 
-#include <QMouseEvent>
 #include <algorithm>
 
 QuestionBox::QuestionBox(const char *name, QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setObjectName(QLatin1String(name));
+    // A question may be written in any script, with marks and emoji that need full shaping.
+    QFont font = look::verdana(8.25);
+    font.setStyleStrategy(QFont::PreferDefault);
+    setFont(font);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the picture, so the keyboard alone can ask for a reading.

@@ -46,10 +46,6 @@ frmCelticOghamOracleMain::frmCelticOghamOracleMain()
 
     QFrame *question = strip(this, "fraName", colours::redBrown, 600, 3885);
     m_txtQuestion = new QuestionBox("txtQuestion", question);
-    // A question may be written in any script, with marks and emoji that need full shaping.
-    QFont questionFont = look::verdana(8.25);
-    questionFont.setStyleStrategy(QFont::PreferDefault);
-    m_txtQuestion->setFont(questionFont);
     m_txtQuestion->setPlainText(QLatin1String(prompt));
     look::place(m_txtQuestion, tw(360), tw(240), tw(6735), tw(855));
     look::nameAfter(m_txtQuestion, QStringLiteral("Your question"));
