@@ -4,10 +4,10 @@
 # As root it installs what is missing with apt-get; otherwise it names the packages and stops.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
               xvfb xauth fonts-dejavu-core)
 test_packages=(unrtf libreoffice-writer-nogui poppler-utils openbox x11-utils
-               desktop-file-utils appstream dpkg-dev)
+               desktop-file-utils appstream dpkg-dev weston)
 
 bench_packages=(valgrind python3)
 

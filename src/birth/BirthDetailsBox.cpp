@@ -54,6 +54,7 @@ BirthDetailsBox::BirthDetailsBox(QWidget *parent)
     : QGroupBox(QStringLiteral("Your Name && Date Of Birth"), parent)
 {
     setObjectName(QStringLiteral("Frame4"));
+    look::nameAsShown(this);
     setFont(look::verdana(8.25, true));
     look::setTextColour(this, QColor(colours::white));
     look::setBackground(this, QColor(colours::darkPurple));

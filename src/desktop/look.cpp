@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace look {
 
@@ -24,6 +25,32 @@ QFont verdana(double pointSize, bool bold, bool underline)
     // that need shaping are still shaped.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
+}
+
+namespace {
+
+// Relative luminance of an sRGB colour.
+double luminance(QColor colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(QColor system, QColor fixed, QColor fallback)
+{
+    return contrast(system, fixed) >= readableContrast ? system : fallback;
 }
 
 void setTextColour(QWidget *widget, QColor text)
@@ -89,6 +116,7 @@ QGroupBox *captionedFrame(QWidget *parent, const char *name, const QString &capt
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
+    nameAsShown(frame);
     frame->setFont(verdana(pointSize, true));
     setTextColour(frame, captionColour);
     setBackground(frame, background);
@@ -186,6 +214,23 @@ void nameAfter(QWidget *control, const QString &caption)
         name = name.trimmed();
     }
     control->setAccessibleName(name);
+}
+
+void nameAsShown(QGroupBox *frame)
+{
+    const QString caption = frame->title();
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 >= caption.size() || caption[i + 1] != QLatin1Char('&')) {
+                continue;
+            }
+            ++i;
+        }
+        shown += caption[i];
+    }
+    frame->setAccessibleName(shown);
 }
 
 void place(QWidget *widget, int left, int top, int width, int height)

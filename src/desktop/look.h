@@ -16,6 +16,18 @@ namespace look {
 // the suite's own Latin texts: drawn without OpenType shaping where the script does not need it.
 QFont verdana(double pointSize, bool bold = false, bool underline = false);
 
+// How far apart two colours read, as the ratio of their relative luminances (each plus 0.05):
+// 1 for the same colour, 21 for black on white. Text reads well from 4.5 up.
+double contrast(QColor a, QColor b);
+
+// The least contrast at which the suite shows a text on its background.
+inline constexpr double readableContrast = 4.5;
+
+// `system`, a colour the desktop chose, when it reads well on `fixed`, a background (or text
+// colour) the suite chose; otherwise `fallback`. Keeps the desktop's colours where they work and
+// keeps the suite readable under dark desktop palettes.
+QColor readableOn(QColor system, QColor fixed, QColor fallback);
+
 // Text colour of a label, a text box, a list or a frame caption.
 void setTextColour(QWidget *widget, QColor text);
 
@@ -65,6 +77,11 @@ void fitCaption(QPushButton *button);
 // What a screen reader calls a control: the caption it stands beside or under, without the
 // access key mark and the ":" or ":-" that ends a caption ("First Name:-" gives "First Name").
 void nameAfter(QWidget *control, const QString &caption);
+
+// A frame's caption as it shows ("&&" is one "&", a single "&" marks the access key) is what a
+// screen reader calls it. Without it Qt would call a frame inside another frame by the outer
+// frame's caption.
+void nameAsShown(QGroupBox *frame);
 
 // Position and size in logical pixels; a button's caption is fitted to its new size.
 void place(QWidget *widget, int left, int top, int width, int height);

@@ -160,9 +160,15 @@ QString clipboardText(bool selection)
 void openAddress(const QUrl &address)
 {
     const QString scheme = address.scheme().toLower();
-    if (address.isValid()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
-        QDesktopServices::openUrl(address);
+    if (address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !QDesktopServices::openUrl(address)) {
+        // A click that does nothing would look like a page that is still coming.
+        QWidget *over = QApplication::activeModalWidget();
+        showMessage(over ? over : QApplication::activeWindow(),
+                    QStringLiteral("The page %1 could not be opened: no web browser could be "
+                                   "started.")
+                            .arg(address.toString()),
+                    appinfo::MessageIcon::Information);
     }
 }
 

@@ -33,7 +33,7 @@ void emptyClipboard();
 QString clipboardText(bool selection);
 
 // Asks the desktop to show a web page in the default browser. Only http and https addresses
-// are opened; the outcome is not examined.
+// are opened; when no browser can be started, a message box names the address.
 void openAddress(const QUrl &address);
 
 // Width of the screen the suite runs on, in logical pixels.

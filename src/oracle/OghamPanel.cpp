@@ -69,6 +69,7 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
     : QGroupBox(QLatin1String(setup.caption), parent)
 {
     setObjectName(QLatin1String(setup.frameName));
+    look::nameAsShown(this);
     setFont(look::verdana(12, true));
     look::setTextColour(this, QColor(colours::lightYellow));
     look::setBackground(this, QColor(colours::redBrown));

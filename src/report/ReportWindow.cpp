@@ -76,7 +76,11 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     m_report->setFont(look::verdana(9.75));
     m_report->document()->setDefaultFont(look::verdana(9.75));
     m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    look::setEditColours(m_report, QColor(colours::paleYellow), palette().color(QPalette::Text));
+    // The desktop's window-text colour, unless a dark desktop palette makes it unreadable on the
+    // pale yellow box.
+    look::setEditColours(m_report, QColor(colours::paleYellow),
+                         look::readableOn(palette().color(QPalette::WindowText),
+                                          QColor(colours::paleYellow), QColor(colours::black)));
     look::place(m_report, tw(30), tw(390), tw(7665), tw(6135));
     CopyBarrier::install(m_report);
 

@@ -3,6 +3,7 @@
 #include "desktop/PictureList.h"
 #include "desktop/modDesktop.h"
 #include "shell/frmMDI.h"
+#include "shell/placement.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -31,7 +32,6 @@ void MdiForm::showInFrame()
     m_subWindow->show();
     m_subWindow->raise();
     m_subWindow->mdiArea()->setActiveSubWindow(m_subWindow);
-    frmMDI::instance()->programWindowsChanged();
 }
 
 void MdiForm::hideFromFrame()
@@ -50,7 +50,25 @@ void MdiForm::closeWindow()
 
 void MdiForm::placeAtTop()
 {
-    m_subWindow->move((modDesktop::screenWidth() - m_subWindow->width()) / 2, 0);
+    QWidget *area = m_subWindow->mdiArea()->viewport();
+    m_placedAt = QPoint(placement::programWindowLeft(modDesktop::screenWidth(),
+                                                     m_subWindow->width(), area->width()),
+                        0);
+    m_subWindow->move(m_placedAt);
+    if (!m_followsArea) {
+        m_followsArea = true;
+        area->installEventFilter(this);
+    }
+}
+
+bool MdiForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // When the client area changes size, a window the user has not moved is placed again.
+    if (event->type() == QEvent::Resize && m_subWindow && !m_closed
+        && watched == m_subWindow->mdiArea()->viewport() && m_subWindow->pos() == m_placedAt) {
+        placeAtTop();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MdiForm::closeEvent(QCloseEvent *event)

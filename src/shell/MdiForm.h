@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QWidget>
 
 class QAction;
@@ -22,7 +23,9 @@ public:
     void hideFromFrame();
     // Closes it: the close step runs and the window is destroyed.
     void closeWindow();
-    // Left = (screen width - window width) / 2, top = 0 of the client area.
+    // Left = (screen width - window width) / 2, top = 0 of the client area, moved left where the
+    // client area is too narrow to show it there; placed again whenever the client area changes
+    // size, until the user moves it.
     void placeAtTop();
 
     bool isClosed() const { return m_closed; }
@@ -34,8 +37,11 @@ protected:
     // The window's own close step, run once while it closes.
     virtual void unload() { }
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QMdiSubWindow *m_subWindow = nullptr;
+    QPoint m_placedAt;
+    bool m_followsArea = false;
     bool m_closed = false;
 };

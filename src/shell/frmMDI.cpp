@@ -42,7 +42,6 @@ struct WelcomeText
 // Heights of the docked panes, in twips.
 constexpr int bannerHeight = 560;
 constexpr int programBarHeight = 900;
-constexpr int welcomeHeight = 8640;
 constexpr int bottomStripHeight = 735;
 
 constexpr std::array<WelcomeText, 6> welcomeTexts { {
@@ -98,31 +97,39 @@ frmMDI::frmMDI()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    buildBanner(client);
-    buildProgramBar(client);
-    buildWelcome(client);
+    layout->addWidget(buildBanner(client));
+    layout->addWidget(buildProgramBar(client));
+    layout->addWidget(buildProgramArea(client), 1);
+    layout->addWidget(buildBottomStrip(client));
+    setCentralWidget(client);
 
-    m_mdiArea = new QMdiArea(client);
+    buildMenus();
+    programWindowsChanged();
+}
+
+QWidget *frmMDI::buildProgramArea(QWidget *parent)
+{
+    // The program windows and the welcome area share the room the strips leave. The welcome
+    // area lies over the MDI area and takes all of that room, so on a screen too small for the
+    // designed heights only the empty space below its texts gives way, and the window never
+    // asks for more height than the screen has.
+    m_programArea = new QWidget(parent);
+    m_programArea->setObjectName(QStringLiteral("programArea"));
+    m_programArea->installEventFilter(this);
+
+    m_mdiArea = new QMdiArea(m_programArea);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(QColor(colours::black));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMDI::refreshMenus);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMDI::programWindowsChanged);
 
-    buildBottomStrip(client);
-
-    layout->addWidget(findChild<QLabel *>(QStringLiteral("Picture6")));
-    layout->addWidget(findChild<QLabel *>(QStringLiteral("Picture1")));
-    layout->addWidget(m_picMain);
-    layout->addWidget(m_mdiArea, 1);
-    layout->addWidget(findChild<QLabel *>(QStringLiteral("PicCoBrand")));
-    setCentralWidget(client);
-
-    buildMenus();
-    refreshMenus();
+    buildWelcome(m_programArea);
+    m_picMain->raise();
+    return m_programArea;
 }
 
-void frmMDI::buildBanner(QWidget *parent)
+QWidget *frmMDI::buildBanner(QWidget *parent)
 {
     auto *strip = new ClickLabel(parent);
     strip->setObjectName(QStringLiteral("Picture6"));
@@ -136,9 +143,10 @@ void frmMDI::buildBanner(QWidget *parent)
     m_banner = ClickLabel::makeLink(strip, "lblTolvenmootBanner", captions::forumBannerCaption(),
                                     bannerLook, modHelp::OpenHomePage);
     look::place(m_banner, 0, 0, tw(9480), tw(465));
+    return strip;
 }
 
-void frmMDI::buildProgramBar(QWidget *parent)
+QWidget *frmMDI::buildProgramBar(QWidget *parent)
 {
     QLabel *bar = pane(parent, "Picture1", programBarHeight, palette().color(QPalette::Window));
     m_buttonContainer = new QLabel(bar);
@@ -176,11 +184,14 @@ void frmMDI::buildProgramBar(QWidget *parent)
         connect(button, &QPushButton::clicked, this,
                 [this, index = entry.index] { cmdSelectOption_Click(index); });
     }
+    return bar;
 }
 
 void frmMDI::buildWelcome(QWidget *parent)
 {
-    m_picMain = pane(parent, "picMain", welcomeHeight, QColor(colours::black));
+    m_picMain = new QLabel(parent);
+    m_picMain->setObjectName(QStringLiteral("picMain"));
+    look::setBackground(m_picMain, QColor(colours::black));
     m_picMain->setMouseTracking(true);
     m_picMain->installEventFilter(this);
 
@@ -213,10 +224,15 @@ void frmMDI::buildWelcome(QWidget *parent)
     }
 }
 
-void frmMDI::buildBottomStrip(QWidget *parent)
+QWidget *frmMDI::buildBottomStrip(QWidget *parent)
 {
     QLabel *strip = pane(parent, "PicCoBrand", bottomStripHeight, QColor(colours::lightBlueViolet));
-    ClickLabel::LinkLook businessLook { palette().color(QPalette::ButtonText).rgb(), std::nullopt };
+    // The desktop's button-text colour, unless it reads poorly on the fixed strip (a dark
+    // desktop palette gives light text).
+    const QColor businessText
+            = look::readableOn(palette().color(QPalette::ButtonText),
+                               QColor(colours::lightBlueViolet), QColor(colours::black));
+    ClickLabel::LinkLook businessLook { businessText.rgb(), std::nullopt };
     businessLook.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     ClickLabel *business = ClickLabel::makeLink(strip, "Label7", captions::businessCaption(),
                                                 businessLook, modHelp::OpenBrandingOffer);
@@ -225,6 +241,7 @@ void frmMDI::buildBottomStrip(QWidget *parent)
     m_exit = greyButton(strip, "cmdMdiExit", QStringLiteral("&Exit"));
     look::place(m_exit, 0, tw(120), tw(1335), tw(495));
     connect(m_exit, &QPushButton::clicked, this, &frmMDI::cmdMdiExit_Click);
+    return strip;
 }
 
 void frmMDI::buildMenus()
@@ -259,8 +276,9 @@ void frmMDI::layOutAcross(int width)
 void frmMDI::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // Laid out on the screen width when maximized, and on the window's width at any other size.
-    layOutAcross(isMaximized() ? modDesktop::screenWidth() : width());
+    // Maximized, the window is as wide as the screen; at any other size, or beside a panel at
+    // the side of the screen, the strips are laid out on its own width so Exit stays in reach.
+    layOutAcross(width());
 }
 
 void frmMDI::registerProgram(Program program)
@@ -321,7 +339,6 @@ void frmMDI::refreshWelcome()
 void frmMDI::cmdSelectOption_Click(int index)
 {
     closeProgramWindows();
-    m_picMain->hide();
     openProgram(index);
 }
 
@@ -331,7 +348,6 @@ void frmMDI::lblCaption_Click(int index)
     if (!isProgramLink(index)) {
         return;
     }
-    m_picMain->hide();
     openProgram(index - firstProgramCaption);
 }
 
@@ -383,6 +399,9 @@ bool frmMDI::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_picMain && event->type() == QEvent::MouseMove) {
         picMain_MouseMove();
+    } else if (watched == m_programArea && event->type() == QEvent::Resize) {
+        m_mdiArea->setGeometry(m_programArea->rect());
+        m_picMain->setGeometry(m_programArea->rect());
     } else if (qobject_cast<QMdiSubWindow *>(watched)
                && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         programWindowsChanged();

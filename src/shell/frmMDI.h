@@ -47,9 +47,6 @@ public:
     // Closes every program window in the fixed order, each running its close step.
     void closeProgramWindows();
 
-    // Brings the menu bar and the welcome area up to date with the program windows shown.
-    void programWindowsChanged();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -59,10 +56,12 @@ private:
     // Centres the banner, the program bar and the welcome texts across `width` and keeps the
     // Exit button at its right.
     void layOutAcross(int width);
-    void buildBanner(QWidget *parent);
-    void buildProgramBar(QWidget *parent);
+    // Each builds one pane of the client area and returns it.
+    QWidget *buildBanner(QWidget *parent);
+    QWidget *buildProgramBar(QWidget *parent);
+    QWidget *buildProgramArea(QWidget *parent);
+    QWidget *buildBottomStrip(QWidget *parent);
     void buildWelcome(QWidget *parent);
-    void buildBottomStrip(QWidget *parent);
     void buildMenus();
 
     void cmdSelectOption_Click(int index);
@@ -72,9 +71,13 @@ private:
     void cmdMdiExit_Click();
     void mnuExit_Click();
     void openProgram(int selectorIndex);
+    // Brings the menu bar and the welcome area up to date with the program windows shown: the
+    // one step run whenever a program window is shown, hidden or made the active one.
+    void programWindowsChanged();
     void refreshMenus();
     void refreshWelcome();
 
+    QWidget *m_programArea = nullptr;
     QMdiArea *m_mdiArea = nullptr;
     QLabel *m_picMain = nullptr;
     ClickLabel *m_banner = nullptr;

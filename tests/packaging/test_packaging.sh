@@ -33,7 +33,7 @@ deb="$(ls "$work"/deb/*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libstdc++6 \
-              fonts-dejavu-core; do
+              fonts-dejavu-core qt6-wayland; do
     grep -q "\b$needed\b" <<< "$depends" || fail "the package does not depend on $needed"
 done
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort > "$work/packaged.txt"

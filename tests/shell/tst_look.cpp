@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDirIterator>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -315,6 +316,15 @@ void tst_Look::accessibleNames()
     };
     const auto [unnamed, listing] = check(shown);
     QCOMPARE(unnamed, QStringList());
+    // A frame is called by the caption a person sees on it.
+    for (QGroupBox *frame : shown->findChildren<QGroupBox *>()) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(frame);
+        QVERIFY(accessible);
+        QString seen = frame->title();
+        seen.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
+        seen.replace(QLatin1String("\x01"), QLatin1String("&"));
+        QCOMPARE(accessible->text(QAccessible::Name), seen);
+    }
     if (window == "animal_input") {
         qInfo("%s", qPrintable("as a screen reader lists them:\n  " + listing.join("\n  ")));
     }

@@ -64,15 +64,23 @@ void tst_MainWindow::startUp()
     QCOMPARE(exit->x() + exit->width(), screenWidth() - 8);
     QCOMPARE(exit->text(), QStringLiteral("&Exit"));
 
-    // The panes in their order and heights (560, 900, 8640 and 735 twips).
-    const QList<std::pair<const char *, int>> panes {
-        { "Picture6", 37 }, { "Picture1", 60 }, { "picMain", 576 }, { "PicCoBrand", 49 }
-    };
-    for (const auto &[name, height] : panes) {
+    // The strips in their order and heights (560, 900 and 735 twips); the welcome area takes
+    // the height they leave, its designed 8640 twips wherever the screen has room for them.
+    const QList<std::pair<const char *, int>> strips { { "Picture6", 37 },
+                                                       { "Picture1", 60 },
+                                                       { "PicCoBrand", 49 } };
+    for (const auto &[name, height] : strips) {
         QCOMPARE(m_main->findChild<QWidget *>(name)->height(), height);
     }
-    QVERIFY(m_main->findChild<QWidget *>("Picture1")->y()
-            == m_main->findChild<QWidget *>("Picture6")->geometry().bottom() + 1);
+    const auto top = [this](const char *name) {
+        const QWidget *pane = m_main->findChild<QWidget *>(name);
+        return pane->mapTo(m_main, QPoint()).y();
+    };
+    const QWidget *welcome = m_main->findChild<QWidget *>("picMain");
+    QCOMPARE(top("Picture1"), top("Picture6") + 37);
+    QCOMPARE(top("picMain"), top("Picture1") + 60);
+    QCOMPARE(top("PicCoBrand"), top("picMain") + welcome->height());
+    QVERIFY(welcome->height() >= 576 || m_main->centralWidget()->height() < 37 + 60 + 576 + 49);
 
     QStringList buttons;
     for (int i = 0; i <= 2; ++i) {

@@ -1,0 +1,262 @@
+// The main window on the screens people have: small laptop screens, large ones and scale factors,
+// under a real X server with a window manager (each screen is its own run of this test; see
+// CMakeLists.txt). Whatever the screen, the window stays maximized, its frame lies on the screen,
+// the bottom strip with Exit shows whole, and program windows can be reached.
+#include "shell/frmMDI.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+// The window manager's word on whether `window` is maximized both ways.
+bool maximizedByWindowManager(QWidget *window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                { QStringLiteral("-id"), QString::number(window->winId()),
+                  QStringLiteral("_NET_WM_STATE") });
+    if (!xprop.waitForFinished(5000)) {
+        return false;
+    }
+    const QString state = QString::fromLatin1(xprop.readAllStandardOutput());
+    return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT"))
+            && state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+QString describe(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height());
+}
+
+QRect globalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// The screen's available area; at a scale factor, a frame measured in device pixels may round
+// to one logical pixel more.
+QRect availableArea(const QWidget *window)
+{
+    const QRect available = window->screen()->availableGeometry();
+    return window->devicePixelRatio() > 1 ? available.adjusted(-1, -1, 1, 1) : available;
+}
+
+} // namespace
+
+class tst_Screens : public testsupport::GuiFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void fitsTheScreen();
+    void restoredAndNarrower();
+    void everyProgramUnderWayland();
+
+private:
+    // The checks that hold whenever the window is maximized; `when` names the moment.
+    void checkMaximized(const char *when);
+    // The shown program window's frame inside the client area: wholly where it fits, its title
+    // bar at least where it does not.
+    void checkProgramWindowReachable(const char *when);
+    void screenshot(const QString &name);
+    QMdiArea *mdiArea() const { return m_main->findChild<QMdiArea *>("mdiArea"); }
+    static bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+    QString m_screenName;
+};
+
+void tst_Screens::initTestCase()
+{
+    GuiFixture::initTestCase();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QSKIP("needs a real display server: an X server with a window manager, or Wayland");
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_screenName = QStringLiteral("%1x%2-scale%3")
+                           .arg(qRound(screen->geometry().width() * screen->devicePixelRatio()))
+                           .arg(qRound(screen->geometry().height() * screen->devicePixelRatio()))
+                           .arg(screen->devicePixelRatio());
+}
+
+void tst_Screens::screenshot(const QString &name)
+{
+    QTest::qWait(200); // the window manager paints its frame
+    const QString folder = QStringLiteral(SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    m_main->screen()->grabWindow(0).save(folder + "/screen-" + m_screenName + "-" + name + ".png");
+}
+
+void tst_Screens::checkMaximized(const char *when)
+{
+    const QRect available = availableArea(m_main);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_main->isMaximized() && maximizedByWindowManager(m_main), when,
+                              10000);
+    // No minimum size asks for more than the screen has.
+    QVERIFY2(m_main->minimumSizeHint().height() <= available.height()
+                     && m_main->minimumSizeHint().width() <= available.width(),
+             qPrintable(QStringLiteral("%1: minimum %2x%3 on %4")
+                                .arg(when)
+                                .arg(m_main->minimumSizeHint().width())
+                                .arg(m_main->minimumSizeHint().height())
+                                .arg(describe(available))));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+            available.contains(m_main->frameGeometry()),
+            qPrintable(QStringLiteral("%1: frame %2 on %3")
+                               .arg(when, describe(m_main->frameGeometry()), describe(available))),
+            10000);
+    // The strips of the main window, and the bottom strip's link and Exit (program windows have
+    // controls of the same names).
+    const QWidget *client = m_main->centralWidget();
+    const QWidget *bottomStrip = client->findChild<QWidget *>("PicCoBrand");
+    QVERIFY(bottomStrip);
+    QList<const QWidget *> parts { bottomStrip, bottomStrip->findChild<QWidget *>("cmdMdiExit"),
+                                   bottomStrip->findChild<QWidget *>("Label7"),
+                                   client->findChild<QWidget *>("Picture6"),
+                                   client->findChild<QWidget *>("Picture1") };
+    for (const QWidget *widget : parts) {
+        QVERIFY(widget);
+        QVERIFY2(widget->isVisible() && available.contains(globalRect(widget)),
+                 qPrintable(QStringLiteral("%1: %2 at %3 on %4")
+                                    .arg(when, widget->objectName(), describe(globalRect(widget)),
+                                         describe(available))));
+    }
+}
+
+void tst_Screens::checkProgramWindowReachable(const char *when)
+{
+    QWidget *shown = testsupport::shownProgramWindow(m_main);
+    QVERIFY2(shown, when);
+    auto *frame = qobject_cast<QMdiSubWindow *>(shown->parentWidget());
+    QVERIFY(frame);
+    const QRect area = mdiArea()->viewport()->rect();
+    const QRect placed = frame->geometry();
+    const bool fits = placed.width() <= area.width() && placed.height() <= area.height();
+    const QString where = QStringLiteral("%1: %2 at %3 in %4")
+                                  .arg(when, shown->objectName(), describe(placed), describe(area));
+    QTRY_VERIFY2(fits ? area.contains(placed) : area.contains(placed.topLeft()), qPrintable(where));
+    // Where the window does not fit, the area scrolls to the rest of it.
+    if (placed.height() > area.height()) {
+        QTRY_VERIFY2(mdiArea()->verticalScrollBar()->isVisible(), qPrintable(where));
+    }
+}
+
+void tst_Screens::fitsTheScreen()
+{
+    if (!onX11()) {
+        QSKIP("the window manager's state is read from X11");
+    }
+    checkMaximized("at start");
+    screenshot("start");
+
+    // The user's road: the tree program, a sign, and Back to the names.
+    QWidget *input = testsupport::openProgram(m_main, testsupport::treeProgram);
+    QVERIFY(input);
+    checkProgramWindowReachable("tree input");
+    testsupport::enterBirthDetails(input, "ann", "lee", 10, 6, 1990);
+    QWidget *result = testsupport::runSignAction(input);
+    QVERIFY(result && result != input);
+    checkProgramWindowReachable("tree result");
+    checkMaximized("with a sign shown");
+    QTest::mouseClick(result->findChild<QPushButton *>("cmdBack"), Qt::LeftButton);
+    QTRY_COMPARE(testsupport::shownProgramWindow(m_main), input);
+    checkMaximized("after Back");
+    checkProgramWindowReachable("after Back");
+    screenshot("back");
+
+    // A minimized program window shows whole at the bottom of the client area.
+    auto *frame = qobject_cast<QMdiSubWindow *>(input->parentWidget());
+    frame->showMinimized();
+    QTRY_VERIFY(frame->isMinimized());
+    QTRY_VERIFY2(mdiArea()->viewport()->rect().contains(frame->geometry()),
+                 qPrintable(describe(frame->geometry())));
+    frame->showNormal();
+
+    // The other programs, each started afresh.
+    for (int program : { testsupport::animalProgram, testsupport::oracleProgram }) {
+        QVERIFY(testsupport::openProgram(m_main, program));
+        checkProgramWindowReachable("another program");
+        checkMaximized("another program");
+    }
+}
+
+void tst_Screens::restoredAndNarrower()
+{
+    if (!onX11()) {
+        QSKIP("Wayland leaves the place of a restored window to the compositor");
+    }
+    checkMaximized("at start");
+    QVERIFY(testsupport::openProgram(m_main, testsupport::treeProgram));
+    m_main->showNormal();
+    QTRY_VERIFY(!m_main->isMaximized());
+    const QRect available = availableArea(m_main);
+    // Restored, the whole frame with its title bar lies on the screen.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+            available.contains(m_main->frameGeometry()),
+            qPrintable(describe(m_main->frameGeometry()) + " on " + describe(available)), 10000);
+    checkProgramWindowReachable("restored");
+    screenshot("restored");
+
+    // Made narrower than the program window's designed place, the window is placed again.
+    m_main->resize(m_main->width() * 2 / 3, m_main->height());
+    QTRY_VERIFY(m_main->width() < available.width() * 3 / 4);
+    checkProgramWindowReachable("narrower");
+
+    m_main->showMaximized();
+    checkMaximized("maximized again");
+    checkProgramWindowReachable("maximized again");
+}
+
+void tst_Screens::everyProgramUnderWayland()
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        QSKIP("the Wayland run of this test");
+    }
+    // A maximized surface must be exactly the size the compositor gave it: a window that asks for
+    // more is a protocol error that ends the program.
+    const QRect available = m_main->screen()->availableGeometry();
+    QTRY_VERIFY(m_main->isMaximized());
+    QVERIFY2(m_main->minimumSizeHint().height() <= available.height(),
+             qPrintable(QString::number(m_main->minimumSizeHint().height())));
+    const auto bottomStripShows = [this] {
+        const QWidget *strip = m_main->findChild<QWidget *>("PicCoBrand");
+        return strip->isVisible()
+                && m_main->rect().contains(QRect(strip->mapTo(m_main, QPoint()), strip->size()));
+    };
+    QTRY_VERIFY(bottomStripShows());
+    testsupport::saveScreenshot(m_main, "wayland-" + m_screenName + "-start");
+
+    for (int program : { testsupport::treeProgram, testsupport::animalProgram }) {
+        QWidget *result = testsupport::showResult(m_main, program, 10, 6, 1990);
+        QVERIFY(result);
+        checkProgramWindowReachable("sign");
+        testsupport::withReport(result,
+                                program == testsupport::treeProgram ? "Command1" : "cmdPrint",
+                                [](QDialog *report) { QVERIFY(report->isVisible()); });
+        QTest::mouseClick(result->findChild<QPushButton *>("cmdBack"), Qt::LeftButton);
+        QTRY_VERIFY(testsupport::shownProgramWindow(m_main) != result);
+        checkProgramWindowReachable("after Back");
+    }
+    QWidget *reading = testsupport::showResult(m_main, testsupport::oracleProgram);
+    QVERIFY(reading);
+    checkProgramWindowReachable("reading");
+    testsupport::saveScreenshot(m_main, "wayland-" + m_screenName + "-reading");
+    QVERIFY(m_main->isMaximized());
+    QVERIFY(bottomStripShows());
+    // Closing: the Exit button ends it all.
+    QTest::mouseClick(m_main->findChild<QPushButton *>("cmdMdiExit"), Qt::LeftButton);
+    QTRY_VERIFY(!frmMDI::exists());
+}
+
+QTEST_MAIN(tst_Screens)
+#include "tst_screens.moc"
