@@ -208,17 +208,17 @@ const std::array<std::array<std::string_view, 3>, 13> &pieces()
             },
             // Reed
             {
-                    "Old word lists gloss Ngetal, the reed, as the physician's strength, and "
-                    "stands for direct, cleansing action. Its season opens at Samhain, often "
-                    "called the Celtic new year, when the veil to the Otherworld was thought to "
-                    "grow thin. Reed beds clean the water flowing through them and shelter birds "
-                    "in winter, and their roots run far under the mud, joining stems out of sight. "
-                    "Your own strength, too, works largely where no one sees it. Focused and "
-                    "intense, you are not turned aside once your mind is set. You do not flinch "
-                    "from hard truths, and you can sit quietly with grief or trouble when others "
-                    "look away. Control is what you crave, and you may test people before trusting "
-                    "them. Tireless and resourceful at work, in love you give yourself wholly, "
-                    "asking only",
+                    "Old word lists gloss Ngetal, the reed, as the physician's strength; it stands "
+                    "for direct, cleansing action. Its season opens at Samhain, often called the "
+                    "Celtic new year, when the veil to the Otherworld was thought to grow thin. "
+                    "Reed beds cleanse the water flowing through them and shelter birds in winter, "
+                    "and their roots run far under the mud, joining stems out of view. Your own "
+                    "strength, too, works largely where no one sees it. Focused and intense, you "
+                    "are not turned aside once your mind is set. You do not flinch from hard "
+                    "truths, and you can sit quietly with grief or trouble when others look away. "
+                    "Control is what you crave, and you may test people before trusting them. "
+                    "Tireless and resourceful at work, in love you give yourself wholly, asking "
+                    "only",
                     " that your partner keep faith with you as firmly as you do.",
                     {},
             },
