@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the suite and its tests need are installed.
-# Usage: tools/deps.sh run|test|bench
+# Usage: tools/deps.sh run|test|bench|art
 # As root it installs what is missing with apt-get; otherwise it names the packages and stops.
 set -euo pipefail
 
@@ -11,10 +11,14 @@ test_packages=(unrtf libreoffice-writer-nogui poppler-utils openbox x11-utils
 
 bench_packages=(valgrind python3)
 
+# tools/render-art.sh turns the SVG drawings into the pictures and icons.
+art_packages=(librsvg2-bin imagemagick)
+
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
     test) wanted+=("${test_packages[@]}") ;;
     bench) wanted+=("${bench_packages[@]}") ;;
+    art) wanted=("${art_packages[@]}") ;;
 esac
 
 missing=()

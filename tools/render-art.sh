@@ -34,7 +34,7 @@ if [ -z "$convert_bin" ]; then
 fi
 if [ "${#missing[@]}" -gt 0 ]; then
     echo "render-art.sh: missing tools; install the Debian packages: ${missing[*]}" >&2
-    echo "  e.g. apt-get install -y ${missing[*]}" >&2
+    echo "  e.g. apt-get install -y ${missing[*]}  (or, as root: bash tools/deps.sh art)" >&2
     exit 1
 fi
 

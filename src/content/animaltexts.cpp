@@ -71,12 +71,12 @@ const std::array<std::string_view, 14> &characteristics()
         "gift for making others feel cherished. When you choose a partner, you usually stay true "
         "for life, as a swan keeps to its mate.",
         // Goose
-        "Endurance is the great gift of your sign, and the goose, which flies vast distances on "
-        "its long migrations, shows how far your energy can carry you. Your ruler is the Moon, "
-        "and by its pale glow you stay alert when others sleep, a natural guardian of the "
-        "household. Little detail slips past you, and you sense trouble long before it comes, "
-        "ready to raise the alarm as the sacred geese of Rome once did. Long after others have "
-        "given up and gone to rest, you keep steadily going.",
+        "The goose flies vast distances on its long migrations, and your sign shares that staying "
+        "power: when others tire, your energy settles into a slow and steady beat. Your ruler is "
+        "the Moon, and by its pale glow you stay alert while others sleep, a natural guardian of "
+        "the household. You notice the smallest change near you and sense trouble long before it "
+        "comes, ready to raise the alarm as the sacred geese of Rome once did. Set you on a long "
+        "road and you simply keep on flying.",
         // Owl
         "Wisdom beyond your years sets you apart, and the owl, which sees clearly through the "
         "darkest night, is the natural symbol of your inner vision. Pluto, the distant planet of "
@@ -90,9 +90,9 @@ const std::array<std::string_view, 14> &characteristics()
         "sometimes years later. Very little escapes your notice, and you solve problems by "
         "clever, often surprising methods that leave your rivals both puzzled and impressed.",
         // Wren
-        "Modest and unassuming, you resemble the little wren, crowned king of the birds, in being "
-        "far shrewder than you look. No single planet claims you; you belong to the Universe. "
-        "Your small territory is defended with fierce spirit.",
+        "In the old fable the little wren became king of the birds by riding on the eagle's back, "
+        "and you too are far shrewder than you look. No single planet rules you, only the "
+        "Universe. Small as your corner is, you guard it bravely.",
     };
     return texts;
 }

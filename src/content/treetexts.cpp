@@ -11,9 +11,9 @@ const std::array<TreeLore, 13> &lore()
             // Birch, 24 December to 20 January
             {
                     {
-                            "Beginnings belong to the birch. Its letter, Beith, heads the Ogham, "
-                            "and the tree is a pioneer, the first to seed itself on bare or burnt "
-                            "ground, its pale bark a clean page for the year ahead. ",
+                            "Beith, the birch, stands at the head of the Ogham, and the tree "
+                            "itself is a pioneer: the first to seed itself on bare or burnt "
+                            "ground, its pale bark a clean white page for the new year ahead. ",
                             "Where others wait for a road to be built, you would rather make it. "
                             "Ambition runs deep in you, though it seldom shows on the surface: "
                             "people meet someone calm, composed and even a little reserved, and "
@@ -39,13 +39,13 @@ const std::array<TreeLore, 13> &lore()
             // Rowan, 21 January to 17 February
             {
                     {
-                            "Protection is the rowan's gift. Each of its scarlet berries bears a "
-                            "tiny five-pointed star where the flower once grew, and so country "
-                            "people trusted it to ward off ill wishes and enchantment: sprigs "
-                            "were hung over doors and cradles, twigs were bound to the horns of "
-                            "cows, and a rowan was planted beside the house. It is the Ogham's "
-                            "Luis, a hardy tree that thrives on thin mountain soil and sets the "
-                            "autumn hills alight. ",
+                            "Country people have long trusted the rowan to keep harm away. Each of "
+                            "its scarlet berries bears a tiny, five-pointed star where the flower "
+                            "once grew, so sprigs were hung over doors and cradles, twigs were "
+                            "tied to the horns of cows, and a rowan was planted near the house. It "
+                            "is the Ogham's Luis, a hardy tree that thrives on thin mountain soil, "
+                            "climbs higher than almost any other tree and sets the autumn hills "
+                            "alight. ",
                             "Cool on the outside and burning within, you guard your inner life as "
                             "the rowan guarded a threshold. Your mind runs ahead of its time, "
                             "linking ideas nobody else thought to combine. Strangers may think "
@@ -69,22 +69,22 @@ const std::array<TreeLore, 13> &lore()
             // Ash, 18 February to 17 March
             {
                     {
-                            "Reach is the ash's nature. Northern myth pictured the whole world "
-                            "held together by one vast ash, its roots sunk in the depths and its "
-                            "crown among the stars, so that gods, the living and the dead all "
-                            "shared a single trunk. Nion, as the Ogham names it, gave a strong, "
-                            "springy wood for spears, oars and tool handles, and a sprig carried "
-                            "at sea was said to keep a sailor from drowning. Rooted by deep water "
-                            "and reaching for open sky, it joins what lies far apart. ",
+                            "In Norse myth the whole world hung from one vast ash, its roots sunk "
+                            "in the depths and its crown among the stars, so that gods, the living "
+                            "and the dead all shared a single trunk. Nion, as the Ogham names the "
+                            "tree, gives a pale, springy wood that bends before it breaks, good "
+                            "for spears, oars, hurdles and tool handles. Its leaves come late and "
+                            "fall early, and it grows best with its feet near water and its head "
+                            "in open sky, a bridge between far-apart places. ",
                             "Your thoughts travel easily from the workshop to the world of dreams "
-                            "and back again, and you are as likely to be found mending a machine "
-                            "as writing a sonnet. Routine bores you quickly. Yet when a cause or "
-                            "a piece of work truly moves you, your dedication surprises everyone. "
-                            "Those who call you a dreamer have missed how sharply you notice "
-                            "every detail. Your moods can swing, and once the first spark of a "
-                            "venture fades, so may your interest. Creative, scientific and "
-                            "healing careers suit you well, and learning to save, rather than "
-                            "spend on the moment, will pay. ",
+                            "and back, and you are as likely to be mending a machine as writing a "
+                            "sonnet. Routine bores you. Yet when a cause or a piece of work truly "
+                            "moves you, your dedication surprises everyone. Those who call you a "
+                            "dreamer have missed how sharply you notice every detail. Your moods "
+                            "can swing, and once the first spark of a venture fades, so may your "
+                            "interest. You work best where invention meets care. Money tends to "
+                            "follow your enthusiasms out of the door, so a habit of saving first "
+                            "will repay you. ",
                             "You love warmly, sensitively and romantically, and the partner who "
                             "shares your dreams will also need to respect those hours you spend "
                             "alone with your thoughts.",
@@ -98,10 +98,10 @@ const std::array<TreeLore, 13> &lore()
             // Alder, 18 March to 14 April
             {
                     {
-                            "The Ogham letter Fern belongs to the alder, a tree of courage and of "
-                            "crossings. Rooted along riverbanks and lake shores, it has wood that "
-                            "runs red when cut but turns stone-hard under water, and whole towns "
-                            "have stood on alder piles. Warriors made their shields from it. ",
+                            "A tree of courage and of crossings, the alder is Fern in the Ogham. "
+                            "It roots along riverbanks and lake shores; its wood runs red when cut "
+                            "but turns stone-hard under water, and whole cities have stood on "
+                            "alder piles. Old word lists called it the shield of warrior bands. ",
                             "Put you at the edge of unknown country and you will be the first "
                             "across. Confidence, charm and energy carry you through life with a "
                             "clear sense of purpose, and a setback only sharpens your appetite "
@@ -133,18 +133,18 @@ const std::array<TreeLore, 13> &lore()
                             "frames. Poets prized it, harpers made their instruments from it, and "
                             "its Ogham letter is Saille. ",
                             "Moods pass through you like weather over a lake, and you sense other "
-                            "people's feelings almost as keenly as your own. Often you know what "
-                            "a friend needs before a word is said. Your memory is long and your "
+                            "people's feelings almost as keenly as your own. Often you know what a "
+                            "friend needs before a word is said. Your memory is long and your "
                             "inner life rich; music, poetry and the past all call to you, and an "
                             "old song can take you back twenty years in a moment. Life may bend "
                             "you, yet it rarely breaks you, for you recover in your own time and "
-                            "your own way. The cost of such sensitivity is that hurts go deep. "
-                            "You can turn melancholy or possessive, and an old wound may be "
-                            "nursed long after it should have healed. Caring, artistic and "
-                            "advisory work makes good use of your patience and perception, and "
-                            "people find it easy to confide in you. Some money is always put by "
-                            "for a rainy day. What you long for most is a home that is calm and a "
-                            "partner who answers your romance with tenderness and loyalty.",
+                            "your own way. The cost of such sensitivity is that hurts go deep. You "
+                            "can turn melancholy or possessive, and an old wound may be nursed "
+                            "long after it should have healed. At work your gift is perception: "
+                            "you notice what others miss in a face or a voice, and people find it "
+                            "easy to confide in you. Some money is always put by for a rainy day. "
+                            "What you long for most is a home that is calm and a partner who "
+                            "answers your romance with tenderness and loyalty.",
                             {},
                     },
                     { {
@@ -156,25 +156,25 @@ const std::array<TreeLore, 13> &lore()
             // Hawthorn, 13 May to 9 June
             {
                     {
-                            "White may blossom on the hawthorn announces summer, and the tree "
-                            "stands for thresholds. Known in the Ogham as Uath, it was bound up "
-                            "with the fairy folk, and farmers would plough around a lone hawthorn "
-                            "rather than cut it down. Its thorns guard the hedgerows; its flowers "
-                            "speak of love and of fertility. ",
+                            "The hawthorn's blossom, called may, foams in hedges as summer "
+                            "arrives; the tree stands for thresholds. As Uath in the Ogham, it was "
+                            "tied to the fairy folk, and farmers would plough around a lone "
+                            "hawthorn rather than cut it down. Its thorns guard the hedgerows; its "
+                            "flowers speak of love and fertility. ",
                             "First impressions rarely do you justice. Behind a modest, even plain "
-                            "manner lies a store of bright ideas and creative fire, and even old "
-                            "friends keep being surprised. Curious and lively, you adapt to "
-                            "almost any company and find common ground with strangers in minutes. "
-                            "You listen closely, and you talk even better: your wit can be gentle "
-                            "at one moment and sharp the next. Variety keeps you well. Three or "
-                            "four projects on the go at once feel about right to you. The risk is "
-                            "that your energy scatters across too many fronts, and when something "
-                            "hurts you, the thorns come out. Writing, teaching, selling, travel "
-                            "and the media all reward a quick tongue and a flexible mind like "
-                            "yours. Money arrives and leaves at much the same speed, so a simple "
-                            "plan for it would spare you some worry. Playful and affectionate in "
-                            "love, you need someone who engages your mind as fully as your heart, "
-                            "for dullness is the one thing your affection cannot forgive.",
+                            "manner lies a store of bright ideas and creative fire, and old "
+                            "friends keep being surprised by what you know. You are a patient "
+                            "watcher. While others rush to speak, you listen, weigh what you hear "
+                            "and wait for the right moment, so when you give an opinion, it tends "
+                            "to settle the matter. People bring you their tangles because you see "
+                            "the whole knot before you start to pull. Your ideas ripen slowly and "
+                            "then flower all at once, like the hedge in May. The thorns are real, "
+                            "though: press you too hard or threaten someone in your care and you "
+                            "turn sharp, and you can hold back so long that chances pass you by. "
+                            "Work that rewards judgement built up over years brings out your best, "
+                            "and others come to rely on your quiet authority. Money gets the same "
+                            "calm, careful foresight. In love you need someone who looks past the "
+                            "plain surface and is glad of the fire they find there.",
                             {},
                     },
                     { {
@@ -186,9 +186,9 @@ const std::array<TreeLore, 13> &lore()
             // Oak, 10 June to 7 July
             {
                     {
-                            "Strength and endurance are the oak's gifts, and it was called the "
-                            "king of the forest. Its Ogham letter, Duir, is close kin to an old "
-                            "word for a door, as if the tree were a doorway to lasting power. An "
+                            "Long honoured as king of the forest, the oak stands for strength and "
+                            "endurance. Its Ogham letter, Duir, is often linked with the word "
+                            "door, a folk etymology, but apt for a doorway to lasting power. An "
                             "oak lives for centuries, draws down lightning and shelters countless "
                             "creatures. ",
                             "When a crisis breaks, people look around for you. Brave, resolute "
@@ -216,14 +216,14 @@ const std::array<TreeLore, 13> &lore()
             // Holly, 8 July to 4 August
             {
                     {
-                            "Courage, vigilance and endurance are what the holly stands for. When "
-                            "other trees stand bare, it keeps its glossy green leaves, and its "
-                            "red berries feed birds in the depths of winter, while its prickles "
-                            "made it an emblem of defiance and protection. Old folk tales set the "
-                            "Holly King to rule the waning half of the year, from midsummer to "
-                            "midwinter, locked in an endless contest with the Oak King. Tinn is "
-                            "its letter in the Ogham, and its hard, pale wood was valued for the "
-                            "shafts of spears. ",
+                            "When other trees stand bare, the holly keeps its glossy green leaves, "
+                            "and its red berries feed birds in the depths of winter, while its "
+                            "prickles made it an emblem of defiance and protection. It stands for "
+                            "courage and for endurance. In modern tellings a Holly King rules the "
+                            "waning half of the year, from midsummer to midwinter, locked in an "
+                            "endless contest with the Oak King. Tinn is its letter in the Ogham, "
+                            "and its hard, white wood makes walking sticks and the pale pieces of "
+                            "chess sets. ",
                             "There is something regal in the way you carry yourself. Able and "
                             "confident, you tend to end up in charge without ever asking for the "
                             "post, and whatever you start, you intend to see through. A challenge "
@@ -248,26 +248,25 @@ const std::array<TreeLore, 13> &lore()
             // Hazel, 5 August to 1 September
             {
                     {
-                            "Wisdom is the hazel's domain. An old tale tells of nine hazels "
-                            "around a sacred well at the source of a great river, dropping their "
-                            "nuts into the water, where a salmon swallowed them and gained all "
-                            "the knowledge of the world. Whoever ate that fish would share its "
-                            "insight, and a young hero who burnt his thumb while cooking it and "
-                            "sucked the burn came away able to see the truth of things. Forked "
-                            "hazel rods were used to find hidden water, and Coll, the tree's "
-                            "Ogham letter, was linked with poets, seers and the art of fine "
-                            "speech. ",
+                            "In an old Irish tale nine hazels grew around a holy well at the "
+                            "source of a great river, dropping nuts into the water, where a salmon "
+                            "swallowed them and gained all the knowledge of the world. Whoever ate "
+                            "the fish would share its insight, and a young hero who burnt his "
+                            "thumb while cooking it and sucked the burn came away able to see the "
+                            "truth of things. So the hazel came to mean wisdom. Forked hazel rods "
+                            "were used to find hidden water, and Coll, the tree's Ogham letter, "
+                            "was linked with poets, seers and the art of fine speech. ",
                             "How does it work, and why? Those questions have driven you since "
-                            "childhood. Observant and efficient, you learn fast and forget "
-                            "little, so friends tend to bring their problems to you. You like a "
-                            "plan, keep things orderly and notice at once when something is "
-                            "amiss. The reserve people see at first hides a dry wit and true "
-                            "warmth for those close to you. Worry is your weak spot: you can "
-                            "overthink a decision until it sours, and you judge yourself as "
-                            "harshly as anyone else. Research, teaching, science and law all "
-                            "reward a mind like yours, and your accounts are kept with the same "
-                            "method. You give a loyal and thoughtful love, ideally to someone who "
-                            "shares your interests and relishes good conversation.",
+                            "childhood. Observant and efficient, you learn fast and forget little, "
+                            "so friends tend to bring their problems to you. You like a plan, keep "
+                            "things orderly and notice at once when something is amiss. The "
+                            "reserve people see at first hides a dry wit and true warmth for those "
+                            "close to you. Worry is your weak spot: you can overthink a decision "
+                            "until it sours, and you judge yourself as harshly as anyone else. Any "
+                            "work that pays for patient digging rewards a mind like yours, and "
+                            "your accounts are kept with the same method. You give a loyal and "
+                            "thoughtful love, ideally to someone who shares your interests and "
+                            "relishes good conversation.",
                             {},
                     },
                     { {
@@ -279,11 +278,11 @@ const std::array<TreeLore, 13> &lore()
             // Vine, 2 September to 29 September
             {
                     {
-                            "Harvest and balance meet in the vine. It climbs and spirals towards "
-                            "the sun, and its grapes are picked and pressed in the golden days of "
-                            "early autumn, when light and dark stand level. Some older lists of "
-                            "the Ogham give the letter Muin to the bramble instead, another "
-                            "climber bearing sweet fruit and sharp thorns. The vine tells of joy, "
+                            "Harvest and balance meet in the vine. It climbs to the sun on curled "
+                            "tendrils, and its grapes are picked and pressed in the golden days of "
+                            "early autumn, when light and dark stand level. The medieval lists "
+                            "give Muin to the vine; modern tellings often hand it to the bramble, "
+                            "a climber with sweet fruit and thorns. The vine tells of joy, "
                             "celebration and the rewards of patience, and also of truth, because "
                             "wine was always said to loosen the tongue. ",
                             "Few people have taste as sure as yours. Beauty, comfort and the "
@@ -293,11 +292,11 @@ const std::array<TreeLore, 13> &lore()
                             "an age, because you see every side of a question and want to be fair "
                             "to all of them. Harmony around you is not a luxury but a need; in a "
                             "discordant room you wilt. Hesitation and the odd bout of "
-                            "self-indulgence are the faults friends tease you for. The arts, "
-                            "design and diplomacy all call for the tact and discernment you have "
-                            "in plenty. Fine things tempt your purse, yet you seldom pay more "
-                            "than they are worth. Romantic and sensual, you flourish beside "
-                            "someone who relishes life as you do.",
+                            "self-indulgence are the faults friends tease you for. You generally "
+                            "do well in any work where a sure eye and a tactful tongue earn their "
+                            "keep. Fine things tempt your purse, yet you seldom pay more than they "
+                            "are worth. Romantic and sensual, you flourish beside someone who "
+                            "relishes life as you do.",
                             {},
                     },
                     { {
@@ -309,13 +308,13 @@ const std::array<TreeLore, 13> &lore()
             // Ivy, 30 September to 27 October
             {
                     {
-                            "The ivy stands for persistence. Slowly but surely it spirals up "
-                            "walls and trunks, and it stays green all winter. Its flowers open "
-                            "late in the year, when little else blooms, and its berries ripen in "
-                            "the cold months to feed hungry birds. Named Gort in the Ogham, it "
-                            "was a sign of loyalty and of the ties between friends, and its "
-                            "winding growth was read as the spiral path of life, which always "
-                            "leads home again. ",
+                            "Ivy holds fast. It climbs walls and trunks slowly, gripping with "
+                            "short rootlets along its stems, and stays green all winter. Its "
+                            "flowers open late in the year, when little else blooms, and its "
+                            "berries ripen in the cold months to feed hungry birds. Named Gort in "
+                            "the Ogham, it was a sign of loyalty and of the ties between friends, "
+                            "and its winding stems were read as life's road, which always leads "
+                            "home again. ",
                             "Appearances undersell you. Under a gentle, charming manner lies a "
                             "patience that outlasts almost any hardship, and after a setback you "
                             "simply take hold again and keep climbing. Kindness comes easily to "
@@ -340,19 +339,19 @@ const std::array<TreeLore, 13> &lore()
             // Reed, 28 October to 24 November
             {
                     {
-                            "Hidden depths are the reed's secret. Hollow yet strong, it grows in "
-                            "marshes and along still waters, and it has given people arrows, "
-                            "pens, thatch and flutes. Under the name Ngetal the Ogham linked it "
-                            "with secret knowledge and everything that lies beneath the surface. "
-                            "In you, too, far more goes on below than ever shows. Intense and "
-                            "perceptive, you want to know what hides behind a smile, a rumour or "
-                            "a balance sheet, and you seldom rest until you know. You read people "
-                            "with uncanny accuracy. Those you love have a fierce protector in "
-                            "you, and a secret trusted to you stays kept. Jealousy is your "
-                            "besetting fault, along with a taste for intrigue and a long memory "
-                            "for slights. Research, medicine and psychology put your probing mind "
-                            "to good use. You handle money shrewdly and discreetly. Your passion "
-                            "runs deep, and only a partner with depth of their own can meet it.",
+                            "A reed bed looks still from the bank, yet it hums with a hidden life. "
+                            "Hollow but strong, the reed grows in marshes and along quiet waters, "
+                            "and it has given people arrows, pens, thatch and flutes. As Ngetal it "
+                            "is often linked today with all that lies beneath the surface. In you, "
+                            "too, far more goes on below than ever shows. Intense and perceptive, "
+                            "you want to know what hides behind a smile, a rumour or a balance "
+                            "sheet, and you seldom rest until you know. You read people with an "
+                            "uncanny accuracy. Those you love have a fierce protector in you, and "
+                            "a secret trusted to you stays kept. Jealousy is your besetting fault, "
+                            "along with a taste for intrigue and a long memory for slights. Your "
+                            "probing mind thrives on puzzles others have given up on. You handle "
+                            "money shrewdly and discreetly. Your passion runs deep, and only a "
+                            "partner with depth of their own can meet it.",
                             {},
                             {},
                     },
@@ -365,25 +364,25 @@ const std::array<TreeLore, 13> &lore()
             // Elder, 25 November to 23 December
             {
                     {
-                            "Endings and renewal are the elder's lessons. Ruis closes the Ogham "
-                            "year, and the tree seems almost impossible to kill: it grows fast, "
-                            "shrugs off nearly any damage and sprouts again from broken branches. "
-                            "For generations its creamy flowers and dark berries have fed and "
-                            "healed people, and in folk belief an Elder Mother dwelt inside it, "
-                            "whose leave had to be asked before any wood was cut. Its hollow "
-                            "stems were made into whistles and pipes. Every ending, it teaches, "
-                            "holds the seed of a beginning, as winter holds the spring. ",
+                            "Ruis closes the year in the modern tree calendar, and the elder seems "
+                            "almost impossible to kill: it grows fast, shrugs off nearly any "
+                            "damage and sprouts again from broken branches. For generations its "
+                            "creamy flowers and dark berries have fed and healed people, and in "
+                            "folk belief an Elder Mother dwelt inside it, whose leave had to be "
+                            "asked before any wood was cut. Its hollow stems were made into pipes. "
+                            "So the elder speaks of endings and of new life: every ending holds "
+                            "the seed of a beginning, as winter holds the spring. ",
                             "Restless feet and an open heart carry you far. New places, new ideas "
                             "and the thrill of the unknown draw you on, and you bring such energy "
                             "to a gathering that the room brightens when you arrive. Honesty "
                             "matters to you, even when it comes out more bluntly than you mean. "
-                            "Behind the cheerful surface sits a thinker, drawn to larger "
-                            "questions about how to live. Routine chafes, patience runs short, "
-                            "and you tend to act first and think later. Varied, independent work, "
-                            "where you can explore and pass on what you find, suits you far "
-                            "better than any desk. Money has a habit of slipping through your "
-                            "fingers. Your love, sincere and affectionate, needs an open door and "
-                            "a partner who enjoys freedom and adventure too.",
+                            "Behind the cheerful surface sits a thinker, drawn to larger questions "
+                            "about how to live. Routine chafes, patience runs short, and you tend "
+                            "to act first and think later. Give you work with room to roam and "
+                            "something worth passing on, and you will outshine anyone nailed to a "
+                            "desk. Money has a habit of slipping through your fingers. Your love, "
+                            "sincere and affectionate, needs an open door and a partner who enjoys "
+                            "freedom and adventure too.",
                             {},
                     },
                     { {
