@@ -33,6 +33,8 @@ private slots:
     void aboutWindow_data();
     void aboutWindow();
     void aboutLinks();
+    void noBrowser_data();
+    void noBrowser();
 
 private:
     // The window a row names, opened: "main", or a program's input or result window, such as
@@ -315,6 +317,44 @@ void tst_Links::aboutLinks()
     });
     m_main->menuBar()->actions().at(1)->menu()->findChild<QAction *>("mnuAbout")->trigger();
     QCOMPARE(catcher.opened, QList<QUrl>({ QUrl(webpages::home), QUrl(webpages::brandingOffer) }));
+}
+
+void tst_Links::noBrowser_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control"); // a link label, or a Help menu entry
+    QTest::addColumn<QString>("page");
+    QTest::newRow("main_business_label") << "main"
+                                         << "Label7" << webpages::brandingOffer;
+    QTest::newRow("tree_input_board_label") << "tree_input"
+                                            << "Label61" << webpages::home;
+    QTest::newRow("oracle_result_visit_entry") << "oracle_result"
+                                               << "mnuVisit" << webpages::home;
+}
+
+void tst_Links::noBrowser()
+{
+    // No handler and no browser (the headless platform starts none): the user is told, rather
+    // than left with a click that seems to do nothing.
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, page);
+    QWidget *owner = open(window);
+    const auto seen = testsupport::expectMessageBox();
+    if (auto *link = owner->findChild<QLabel *>(control)) {
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
+    } else {
+        QMenu *help = m_main->menuBar()->actions().at(1)->menu();
+        help->findChild<QAction *>(control)->trigger();
+    }
+    QTRY_VERIFY(seen->seen);
+    QCOMPARE(seen->text,
+             "The page " + page + " could not be opened: no web browser could be started.");
+    QCOMPARE(seen->title, QStringLiteral("Ardvel Celtic Astrology Suite"));
+    QCOMPARE(seen->icon, QMessageBox::Information);
+    QVERIFY(seen->okOnly);
+    // Nothing else changes: the same window is still the one shown.
+    QCOMPARE(window == "main" ? nullptr : owner, testsupport::shownProgramWindow(m_main));
 }
 
 QTEST_MAIN(tst_Links)
