@@ -3,10 +3,10 @@
 #include "animal/frmCelticAnimalBirthSignDisplay.h"
 #include "animal/frmCelticAnimalBirthSignMain.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
+#include "content/pictures.h"
 #include "desktop/application.h"
 #include "oracle/frmCelticOghamOracleDisplay.h"
 #include "oracle/frmCelticOghamOracleMain.h"
-#include "shell/frmMDI.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologyMain.h"
 #include "tree/frmCelticAstrologySave.h"
@@ -31,33 +31,29 @@ void closeInOrder()
     (Windows::closeIfExists(), ...);
 }
 
-// Selector positions of the programs.
-constexpr int animalProgram = 0;
-constexpr int treeProgram = 1;
-constexpr int oracleProgram = 2;
-
 } // namespace
+
+QList<frmMDI::Program> all()
+{
+    return {
+        { animal, 3, "Celtic Animal Birth Sign", pictures::animalIcon,
+          openFirst<frmCelticAnimalBirthSignMain>,
+          closeInOrder<frmCelticAnimalBirthSignMain, frmCelticAnimalBirthSignDisplay,
+                       frmCelticAnimalBirthSignSave> },
+        { tree, 4, "Celtic Astrology", pictures::treeIcon, openFirst<frmCelticAstrologyMain>,
+          closeInOrder<frmCelticAstrologyMain, frmCelticAstrologyDisplay, frmCelticAstrologySave> },
+        { oracle, 5, "Celtic Ogham Oracle", pictures::oracleIcon,
+          openFirst<frmCelticOghamOracleMain>,
+          closeInOrder<frmCelticOghamOracleMain, frmCelticOghamOracleDisplay> },
+    };
+}
 
 frmMDI *startSuite()
 {
     application::setUp();
-    frmMDI *main = frmMDI::instance();
-    registerAll(main);
+    frmMDI *main = frmMDI::instance(all());
     main->showMaximized();
     return main;
-}
-
-void registerAll(frmMDI *main)
-{
-    main->registerProgram(
-            { animalProgram, openFirst<frmCelticAnimalBirthSignMain>,
-              closeInOrder<frmCelticAnimalBirthSignMain, frmCelticAnimalBirthSignDisplay,
-                           frmCelticAnimalBirthSignSave> });
-    main->registerProgram({ treeProgram, openFirst<frmCelticAstrologyMain>,
-                            closeInOrder<frmCelticAstrologyMain, frmCelticAstrologyDisplay,
-                                         frmCelticAstrologySave> });
-    main->registerProgram({ oracleProgram, openFirst<frmCelticOghamOracleMain>,
-                            closeInOrder<frmCelticOghamOracleMain, frmCelticOghamOracleDisplay> });
 }
 
 } // namespace programs

@@ -31,8 +31,10 @@ namespace {
 
 struct WelcomeText
 {
+    enum Role { Heading, Introduction, ProgramLink };
     int index;
-    const char *text; // null: the introduction
+    Role role;
+    const char *text; // headings only; a program link shows its program's caption
     QRgb colour;
     double pointSize;
     int left;
@@ -45,22 +47,31 @@ constexpr int programBarHeight = 900;
 constexpr int bottomStripHeight = 735;
 
 constexpr std::array<WelcomeText, 6> welcomeTexts { {
-        { 0, "Welcome to Ardvel Celtic Astrology Suite", colours::cyan, 12, 3255, 240 },
-        { 1, nullptr, colours::red, 8.25, 1920, 840 },
-        { 2, "Ardvel Celtic Astrology Suite includes the following  programs", colours::cyan, 12,
-          2160, 1920 },
-        { 3, "Celtic Animal Birth Sign", colours::yellow, 12, 4448, 3480 },
-        { 4, "Celtic Astrology", colours::magenta, 12, 4935, 2760 },
-        { 5, "Celtic Ogham Oracle", colours::green, 12, 4613, 4200 },
+        { 0, WelcomeText::Heading, "Welcome to Ardvel Celtic Astrology Suite", colours::cyan, 12,
+          3255, 240 },
+        { 1, WelcomeText::Introduction, nullptr, colours::red, 8.25, 1920, 840 },
+        { 2, WelcomeText::Heading, "Ardvel Celtic Astrology Suite includes the following  programs",
+          colours::cyan, 12, 2160, 1920 },
+        { 3, WelcomeText::ProgramLink, nullptr, colours::yellow, 12, 4448, 3480 },
+        { 4, WelcomeText::ProgramLink, nullptr, colours::magenta, 12, 4935, 2760 },
+        { 5, WelcomeText::ProgramLink, nullptr, colours::green, 12, 4613, 4200 },
 } };
 
-// The welcome texts from this one on open the programs, in selector order.
-constexpr int firstProgramCaption = 3;
-
-bool isProgramLink(int index)
+// Where the program bar shows each selector button and the icon before it, in twips.
+struct BarPlace
 {
-    return index >= firstProgramCaption;
-}
+    int selectorIndex;
+    const char *pictureName;
+    int pictureLeft;
+    int buttonLeft;
+    int buttonWidth;
+};
+
+constexpr std::array<BarPlace, 3> barPlaces { {
+        { 1, "Picture3", 360, 960, 2850 },
+        { 0, "Picture2", 4080, 4680, 2250 },
+        { 2, "Picture4", 7200, 7920, 2490 },
+} };
 
 QLabel *pane(QWidget *parent, const char *name, int heightTwips, QColor background)
 {
@@ -83,7 +94,8 @@ void centreAcross(QWidget *widget, int width)
 
 } // namespace
 
-frmMDI::frmMDI()
+frmMDI::frmMDI(QList<Program> programs)
+    : m_programs(std::move(programs))
 {
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -153,36 +165,28 @@ QWidget *frmMDI::buildProgramBar(QWidget *parent)
     m_buttonContainer->setObjectName(QStringLiteral("picButtonContainer"));
     look::place(m_buttonContainer, 0, 0, tw(10815), tw(800));
 
-    struct Entry
-    {
-        const char *pictureName;
-        const char *icon;
-        int pictureLeft;
-        int index;
-        const char *caption;
-        int buttonLeft;
-        int buttonWidth;
-    };
-    constexpr std::array<Entry, 3> entries { {
-            { "Picture3", pictures::treeIcon, 360, 1, "Celtic Astrology", 960, 2850 },
-            { "Picture2", pictures::animalIcon, 4080, 0, "Celtic Animal Birth Sign", 4680, 2250 },
-            { "Picture4", pictures::oracleIcon, 7200, 2, "Celtic Ogham Oracle", 7920, 2490 },
-    } };
-    for (const Entry &entry : entries) {
+    for (const BarPlace &place : barPlaces) {
+        const Program *program = findProgram([&](const Program &candidate) {
+            return candidate.selectorIndex == place.selectorIndex;
+        });
+        if (!program) {
+            continue;
+        }
+        const QString caption = QLatin1String(program->caption);
         auto *picture = new QLabel(m_buttonContainer);
-        picture->setObjectName(QLatin1String(entry.pictureName));
-        picture->setAccessibleName(QLatin1String(entry.caption));
-        picture->setAccessibleDescription(QLatin1String(entry.caption));
-        picture->setPixmap(PictureList::load(QLatin1String(entry.icon)));
+        picture->setObjectName(QLatin1String(place.pictureName));
+        picture->setAccessibleName(caption);
+        picture->setAccessibleDescription(caption);
+        picture->setPixmap(PictureList::load(QLatin1String(program->icon)));
         picture->setAlignment(Qt::AlignCenter);
-        look::place(picture, tw(entry.pictureLeft), tw(180), tw(510), tw(510));
+        look::place(picture, tw(place.pictureLeft), tw(180), tw(510), tw(510));
 
         QPushButton *button = greyButton(
-                m_buttonContainer, QStringLiteral("cmdSelectOption_%1").arg(entry.index).toLatin1(),
-                QLatin1String(entry.caption));
-        look::place(button, tw(entry.buttonLeft), tw(180), tw(entry.buttonWidth), tw(495));
+                m_buttonContainer,
+                QStringLiteral("cmdSelectOption_%1").arg(place.selectorIndex).toLatin1(), caption);
+        look::place(button, tw(place.buttonLeft), tw(180), tw(place.buttonWidth), tw(495));
         connect(button, &QPushButton::clicked, this,
-                [this, index = entry.index] { cmdSelectOption_Click(index); });
+                [this, index = place.selectorIndex] { cmdSelectOption_Click(index); });
     }
     return bar;
 }
@@ -203,18 +207,19 @@ void frmMDI::buildWelcome(QWidget *parent)
         label->setFont(look::verdana(text.pointSize, true));
         look::setTextColour(label, QColor(text.colour));
         label->setMouseTracking(true);
-        if (text.text) {
-            label->setText(QLatin1String(text.text));
-            label->move(tw(text.left), tw(text.top));
-            label->adjustSize();
-        } else {
+        if (text.role == WelcomeText::Introduction) {
             label->setText(strings::fromView(captions::introText));
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             look::place(label, tw(text.left), tw(text.top), tw(8055), tw(585));
-        }
-        if (isProgramLink(text.index)) {
-            label->setCursor(Qt::PointingHandCursor);
+        } else {
+            const Program *program = linkedProgram(text.index);
+            label->setText(QLatin1String(program ? program->caption : text.text));
+            label->move(tw(text.left), tw(text.top));
+            label->adjustSize();
+            if (program) {
+                label->setCursor(Qt::PointingHandCursor);
+            }
         }
         connect(label, &ClickLabel::clicked, this,
                 [this, index = text.index] { lblCaption_Click(index); });
@@ -276,14 +281,35 @@ void frmMDI::layOutAcross(int width)
 void frmMDI::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // Maximized, the window is as wide as the screen; at any other size, or beside a panel at
-    // the side of the screen, the strips are laid out on its own width so Exit stays in reach.
-    layOutAcross(width());
+    layOutAcross(layoutWidth());
 }
 
-void frmMDI::registerProgram(Program program)
+void frmMDI::changeEvent(QEvent *event)
 {
-    m_programs.append(std::move(program));
+    QMainWindow::changeEvent(event);
+    // A window manager may report the new state after the new size.
+    if (event->type() == QEvent::WindowStateChange) {
+        layOutAcross(layoutWidth());
+    }
+}
+
+int frmMDI::layoutWidth() const
+{
+    // Maximized, the strips are laid out on the screen width as designed; at any other size on
+    // the window's own width, so Exit stays in reach.
+    return isMaximized() ? modDesktop::screenWidth() : width();
+}
+
+const frmMDI::Program *frmMDI::findProgram(const std::function<bool(const Program &)> &which) const
+{
+    const auto found = std::find_if(m_programs.cbegin(), m_programs.cend(), which);
+    return found == m_programs.cend() ? nullptr : &*found;
+}
+
+const frmMDI::Program *frmMDI::linkedProgram(int captionIndex) const
+{
+    return findProgram(
+            [&](const Program &program) { return program.welcomeIndex == captionIndex; });
 }
 
 QMdiSubWindow *frmMDI::addProgramWindow(QWidget *form)
@@ -339,30 +365,23 @@ void frmMDI::refreshWelcome()
 void frmMDI::cmdSelectOption_Click(int index)
 {
     closeProgramWindows();
-    openProgram(index);
+    if (const Program *program
+        = findProgram([&](const Program &candidate) { return candidate.selectorIndex == index; })) {
+        program->open();
+    }
 }
 
 void frmMDI::lblCaption_Click(int index)
 {
     closeProgramWindows();
-    if (!isProgramLink(index)) {
-        return;
-    }
-    openProgram(index - firstProgramCaption);
-}
-
-void frmMDI::openProgram(int selectorIndex)
-{
-    for (const Program &program : std::as_const(m_programs)) {
-        if (program.selectorIndex == selectorIndex) {
-            program.open();
-        }
+    if (const Program *program = linkedProgram(index)) {
+        program->open();
     }
 }
 
 void frmMDI::lblCaption_MouseMove(int index)
 {
-    if (isProgramLink(index)) {
+    if (linkedProgram(index)) {
         QFont font = m_captions[index]->font();
         font.setUnderline(true);
         m_captions[index]->setFont(font);

@@ -21,23 +21,28 @@ class frmMDI : public QMainWindow, public SingleInstance<frmMDI>
 {
     Q_OBJECT
 public:
-    frmMDI();
+    // A program the main window offers: what its selector button and its welcome link show, and
+    // how its windows open and close.
+    struct Program
+    {
+        int selectorIndex; // its button is cmdSelectOption_<index>
+        int welcomeIndex; // its link in the welcome area is lblCaption_<index>
+        const char *caption; // on its button and its link
+        const char *icon; // resource path of the icon its windows show
+        std::function<void()> open; // shows its first window, freshly loaded
+        std::function<void()> closeWindows; // closes its windows in their fixed order
+    };
+
+    // The main window with `programs` on its selector; they close in the order given.
+    explicit frmMDI(QList<Program> programs = {});
 
     // Load step: centres the banner, the program bar, the welcome texts and the Exit button on
     // the screen width.
     void load();
     bool isClosed() const { return m_closed; }
 
-    // A program the selector offers.
-    struct Program
-    {
-        int selectorIndex; // its button is cmdSelectOption_<index>
-        std::function<void()> open; // shows its first window, freshly loaded
-        std::function<void()> closeWindows; // closes its windows in their fixed order
-    };
-
-    // Adds a program to the selector. Programs close in the order they were registered.
-    void registerProgram(Program program);
+    // The programs on the selector, in their closing order.
+    const QList<Program> &programs() const { return m_programs; }
 
     // Puts a program window into its own sub-window of the MDI area, hidden. From then on the
     // frame shows the window's actions() as its menu bar while it is the active one, and keeps
@@ -50,12 +55,14 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Centres the banner, the program bar and the welcome texts across `width` and keeps the
     // Exit button at its right.
     void layOutAcross(int width);
+    int layoutWidth() const;
     // Each builds one pane of the client area and returns it.
     QWidget *buildBanner(QWidget *parent);
     QWidget *buildProgramBar(QWidget *parent);
@@ -70,7 +77,9 @@ private:
     void picMain_MouseMove();
     void cmdMdiExit_Click();
     void mnuExit_Click();
-    void openProgram(int selectorIndex);
+    const Program *findProgram(const std::function<bool(const Program &)> &which) const;
+    // The program the welcome text `captionIndex` opens, if it is a program link.
+    const Program *linkedProgram(int captionIndex) const;
     // Brings the menu bar and the welcome area up to date with the program windows shown: the
     // one step run whenever a program window is shown, hidden or made the active one.
     void programWindowsChanged();

@@ -126,10 +126,13 @@ void tst_Screens::checkMaximized(const char *when)
                                    client->findChild<QWidget *>("Picture1") };
     for (const QWidget *widget : parts) {
         QVERIFY(widget);
-        QVERIFY2(widget->isVisible() && available.contains(globalRect(widget)),
-                 qPrintable(QStringLiteral("%1: %2 at %3 on %4")
-                                    .arg(when, widget->objectName(), describe(globalRect(widget)),
-                                         describe(available))));
+        // The window manager may size the frame again a moment after it reports the state.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+                widget->isVisible() && available.contains(globalRect(widget)),
+                qPrintable(QStringLiteral("%1: %2 at %3 on %4")
+                                   .arg(when, widget->objectName(), describe(globalRect(widget)),
+                                        describe(available))),
+                10000);
     }
 }
 

@@ -56,8 +56,7 @@ void setUpApplication()
 
 frmMDI *showMainWindow()
 {
-    frmMDI *main = frmMDI::instance();
-    programs::registerAll(main);
+    frmMDI *main = frmMDI::instance(programs::all());
     main->showMaximized();
     return main;
 }

@@ -3,6 +3,8 @@
 // that a test leaves no window and no unanswered dialog behind.
 #pragma once
 
+#include "app/programs.h"
+
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
@@ -13,7 +15,6 @@
 
 class QDialog;
 class QWidget;
-class frmMDI;
 
 namespace testsupport {
 
@@ -24,10 +25,10 @@ void setUpApplication();
 // exposed).
 frmMDI *showMainWindow();
 
-// Selector positions of the programs.
-inline constexpr int animalProgram = 0;
-inline constexpr int treeProgram = 1;
-inline constexpr int oracleProgram = 2;
+// Selector positions of the programs, as the suite registers them.
+inline constexpr int animalProgram = programs::animal;
+inline constexpr int treeProgram = programs::tree;
+inline constexpr int oracleProgram = programs::oracle;
 
 // The program window shown in the front of the main window's MDI area, or null.
 QWidget *shownProgramWindow(frmMDI *main);
