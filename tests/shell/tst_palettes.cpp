@@ -3,6 +3,7 @@
 // least 4.5 : 1). Pairs of the suite's own fixed colours look the same on every desktop and are
 // left as designed; the saved report does not take the desktop's colours at all.
 #include "desktop/look.h"
+#include "report/rtfwriter.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
 
@@ -127,8 +128,11 @@ private slots:
     void contrast();
     void readableUnderADarkPalette_data();
     void readableUnderADarkPalette();
+    void savedReportKeepsItsColours();
 
 private:
+    // The tree report for 10 June as it would be saved, under the current palette.
+    QByteArray savedReport();
     // The texts of a window (and of its report, for a sign result) under the current palette.
     QMap<QString, Pair> coloursOf(const QString &window);
 };
@@ -219,6 +223,30 @@ void tst_Palettes::readableUnderADarkPalette()
         }
     }
     QCOMPARE(unreadable, QStringList());
+}
+
+QByteArray tst_Palettes::savedReport()
+{
+    QByteArray saved;
+    QWidget *result = testsupport::openWindow(m_main, "tree_result");
+    testsupport::withReport(result, "Command1", [&](QDialog *report) {
+        saved = rtfwriter::toRtf(*report->findChild<QTextEdit *>("RTB")->document());
+    });
+    return saved;
+}
+
+void tst_Palettes::savedReportKeepsItsColours()
+{
+    // A report saved on a dark desktop reads the same as one saved on a light one.
+    const QByteArray light = savedReport();
+    QVERIFY(light.startsWith("{\\rtf1"));
+    testsupport::closeAllWindows();
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QApplication::setPalette(darkPalette());
+    m_main = testsupport::showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    QCOMPARE(savedReport(), light);
 }
 
 QTEST_MAIN(tst_Palettes)
