@@ -47,7 +47,7 @@ void OrderlyEnd::install(std::function<void()> exit)
         return; // the signals keep their default action
     }
     installed = new OrderlyEnd(std::move(exit));
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = wakeUp;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -76,8 +76,7 @@ OrderlyEnd::OrderlyEnd(std::function<void()> exit)
 void OrderlyEnd::signalled()
 {
     unsigned char bytes[16];
-    while (::read(wakeUpPipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(wakeUpPipe[0], bytes, sizeof bytes) > 0) { }
     if (ending) {
         return; // a second signal while ending changes nothing
     }

@@ -48,8 +48,7 @@ RunFolder::RunFolder()
         }
         const QString made = QFile::decodeName(draft);
         const QByteArray lock = draft + '/' + lockName;
-        m_lock = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        0600);
+        m_lock = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_lock < 0 || ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
             QDir(made).removeRecursively();
             return;
@@ -80,22 +79,22 @@ RunFolder::~RunFolder()
 void RunFolder::removeLeftovers()
 {
     const QString temp = QDir::tempPath();
-    const QStringList names = QDir(temp).entryList(
-            { folderPrefix() + QLatin1Char('*') },
-            QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names
+            = QDir(temp).entryList({ folderPrefix() + QLatin1Char('*') },
+                                   QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         if (!isRunFolderName(name)) {
             continue;
         }
         const QString folder = temp + QLatin1Char('/') + name;
         const QByteArray encoded = QFile::encodeName(folder);
-        struct stat info {};
+        struct stat info = {};
         if (::lstat(encoded.constData(), &info) != 0 || !S_ISDIR(info.st_mode)
             || info.st_uid != ::geteuid()) {
             continue; // a link, or another user's
         }
-        const int lock =
-                ::open((encoded + '/' + lockName).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const int lock
+                = ::open((encoded + '/' + lockName).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (lock < 0) {
             if (errno == ENOENT) {
                 ::rmdir(encoded.constData()); // fails, as it should, unless it is empty

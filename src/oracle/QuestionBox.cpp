@@ -107,7 +107,8 @@ void QuestionBox::insertFromMimeData(const QMimeData *source)
         return;
     }
     QTextCursor cursor = textCursor();
-    cursor.insertText(fitted(source->text(), room(cursor.selectionEnd() - cursor.selectionStart())));
+    cursor.insertText(
+            fitted(source->text(), room(cursor.selectionEnd() - cursor.selectionStart())));
     setTextCursor(cursor);
     ensureCursorVisible();
 }

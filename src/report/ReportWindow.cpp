@@ -150,9 +150,8 @@ void ReportWindow::cmdPrint_Click()
     if (outcome.saved()) {
         return;
     }
-    const QString file = printer->outputFormat() == QPrinter::PdfFormat
-            ? printer->outputFileName()
-            : QString();
+    const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
+                                                                        : QString();
     const QString what = file.isEmpty()
             ? QStringLiteral("The report could not be printed.")
             : QStringLiteral("The report could not be printed to \"%1\".")

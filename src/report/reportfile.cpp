@@ -69,8 +69,8 @@ QString replacementRefusal(const QFileInfo &target)
     if (attributesOf(target.absoluteFilePath(), 0) & (FS_IMMUTABLE_FL | FS_APPEND_FL)) {
         return QStringLiteral("The file is locked against changes.");
     }
-    struct stat folderStat {};
-    struct stat fileStat {};
+    struct stat folderStat = {};
+    struct stat fileStat = {};
     const uid_t user = ::geteuid();
     if (user != 0 && ::stat(QFile::encodeName(target.absolutePath()).constData(), &folderStat) == 0
         && (folderStat.st_mode & S_ISVTX) && folderStat.st_uid != user

@@ -64,11 +64,9 @@ int runSuiteIn(int argc, char *argv[], const QString &state)
     if (!QTest::qWaitForWindowExposed(main)) {
         return 2;
     }
-    const int program = state.startsWith("oracle") ? testsupport::oracleProgram
-                                                   : testsupport::treeProgram;
-    if (state == "main") {
-        ready();
-    } else if (state.endsWith("_input")) {
+    const int program
+            = state.startsWith("oracle") ? testsupport::oracleProgram : testsupport::treeProgram;
+    if (state.endsWith("_input")) {
         testsupport::openProgram(main, program);
         ready();
     } else if (state.endsWith("_result")) {
@@ -151,8 +149,9 @@ Ended endWithSignal(const QString &program, const QStringList &arguments,
             ended.closed << QString::fromUtf8(line.mid(at + 8).trimmed());
         }
     }
-    ended.leftInTemp = QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                   | QDir::NoDotAndDotDot);
+    ended.leftInTemp = QDir(temp.path())
+                               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                          | QDir::NoDotAndDotDot);
     return ended;
 }
 
@@ -193,9 +192,9 @@ void tst_Signals::endsAsExitDoes_data()
         { "print_dialog", QStringList { "QPrintDialog" } + report },
     };
     for (const auto &state : states) {
-        for (const auto &[signal, name] : { std::pair { SIGTERM, "sigterm" },
-                                            std::pair { SIGINT, "sigint" },
-                                            std::pair { SIGHUP, "sighup" } }) {
+        for (const auto &[signal, name] :
+             { std::pair { SIGTERM, "sigterm" }, std::pair { SIGINT, "sigint" },
+               std::pair { SIGHUP, "sighup" } }) {
             QTest::addRow("%s_%s", state.state, name) << state.state << signal << state.closed;
         }
     }
@@ -250,8 +249,9 @@ void tst_Signals::leftoversOfKilledRunsGo()
         return seen.contains("ending on signals");
     };
     const auto runFolders = [&] {
-        return QDir(temp.path()).entryList({ QString(runFolderPrefix) + '*' },
-                                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(temp.path())
+                .entryList({ QString(runFolderPrefix) + '*' },
+                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     };
 
     // A killed run cannot clean up after itself.

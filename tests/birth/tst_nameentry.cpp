@@ -314,8 +314,8 @@ void tst_NameEntry::inputMethod_data()
     QTest::newRow("kana") << QString::fromUtf8("\xe3\x81\x82") << true << "AB";
     QTest::newRow("composing_only") << "" << false << "AB";
     // A box holds at most its maximum length, whatever is committed at once.
-    QTest::newRow("megabyte_of_letters")
-            << QString(1 << 20, QLatin1Char('q')) << false << "AB" + QString(32765, QLatin1Char('Q'));
+    QTest::newRow("megabyte_of_letters") << QString(1 << 20, QLatin1Char('q')) << false
+                                         << "AB" + QString(32765, QLatin1Char('Q'));
     QTest::newRow("up_to_the_limit")
             << QString(32765, QLatin1Char('q')) << false << "AB" + QString(32765, QLatin1Char('Q'));
     QTest::newRow("megabyte_of_digits") << QString(1 << 20, QLatin1Char('7')) << true << "AB";
@@ -357,8 +357,8 @@ void tst_NameEntry::oneKeyOneMessage_data()
     QTest::newRow("megabyte_refused") << QString(1 << 20, QLatin1Char('7')) << true << "AB";
     QTest::newRow("megabyte_refused_at_its_end")
             << QString((1 << 20) - 1, QLatin1Char('q')) + '7' << true << "AB";
-    QTest::newRow("megabyte_of_letters") << QString(1 << 20, QLatin1Char('q')) << false
-                                         << "AB" + limit;
+    QTest::newRow("megabyte_of_letters")
+            << QString(1 << 20, QLatin1Char('q')) << false << "AB" + limit;
     QTest::newRow("letters_up_to_the_limit") << limit.toLower() << false << "AB" + limit;
 }
 

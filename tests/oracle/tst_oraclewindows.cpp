@@ -203,7 +203,8 @@ void tst_OracleWindows::limit_data()
         QTest::newRow(r + "_one_past_the_limit")
                 << route << -1 << megabyte.left(limit + 1) << 0 << megabyte.left(limit);
         QTest::newRow(r + "_into_a_full_box") << route << limit << "abcde" << 0 << "";
-        QTest::newRow(r + "_filling_the_last_places") << route << limit - 3 << "abcde" << 0 << "abc";
+        QTest::newRow(r + "_filling_the_last_places")
+                << route << limit - 3 << "abcde" << 0 << "abc";
         // A character outside the basic plane is two UTF-16 units: never cut in half.
         QTest::newRow(r + "_no_half_character")
                 << route << limit - 1 << QString::fromUtf8("\xf0\x9f\x8c\xb3") << 0 << "";

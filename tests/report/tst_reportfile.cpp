@@ -112,9 +112,8 @@ void tst_ReportFile::failures_data()
                 << existing << Step::Write << size - 1 << ENOSPC << "The disk is full.";
         QTest::newRow(file + "quota_midway")
                 << existing << Step::Write << size / 3 << EDQUOT << "The disk is full.";
-        QTest::newRow(file + "size_limit")
-                << existing << Step::Write << qint64(8192) << EFBIG
-                << "The file would be larger than this system allows.";
+        QTest::newRow(file + "size_limit") << existing << Step::Write << qint64(8192) << EFBIG
+                                           << "The file would be larger than this system allows.";
         QTest::newRow(file + "flush_finds_disk_full")
                 << existing << Step::Flush << qint64(0) << ENOSPC << "The disk is full.";
         QTest::newRow(file + "flush_fails") << existing << Step::Flush << qint64(0) << EIO

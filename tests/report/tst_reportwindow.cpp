@@ -1,6 +1,7 @@
 // The tree report window driven for real: composition into the box, links, copy barrier, the
 // save dialog with the file read back by two independent readers, and printing to PDF.
 #include "content/webpages.h"
+#include "report/reportprint.h"
 #include "rtfreaders.h"
 #include "shell/frmMDI.h"
 #include "shell/modRTB.h"
@@ -8,7 +9,6 @@
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologyMain.h"
 #include "tree/frmCelticAstrologySave.h"
-#include "report/reportprint.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
@@ -871,24 +871,34 @@ void tst_ReportWindow::printToFile_data()
 
     for (const bool dialog : { false, true }) {
         const QByteArray route(dialog ? "dialog_" : "function_");
-        QTest::newRow(route + "new_file") << dialog << "" << "report.pdf" << "";
-        QTest::newRow(route + "replaces_old_file") << dialog << "old" << "old.pdf" << "";
-        QTest::newRow(route + "disk_full_over_old_file")
-                << dialog << "disk_full" << "disk/old.pdf" << "The disk is full.";
+        QTest::newRow(route + "new_file") << dialog << ""
+                                          << "report.pdf"
+                                          << "";
+        QTest::newRow(route + "replaces_old_file") << dialog << "old"
+                                                   << "old.pdf"
+                                                   << "";
+        QTest::newRow(route + "disk_full_over_old_file") << dialog << "disk_full"
+                                                         << "disk/old.pdf"
+                                                         << "The disk is full.";
         QTest::newRow(route + "size_limit_over_old_file")
-                << dialog << "old" << "old.pdf"
+                << dialog << "old"
+                << "old.pdf"
                 << "The file would be larger than this system allows.";
     }
     // The print dialog itself refuses what it can see it cannot write; the printing must refuse
     // the rest.
-    QTest::newRow("function_disk_full_new_file")
-            << false << "disk_full" << "disk/new.pdf" << "The disk is full.";
-    QTest::newRow("function_disk_nearly_full_over_old_file")
-            << false << "disk_nearly_full" << "disk/old.pdf" << "The disk is full.";
-    QTest::newRow("function_read_only_file")
-            << false << "read_only" << "old.pdf" << "The file is read-only.";
-    QTest::newRow("function_read_only_folder")
-            << false << "locked" << "locked/report.pdf" << "You may not write to that folder.";
+    QTest::newRow("function_disk_full_new_file") << false << "disk_full"
+                                                 << "disk/new.pdf"
+                                                 << "The disk is full.";
+    QTest::newRow("function_disk_nearly_full_over_old_file") << false << "disk_nearly_full"
+                                                             << "disk/old.pdf"
+                                                             << "The disk is full.";
+    QTest::newRow("function_read_only_file") << false << "read_only"
+                                             << "old.pdf"
+                                             << "The file is read-only.";
+    QTest::newRow("function_read_only_folder") << false << "locked"
+                                               << "locked/report.pdf"
+                                               << "You may not write to that folder.";
 }
 
 void tst_ReportWindow::printToFile()
@@ -927,6 +937,25 @@ void tst_ReportWindow::printToFile()
     QString suggested;
     reportfile::Outcome outcome;
     std::shared_ptr<testsupport::SeenMessage> shown;
+    // After the print dialog: where Qt's dialog asks before replacing a file, the answer Yes;
+    // then the message, if any.
+    std::function<void(QWidget *)> afterPrintDialog = [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY2(box, "a message box was expected");
+        if (box->text().contains("already exists")) {
+            if (!message.isEmpty()) {
+                answerNextModal(afterPrintDialog);
+            }
+            box->button(QMessageBox::Yes)->click();
+            return;
+        }
+        shown = std::make_shared<testsupport::SeenMessage>();
+        shown->seen = true;
+        shown->text = box->text();
+        shown->title = box->windowTitle();
+        shown->icon = box->icon();
+        shown->okOnly = box->buttons().size() == 1 && box->button(QMessageBox::Ok);
+    };
     withReport([&](frmCelticAstrologySave *report) {
         auto *box = report->findChild<QTextEdit *>("RTB");
         composed = box->toPlainText();
@@ -952,23 +981,15 @@ void tst_ReportWindow::printToFile()
             QVERIFY(fileName);
             suggested = fileName->text();
             fileName->setText(path);
-            if (exists) {
-                // The dialog's own question; the answer lets the printing go ahead.
-                answerNextModal([&](QWidget *question) {
-                    auto *asked = qobject_cast<QMessageBox *>(question);
-                    QVERIFY2(asked && asked->text().contains("already exists"),
-                             "the overwrite question was expected");
-                    if (!message.isEmpty()) {
-                        shown = testsupport::expectMessageBox();
-                    }
-                    asked->button(QMessageBox::Yes)->click();
-                });
-            } else if (!message.isEmpty()) {
-                shown = testsupport::expectMessageBox();
+            if (exists || !message.isEmpty()) {
+                answerNextModal(afterPrintDialog);
             }
             static_cast<QDialog *>(dialog)->accept();
         });
         clickAs(report->findChild<QPushButton *>("cmdPrint"), setup, sizeLimit);
+        if (message.isEmpty()) {
+            testsupport::cancelPendingAnswers(); // no question was asked
+        }
         QVERIFY(report->isVisible());
     });
     QVERIFY(!QTest::currentTestFailed());
