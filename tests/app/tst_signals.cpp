@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -25,24 +24,6 @@
 namespace {
 
 constexpr const char *runFolderPrefix = "Ardvel Celtic Astrology Suite-";
-
-// Runs `then` once a modal widget other than the one active now is shown; unlike the dialog
-// helpers of the window tests it leaves the dialog open.
-void whenModal(std::function<void(QWidget *)> then)
-{
-    QPointer<QWidget> before = QApplication::activeModalWidget();
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal != before && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            then(modal);
-        }
-    });
-    timer->start();
-}
 
 void ready()
 {
@@ -74,17 +55,17 @@ int runSuiteIn(int argc, char *argv[], const QString &state)
         ready();
     } else if (state == "message_box") {
         QWidget *input = testsupport::openProgram(main, program);
-        whenModal([](QWidget *) { ready(); });
+        testsupport::whenNextModalOpens([](QWidget *) { ready(); });
         click(input, "Command1"); // no names typed
     } else {
         // The report, with the save or the print dialog over it for the nested states.
         QWidget *result = testsupport::showResult(main, program);
-        whenModal([state](QWidget *report) {
+        testsupport::whenNextModalOpens([state](QWidget *report) {
             if (state == "report") {
                 ready();
                 return;
             }
-            whenModal([](QWidget *) { ready(); });
+            testsupport::whenNextModalOpens([](QWidget *) { ready(); });
             click(report, state == "save_dialog" ? "cmdSave" : "cmdPrint");
         });
         click(result, "Command1");
@@ -249,9 +230,11 @@ void tst_Signals::leftoversOfKilledRunsGo()
         return seen.contains("ending on signals");
     };
     const auto runFolders = [&] {
-        return QDir(temp.path())
-                .entryList({ QString(runFolderPrefix) + '*' },
-                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList names = QDir(temp.path())
+                                    .entryList({ QString(runFolderPrefix) + '*' },
+                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
     };
 
     // A killed run cannot clean up after itself.

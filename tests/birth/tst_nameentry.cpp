@@ -38,6 +38,15 @@ private slots:
 
 private:
     QLineEdit *firstName() const { return m_box->findChild<QLineEdit *>("txtFName"); }
+    // The first-name box with the focus, holding "AB" with the cursor at the end.
+    QLineEdit *firstNameHoldingAB() const
+    {
+        QLineEdit *box = firstName();
+        box->setFocus();
+        box->setText("AB");
+        box->end(false);
+        return box;
+    }
 
     QWidget *m_host = nullptr;
     BirthDetailsBox *m_box = nullptr;
@@ -213,10 +222,7 @@ void tst_NameEntry::otherKeys()
     QFETCH(QString, result);
 
     QGuiApplication::clipboard()->setText("zz");
-    QLineEdit *box = firstName();
-    box->setFocus();
-    box->setText("AB");
-    box->end(false);
+    QLineEdit *box = firstNameHoldingAB();
     auto seen = refused ? expectMessageBox() : nullptr;
     QTest::sendKeyEvent(QTest::Press, box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
     QTest::sendKeyEvent(QTest::Release, box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
@@ -269,10 +275,7 @@ void tst_NameEntry::paste()
         QSKIP("this platform has no selection to paste with the middle button");
     }
     system->setText(clipboard, selection ? QClipboard::Selection : QClipboard::Clipboard);
-    QLineEdit *box = firstName();
-    box->setFocus();
-    box->setText("AB");
-    box->end(false);
+    QLineEdit *box = firstNameHoldingAB();
     auto seen = refused ? expectMessageBox() : nullptr;
     if (route == "shift_insert") {
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
@@ -327,10 +330,7 @@ void tst_NameEntry::inputMethod()
     QFETCH(bool, refused);
     QFETCH(QString, result);
 
-    QLineEdit *box = firstName();
-    box->setFocus();
-    box->setText("AB");
-    box->end(false);
+    QLineEdit *box = firstNameHoldingAB();
     QVERIFY(!box->inputMethodQuery(Qt::ImEnabled).toBool());
     auto seen = refused ? expectMessageBox() : nullptr;
     QInputMethodEvent composing(QStringLiteral("x"), {});
@@ -368,10 +368,7 @@ void tst_NameEntry::oneKeyOneMessage()
     QFETCH(bool, refused);
     QFETCH(QString, result);
 
-    QLineEdit *box = firstName();
-    box->setFocus();
-    box->setText("AB");
-    box->end(false);
+    QLineEdit *box = firstNameHoldingAB();
     // Two answers wait: the second is only used when a second message comes.
     auto first = expectMessageBox();
     auto second = expectMessageBox();
