@@ -181,7 +181,8 @@ void NameLineEdit::pasteFiltered(const QString &text)
         return;
     }
     if (const std::optional<QString> accepted = birthdetails::filterPastedName(text)) {
-        insert(*accepted);
+        // The box keeps at most its maximum length; the rest is never handed to it.
+        insert(accepted->left(maxLength()));
     } else {
         refuse();
     }
