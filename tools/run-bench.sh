@@ -2,7 +2,8 @@
 # Builds the suite and its benchmarks in Release into build-bench/ and prints a table: start-up
 # against an empty Qt window (instructions, wall and CPU time, peak memory), each user action
 # inside one process, memory with every window open and over many rounds of use, and how the
-# cost of some actions grows with their input. Instructions are counted by callgrind.
+# cost of some actions grows with their input, and what a whole text in one event costs the text
+# boxes. Instructions are counted by callgrind.
 # Usage: tools/run-bench.sh [paired runs, default 10] [rounds, default 1000]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,7 +15,7 @@ if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$build" --parallel "$(nproc)" --target bench_floor bench_startup bench_actions \
-    bench_memory bench_scaling >/dev/null
+    bench_memory bench_scaling bench_inputs >/dev/null
 bench="$build/bench"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
@@ -110,3 +111,8 @@ awk -v f="$floor_peak" '/every window open/ { for (i = 1; i <= NF; ++i) if ($i =
 echo
 echo "## Scaling with the input"
 dumps scaling "$bench/bench_scaling" | awk -F'\t' '{ printf "%-34s %14s\n", $2, $1 }'
+
+echo
+echo "## A whole text in one event (instructions; wall ms in one plain run)"
+dumps inputs "$bench/bench_inputs" | awk -F'\t' '{ printf "%-34s %14s\n", $2, $1 }'
+"$bench/bench_inputs" 2>/dev/null

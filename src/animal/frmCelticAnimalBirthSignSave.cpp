@@ -8,4 +8,5 @@ frmCelticAnimalBirthSignSave::frmCelticAnimalBirthSignSave(ResultWindow *over)
     : ReportWindow("frmCelticAnimalBirthSignSave", QLatin1String(appinfo::animalCaption),
                    QLatin1String(pictures::animalIcon), over, animalreport::headings())
 {
+    setDocumentName(QStringLiteral("Celtic animal sign report"));
 }

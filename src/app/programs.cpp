@@ -4,12 +4,15 @@
 #include "animal/frmCelticAnimalBirthSignMain.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
 #include "content/pictures.h"
+#include "desktop/OrderlyEnd.h"
 #include "desktop/application.h"
 #include "oracle/frmCelticOghamOracleDisplay.h"
 #include "oracle/frmCelticOghamOracleMain.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologyMain.h"
 #include "tree/frmCelticAstrologySave.h"
+
+#include <QPointer>
 
 namespace programs {
 
@@ -53,6 +56,12 @@ frmMDI *startSuite()
     application::setUp();
     frmMDI *main = frmMDI::instance(all());
     main->showMaximized();
+    // A signal to end ends the run as the Exit button does.
+    OrderlyEnd::install([window = QPointer<frmMDI>(main)] {
+        if (window) {
+            window->close();
+        }
+    });
     return main;
 }
 

@@ -10,18 +10,19 @@
 #include <QMenu>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
-// The character codes a key press types: none for keys that type nothing (navigation, Tab,
-// Delete, function keys). Control with a letter types the control code of that letter.
-QList<char32_t> typedCodes(const QKeyEvent *event)
+// The text a key press types: none for keys that type nothing (navigation, Tab, Delete, function
+// keys). Control with a letter types the control code of that letter.
+QString typedText(const QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
-        return {};
+        return QString();
     default:
         break;
     }
@@ -29,13 +30,21 @@ QList<char32_t> typedCodes(const QKeyEvent *event)
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     if (control && !alt && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
-        return { static_cast<char32_t>(event->key() - Qt::Key_A + 1) };
+        return QString(QChar(static_cast<char16_t>(event->key() - Qt::Key_A + 1)));
     }
-    QList<char32_t> codes;
-    for (uint code : event->text().toUcs4()) {
-        codes << static_cast<char32_t>(code);
+    return event->text();
+}
+
+// The character code of `text` when it is a single character.
+std::optional<char32_t> singleCode(const QString &text)
+{
+    if (text.size() == 1 && !text.at(0).isSurrogate()) {
+        return text.at(0).unicode();
     }
-    return codes;
+    if (text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate()) {
+        return QChar::surrogateToUcs4(text.at(0), text.at(1));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -57,23 +66,28 @@ void NameLineEdit::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    const QList<char32_t> codes = typedCodes(event);
-    if (codes.isEmpty() && event->matches(QKeySequence::Paste)) {
+    const QString typed = typedText(event);
+    if (typed.isEmpty() && event->matches(QKeySequence::Paste)) {
         // Shift+Insert: a paste by key that types no character of its own.
         pasteFiltered(modDesktop::clipboardText(false));
         event->accept();
         return;
     }
-    if (codes.isEmpty()) {
+    if (typed.isEmpty()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    for (char32_t code : codes) {
-        txtName_KeyPress(code, event, codes.size() == 1);
+    if (const std::optional<char32_t> code = singleCode(typed)) {
+        txtName_KeyPress(*code, event);
+        return;
     }
+    // A key that delivers a whole text at once is still one keystroke: the text is filtered in
+    // one pass, as a paste is, and refused whole, with one message, when any of it is refused.
+    pasteFiltered(typed);
+    event->accept();
 }
 
-void NameLineEdit::txtName_KeyPress(char32_t code, QKeyEvent *event, bool alone)
+void NameLineEdit::txtName_KeyPress(char32_t code, QKeyEvent *event)
 {
     const std::optional<char32_t> accepted = birthdetails::filterNameKey(code);
     if (!accepted) {
@@ -86,10 +100,8 @@ void NameLineEdit::txtName_KeyPress(char32_t code, QKeyEvent *event, bool alone)
         backspace();
         break;
     case U'\r':
-        // Return ends the entry as usual; a carriage return inside a longer text types nothing.
-        if (alone) {
-            QLineEdit::keyPressEvent(event);
-        }
+        // Return ends the entry as usual.
+        QLineEdit::keyPressEvent(event);
         break;
     default:
         insert(QString(QChar(static_cast<char16_t>(*accepted))));
@@ -169,7 +181,8 @@ void NameLineEdit::pasteFiltered(const QString &text)
         return;
     }
     if (const std::optional<QString> accepted = birthdetails::filterPastedName(text)) {
-        insert(*accepted);
+        // The box keeps at most its maximum length; the rest is never handed to it.
+        insert(accepted->left(maxLength()));
     } else {
         refuse();
     }

@@ -20,8 +20,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-    // Handles one typed character code; `alone` tells whether it is the key's only character.
-    void txtName_KeyPress(char32_t code, QKeyEvent *event, bool alone);
+    // Handles one typed character code.
+    void txtName_KeyPress(char32_t code, QKeyEvent *event);
     // The standard edit menu, its Paste going through the filter.
     QMenu *editMenu();
     void pasteFiltered(const QString &text);

@@ -48,9 +48,12 @@ std::optional<char32_t> filterNameKey(char32_t code)
 
 std::optional<QString> filterPastedName(const QString &text)
 {
+    // Unit by unit: every character the filter accepts is a single unit, and a unit of a
+    // surrogate pair is refused just as the character it belongs to.
     QString inserted;
-    for (uint code : text.toUcs4()) {
-        const std::optional<char32_t> accepted = filterNameKey(code);
+    inserted.reserve(text.size());
+    for (const QChar unit : text) {
+        const std::optional<char32_t> accepted = filterNameKey(unit.unicode());
         if (!accepted) {
             return std::nullopt;
         }

@@ -1,13 +1,13 @@
 #include "desktop/application.h"
 
 #include "content/appinfo.h"
+#include "desktop/RunFolder.h"
 #include "desktop/SuiteStyle.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QPixmapCache>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -38,7 +38,7 @@ void setUp()
 #endif
     // The suite keeps nothing between runs, but Qt's file dialog stores its last folder and
     // view in the user's settings. Give it a settings folder that lives only as long as the run.
-    static QTemporaryDir runSettings;
+    static RunFolder runSettings;
     if (runSettings.isValid()) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runSettings.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runSettings.path());

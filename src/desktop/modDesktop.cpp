@@ -1,5 +1,7 @@
 #include "desktop/modDesktop.h"
 
+#include "desktop/OrderlyEnd.h"
+
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QClipboard>
@@ -14,10 +16,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <climits>
 #include <random>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace modDesktop {
 
@@ -63,7 +69,12 @@ public:
             return;
         }
         if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
-            path = QDir::homePath() + path.mid(1);
+            const QString home = homeFolder();
+            if (home.isEmpty()) {
+                refuse(QStringLiteral("Your home folder could not be found."));
+                return;
+            }
+            path = home + path.mid(1);
         }
         path = QDir::cleanPath(directory().absoluteFilePath(path));
         QFileInfo target(path);
@@ -113,8 +124,31 @@ private:
 
 } // namespace
 
+QString homeFolder()
+{
+    // QDir::homePath() falls back to "/" when HOME is not set; the user database knows better.
+    const QString fromEnvironment = qEnvironmentVariable("HOME");
+    if (!fromEnvironment.isEmpty()) {
+        return QDir::cleanPath(fromEnvironment);
+    }
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(size > 0 ? size : 16384, Qt::Uninitialized);
+    passwd entry {};
+    passwd *found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found
+        || !found->pw_dir || found->pw_dir[0] != '/') {
+        return QString();
+    }
+    return QDir::cleanPath(QFile::decodeName(found->pw_dir));
+}
+
 bool runModal(QDialog *dialog, const std::function<void()> &whileOpen)
 {
+    if (OrderlyEnd::isEnding()) {
+        // The program is ending: nothing new is asked or shown.
+        delete dialog;
+        return false;
+    }
     QPointer<QDialog> alive(dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!alive) {
@@ -205,10 +239,20 @@ QString chooseSavePath(QWidget *parent, const SaveDialogSetup &setup)
     return accepted ? path : QString();
 }
 
-std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection)
+std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection,
+                                        const QString &documentName)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
     auto *dialog = new QPrintDialog(printer.get(), parent);
+    // Printing to a file suggests a file named after the document in the documents folder.
+    if (auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+            folder = homeFolder();
+        }
+        fileName->setText(QDir(folder).filePath(documentName + QStringLiteral(".pdf")));
+    }
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog->setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     dialog->setPrintRange(hasSelection ? QAbstractPrintDialog::Selection

@@ -19,7 +19,8 @@ namespace modDesktop {
 
 // Shows `dialog`, made with new, modally and deletes it once it is closed; `whileOpen` then reads
 // what it needs from it. Whatever happens while it is open, even its parent going (and the
-// dialog with it), nothing is deleted twice. Returns whether the dialog was accepted.
+// dialog with it), nothing is deleted twice. Returns whether the dialog was accepted. While the
+// program is ending no dialog opens: it is deleted at once and counts as cancelled.
 bool runModal(QDialog *dialog, const std::function<void()> &whileOpen = {});
 
 // Shows a modal message box with one OK button; returns when it is dismissed.
@@ -57,8 +58,14 @@ struct SaveDialogSetup
 QString chooseSavePath(QWidget *parent, const SaveDialogSetup &setup);
 
 // Lets the user choose a printer. Null when the user cancelled. `hasSelection` starts the
-// dialog with its range set to the selection.
-std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection);
+// dialog with its range set to the selection; `documentName` names the print job, and printing
+// to a file suggests "<documentName>.pdf" in the user's documents folder.
+std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection,
+                                        const QString &documentName);
+
+// The user's home folder: HOME, or the user database's entry when HOME is not set; empty when
+// neither names one.
+QString homeFolder();
 
 // Next value of the random source: uniform, 0 <= r < 1. Seeded from the clock once per run.
 double nextRandom();

@@ -85,7 +85,14 @@ void frmCelticOghamOracleMain::load()
 {
     m_IMGTree.show(m_picMainImage, oghamdraw::treeIndex(modDesktop::nextRandom()));
     placeAtTop();
+    focusQuestion();
+}
+
+void frmCelticOghamOracleMain::focusQuestion()
+{
+    // Selected whole, as a click selects it, so that typing replaces the prompt.
     m_txtQuestion->setFocus();
+    m_txtQuestion->selectAll();
 }
 
 bool frmCelticOghamOracleMain::QuestionIsEntered()
@@ -95,7 +102,7 @@ bool frmCelticOghamOracleMain::QuestionIsEntered()
     }
     modDesktop::showMessage(this, QStringLiteral("Plese Enter Your Question"),
                             appinfo::MessageIcon::Information);
-    m_txtQuestion->setFocus();
+    focusQuestion();
     return false;
 }
 

@@ -23,6 +23,8 @@ private:
     void mnuExit_Click();
     // Whether a question was typed; tells the user when not.
     bool QuestionIsEntered();
+    // Gives the question box the focus with its whole text selected.
+    void focusQuestion();
 
     PictureList m_IMGTree; // slot = the tree's catalogue index
     QuestionBox *m_txtQuestion;

@@ -141,11 +141,23 @@ void ReportWindow::cmdSave_Click()
 
 void ReportWindow::cmdPrint_Click()
 {
-    const std::unique_ptr<QPrinter> printer
-            = modDesktop::choosePrinter(this, m_report->textCursor().hasSelection());
-    if (printer) {
-        reportprint::printReport(*printer, *m_report);
+    const std::unique_ptr<QPrinter> printer = modDesktop::choosePrinter(
+            this, m_report->textCursor().hasSelection(), m_documentName);
+    if (!printer) {
+        return; // cancelled
     }
+    const reportfile::Outcome outcome = reportprint::printReport(*printer, *m_report);
+    if (outcome.saved()) {
+        return;
+    }
+    const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
+                                                                        : QString();
+    const QString what = file.isEmpty()
+            ? QStringLiteral("The report could not be printed.")
+            : QStringLiteral("The report could not be printed to \"%1\".")
+                      .arg(QDir::toNativeSeparators(file));
+    modDesktop::showMessage(this, what + QStringLiteral("\n\n") + outcome.failure,
+                            appinfo::MessageIcon::Information);
 }
 
 void ReportWindow::done(int result)

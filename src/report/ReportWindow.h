@@ -33,6 +33,9 @@ protected:
     // However the dialog ends (its close box or a rejection), its close step runs once.
     void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // What the report is called where it leaves the suite: the print job, and the name of the PDF
+    // file that printing to a file suggests.
+    void setDocumentName(const QString &name) { m_documentName = name; }
 
 private:
     void cmdSave_Click();
@@ -42,5 +45,6 @@ private:
     QTextEdit *m_report;
     QPointer<ResultWindow> m_resultWindow;
     QStringList m_headings;
+    QString m_documentName;
     bool m_closed = false;
 };

@@ -1,14 +1,18 @@
 #include "report/reportfile.h"
 
+#include "report/FileReplacement.h"
 #include "report/rtfwriter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <csignal>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace reportfile {
@@ -31,7 +35,53 @@ void failWritesPastTheSizeLimit()
 #endif
 }
 
-QString reasonFor(int error, const QString &systemText)
+// The file attributes (chattr) of `path`, or 0 when they cannot be read.
+int attributesOf(const QString &path, int openFlags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          openFlags | O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return 0;
+    }
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
+        flags = 0;
+    }
+    ::close(fd);
+    return flags;
+}
+
+// Why the system will not let `target` be replaced by a new file beside it, when it is not a
+// question of permissions that a write would show: attributes of the folder or the file, or a
+// sticky folder guarding another user's file. Empty when nothing of the kind stands in the way.
+QString replacementRefusal(const QFileInfo &target)
+{
+    const int folder = attributesOf(target.absolutePath(), O_DIRECTORY);
+    if (folder & FS_IMMUTABLE_FL) {
+        return QStringLiteral("You may not write to that folder.");
+    }
+    if (folder & FS_APPEND_FL) {
+        return QStringLiteral("Files may only be added to in that folder, never replaced.");
+    }
+    if (!target.exists()) {
+        return QString();
+    }
+    if (attributesOf(target.absoluteFilePath(), 0) & (FS_IMMUTABLE_FL | FS_APPEND_FL)) {
+        return QStringLiteral("The file is locked against changes.");
+    }
+    struct stat folderStat = {};
+    struct stat fileStat = {};
+    const uid_t user = ::geteuid();
+    if (user != 0 && ::stat(QFile::encodeName(target.absolutePath()).constData(), &folderStat) == 0
+        && (folderStat.st_mode & S_ISVTX) && folderStat.st_uid != user
+        && ::lstat(QFile::encodeName(target.absoluteFilePath()).constData(), &fileStat) == 0
+        && fileStat.st_uid != user) {
+        return QStringLiteral("The file belongs to another user.");
+    }
+    return QString();
+}
+
+QString reasonFor(int error, const QString &systemText, const QFileInfo &target)
 {
     switch (error) {
     case ENOSPC:
@@ -42,8 +92,10 @@ QString reasonFor(int error, const QString &systemText)
     case EFBIG:
         return QStringLiteral("The file would be larger than this system allows.");
     case EACCES:
-    case EPERM:
-        return QStringLiteral("You may not write to that folder.");
+    case EPERM: {
+        const QString refusal = replacementRefusal(target);
+        return refusal.isEmpty() ? QStringLiteral("You may not write to that folder.") : refusal;
+    }
     case EROFS:
         return QStringLiteral("The disk is read-only.");
     case ENOENT:
@@ -56,7 +108,13 @@ QString reasonFor(int error, const QString &systemText)
 
 } // namespace
 
-Outcome saveRtfFile(const QString &path, const QTextDocument &document)
+Outcome saveFile(const QString &path, const QByteArray &bytes)
+{
+    FileReplacement steps;
+    return saveFile(path, bytes, steps);
+}
+
+Outcome saveFile(const QString &path, const QByteArray &bytes, FileReplacement &steps)
 {
     failWritesPastTheSizeLimit();
     if (path.isEmpty()) {
@@ -77,42 +135,41 @@ Outcome saveRtfFile(const QString &path, const QTextDocument &document)
     if (replacing && !(target.permissions() & anyWrite)) {
         return { QStringLiteral("The file is read-only.") };
     }
+    // Asked before anything is written: in a folder that only grows, not even the temporary
+    // file could be taken away again.
+    if (const QString refusal = replacementRefusal(target); !refusal.isEmpty()) {
+        return { refusal };
+    }
 
-    const QByteArray bytes = rtfwriter::toRtf(document);
-    QSaveFile file(target.absoluteFilePath());
-    // Unbuffered, every write reaches the system at once and its failure is seen here, before
-    // anything could replace the old file.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return { reasonFor(errno, file.errorString()) };
+    if (!steps.open(target.absoluteFilePath())) {
+        return { reasonFor(steps.error(), steps.errorString(), target) };
     }
     if (replacing) {
-        file.setPermissions(target.permissions());
+        steps.setPermissions(target.permissions());
     }
     qint64 written = 0;
     while (written < bytes.size()) {
-        errno = 0;
-        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+        const qint64 chunk = steps.write(bytes.constData() + written, bytes.size() - written);
         if (chunk <= 0) {
-            const int error = errno;
-            const QString text = file.errorString();
-            file.cancelWriting();
-            return { reasonFor(error, text) };
+            steps.discard();
+            return { reasonFor(steps.error(), steps.errorString(), target) };
         }
         written += chunk;
     }
     // The data must be on the disk, not only in the system's cache, before the old file goes.
-    errno = 0;
-    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
-        const int error = errno;
-        file.cancelWriting();
-        return { reasonFor(error, QString()) };
+    if (!steps.flush()) {
+        steps.discard();
+        return { reasonFor(steps.error(), steps.errorString(), target) };
     }
-    errno = 0;
-    if (!file.commit()) {
-        return { reasonFor(errno, file.errorString()) };
+    if (!steps.commit()) {
+        return { reasonFor(steps.error(), steps.errorString(), target) };
     }
     return {};
+}
+
+Outcome saveRtfFile(const QString &path, const QTextDocument &document)
+{
+    return saveFile(path, rtfwriter::toRtf(document));
 }
 
 } // namespace reportfile

@@ -1,24 +1,89 @@
 #include "report/reportprint.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
+#include <memory>
+
 namespace reportprint {
 
-void printReport(QPrinter &printer, const QTextEdit &box)
+namespace {
+
+// A copy of the report to print instead of the box's own document: the selection when there is
+// one, and in shades of grey when the user asked for them (a printer does that itself, a PDF
+// written here does not). Null when the box's document prints as it is.
+std::unique_ptr<QTextDocument> printedCopy(const QTextEdit &box, bool grey)
 {
     const QTextCursor selection = box.textCursor();
-    if (!selection.hasSelection()) {
-        box.document()->print(&printer);
-        return;
+    if (!selection.hasSelection() && !grey) {
+        return nullptr;
     }
-    QTextDocument part;
-    part.setDefaultFont(box.document()->defaultFont());
-    QTextCursor(&part).insertFragment(selection.selection());
-    part.print(&printer);
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setDefaultFont(box.document()->defaultFont());
+    QTextCursor(copy.get())
+            .insertFragment(selection.hasSelection() ? selection.selection()
+                                                     : QTextDocumentFragment(box.document()));
+    if (!grey) {
+        return copy;
+    }
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QTextCharFormat format = it.fragment().charFormat();
+            if (!format.hasProperty(QTextFormat::ForegroundBrush)) {
+                continue;
+            }
+            const int shade = qGray(format.foreground().color().rgb());
+            format.setForeground(QColor(shade, shade, shade));
+            QTextCursor cursor(copy.get());
+            cursor.setPosition(it.fragment().position());
+            cursor.setPosition(it.fragment().position() + it.fragment().length(),
+                               QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    return copy;
+}
+
+// The report as a PDF laid out on the pages the dialog set up, in memory: a file-size limit or a
+// full disk cannot cut it short unseen.
+QByteArray pdfOf(const QTextDocument &document, const QPrinter &printer)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        document.print(&writer);
+    }
+    return buffer.data();
+}
+
+} // namespace
+
+reportfile::Outcome printReport(QPrinter &printer, const QTextEdit &box)
+{
+    const bool toFile
+            = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const std::unique_ptr<QTextDocument> copy
+            = printedCopy(box, toFile && printer.colorMode() == QPrinter::GrayScale);
+    const QTextDocument &printed = copy ? *copy : *box.document();
+    if (toFile) {
+        return reportfile::saveFile(printer.outputFileName(), pdfOf(printed, printer));
+    }
+    printed.print(&printer);
+    if (printer.printerState() == QPrinter::Error) {
+        return { QStringLiteral("The printer reported an error.") };
+    }
+    return {};
 }
 
 } // namespace reportprint

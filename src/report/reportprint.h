@@ -1,12 +1,18 @@
 // Printing a report box: the selection when there is one, otherwise everything, with its
-// formatting, laid out on the printer's pages with margins and page breaks.
+// formatting, laid out on the printer's pages with margins and page breaks. Printing to a PDF
+// file is as safe as saving: the file is written beside its target and replaces it only when the
+// whole document is written and on the disk.
 #pragma once
+
+#include "report/reportfile.h"
 
 class QPrinter;
 class QTextEdit;
 
 namespace reportprint {
 
-void printReport(QPrinter &printer, const QTextEdit &box);
+// Prints to the printer the print dialog set up, or to its PDF file. Says why it failed; the
+// outcome is empty when the report was printed.
+reportfile::Outcome printReport(QPrinter &printer, const QTextEdit &box);
 
 } // namespace reportprint

@@ -8,4 +8,5 @@ frmCelticAstrologySave::frmCelticAstrologySave(ResultWindow *over)
     : ReportWindow("frmCelticAstrologySave", QLatin1String(appinfo::treeCaption),
                    QLatin1String(pictures::treeIcon), over, treereport::headings())
 {
+    setDocumentName(QStringLiteral("Celtic tree sign report"));
 }

@@ -29,6 +29,8 @@ private slots:
     void paste();
     void inputMethod_data();
     void inputMethod();
+    void oneKeyOneMessage_data();
+    void oneKeyOneMessage();
     void startState();
     void tabOrder();
     void refusalsThroughTheBox_data();
@@ -36,6 +38,15 @@ private slots:
 
 private:
     QLineEdit *firstName() const { return m_box->findChild<QLineEdit *>("txtFName"); }
+    // The first-name box with the focus, holding "AB" with the cursor at the end.
+    QLineEdit *firstNameHoldingAB() const
+    {
+        QLineEdit *box = firstName();
+        box->setFocus();
+        box->setText("AB");
+        box->end(false);
+        return box;
+    }
 
     QWidget *m_host = nullptr;
     BirthDetailsBox *m_box = nullptr;
@@ -197,8 +208,9 @@ void tst_NameEntry::otherKeys_data()
     QTest::newRow("f1") << int(Qt::Key_F1) << "" << 0 << false << "AB";
     QTest::newRow("several_characters_with_return")
             << int(Qt::Key_unknown) << "a\rb" << 0 << false << "ABAB";
+    // One key, one keystroke: a text it delivers at once is taken or refused whole.
     QTest::newRow("several_characters_one_refused")
-            << int(Qt::Key_unknown) << "a1" << 0 << true << "ABA";
+            << int(Qt::Key_unknown) << "a1" << 0 << true << "AB";
 }
 
 void tst_NameEntry::otherKeys()
@@ -210,10 +222,7 @@ void tst_NameEntry::otherKeys()
     QFETCH(QString, result);
 
     QGuiApplication::clipboard()->setText("zz");
-    QLineEdit *box = firstName();
-    box->setFocus();
-    box->setText("AB");
-    box->end(false);
+    QLineEdit *box = firstNameHoldingAB();
     auto seen = refused ? expectMessageBox() : nullptr;
     QTest::sendKeyEvent(QTest::Press, box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
     QTest::sendKeyEvent(QTest::Release, box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
@@ -266,10 +275,7 @@ void tst_NameEntry::paste()
         QSKIP("this platform has no selection to paste with the middle button");
     }
     system->setText(clipboard, selection ? QClipboard::Selection : QClipboard::Clipboard);
-    QLineEdit *box = firstName();
-    box->setFocus();
-    box->setText("AB");
-    box->end(false);
+    QLineEdit *box = firstNameHoldingAB();
     auto seen = refused ? expectMessageBox() : nullptr;
     if (route == "shift_insert") {
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
@@ -310,6 +316,12 @@ void tst_NameEntry::inputMethod_data()
     QTest::newRow("accents") << QString::fromUtf8("\xc3\xa9\xc3\xa8") << true << "AB";
     QTest::newRow("kana") << QString::fromUtf8("\xe3\x81\x82") << true << "AB";
     QTest::newRow("composing_only") << "" << false << "AB";
+    // A box holds at most its maximum length, whatever is committed at once.
+    QTest::newRow("megabyte_of_letters") << QString(1 << 20, QLatin1Char('q')) << false
+                                         << "AB" + QString(32765, QLatin1Char('Q'));
+    QTest::newRow("up_to_the_limit")
+            << QString(32765, QLatin1Char('q')) << false << "AB" + QString(32765, QLatin1Char('Q'));
+    QTest::newRow("megabyte_of_digits") << QString(1 << 20, QLatin1Char('7')) << true << "AB";
 }
 
 void tst_NameEntry::inputMethod()
@@ -318,10 +330,7 @@ void tst_NameEntry::inputMethod()
     QFETCH(bool, refused);
     QFETCH(QString, result);
 
-    QLineEdit *box = firstName();
-    box->setFocus();
-    box->setText("AB");
-    box->end(false);
+    QLineEdit *box = firstNameHoldingAB();
     QVERIFY(!box->inputMethodQuery(Qt::ImEnabled).toBool());
     auto seen = refused ? expectMessageBox() : nullptr;
     QInputMethodEvent composing(QStringLiteral("x"), {});
@@ -334,6 +343,47 @@ void tst_NameEntry::inputMethod()
         QCOMPARE(seen->text, QStringLiteral("Please Enter Only Alphabet"));
     }
     QCOMPARE(box->text(), result);
+}
+
+void tst_NameEntry::oneKeyOneMessage_data()
+{
+    QTest::addColumn<QString>("text"); // what one key event delivers
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("result"); // the box starts as "AB", cursor at the end
+
+    const QString limit(32765, QLatin1Char('Q'));
+    QTest::newRow("fifty_refused") << QString(50, QLatin1Char('1')) << true << "AB";
+    QTest::newRow("letters_then_refused") << "ann lee!" << true << "AB";
+    QTest::newRow("megabyte_refused") << QString(1 << 20, QLatin1Char('7')) << true << "AB";
+    QTest::newRow("megabyte_refused_at_its_end")
+            << QString((1 << 20) - 1, QLatin1Char('q')) + '7' << true << "AB";
+    QTest::newRow("megabyte_of_letters")
+            << QString(1 << 20, QLatin1Char('q')) << false << "AB" + limit;
+    QTest::newRow("letters_up_to_the_limit") << limit.toLower() << false << "AB" + limit;
+}
+
+void tst_NameEntry::oneKeyOneMessage()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    QFETCH(QString, result);
+
+    QLineEdit *box = firstNameHoldingAB();
+    // Two answers wait: the second is only used when a second message comes.
+    auto first = expectMessageBox();
+    auto second = expectMessageBox();
+    testsupport::watchForUnexpectedModals(true);
+    QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, text, Qt::NoModifier);
+    testsupport::watchForUnexpectedModals(false);
+    QCOMPARE(first->seen, refused);
+    if (refused) {
+        QCOMPARE(first->text, QStringLiteral("Please Enter Only Alphabet"));
+    }
+    QVERIFY(!second->seen);
+    testsupport::cancelPendingAnswers();
+    QCOMPARE(box->text().size(), result.size());
+    QVERIFY(box->text() == result);
 }
 
 void tst_NameEntry::startState()

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -78,6 +80,9 @@ private slots:
 
     void questionWindow();
     void clickSelectsAll();
+    void opensWithTheQuestionSelected();
+    void limit_data();
+    void limit();
     void question_data();
     void question();
     void reading_data();
@@ -165,6 +170,86 @@ void tst_OracleWindows::clickSelectsAll()
     QCOMPARE(box->textCursor().selectionEnd(), box->toPlainText().size());
     QTest::keyClick(box, Qt::Key_X);
     QCOMPARE(box->toPlainText(), QStringLiteral("x"));
+}
+
+void tst_OracleWindows::opensWithTheQuestionSelected()
+{
+    frmCelticOghamOracleMain *question = openQuestion();
+    auto *box = question->findChild<QPlainTextEdit *>("txtQuestion");
+    QTRY_COMPARE(question->focusWidget(), box);
+    QCOMPARE(box->textCursor().selectedText(),
+             QString("Enter Your Question Here") + QChar::ParagraphSeparator);
+    // Typing at once replaces the prompt.
+    QTest::keyClicks(box, "Will it rain?");
+    QCOMPARE(box->toPlainText(), QStringLiteral("Will it rain?"));
+}
+
+void tst_OracleWindows::limit_data()
+{
+    QTest::addColumn<QString>("route"); // input_method or key_event (one event), or typing
+    QTest::addColumn<int>("before"); // characters of 'a' in the box, the caret at the end; -1: the
+                                     // prompt, selected whole as the window opens
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<int>("replaced"); // characters before the caret that go (replaced, deleted)
+    QTest::addColumn<QString>("after"); // the box's text afterwards, past the kept 'a's
+
+    const int limit = 32767;
+    const QString megabyte(1 << 20, QLatin1Char('Q'));
+    for (const char *route : { "input_method", "key_event" }) {
+        const QByteArray r(route);
+        QTest::newRow(r + "_megabyte") << route << -1 << megabyte << 0 << megabyte.left(limit);
+        QTest::newRow(r + "_at_the_limit")
+                << route << -1 << megabyte.left(limit) << 0 << megabyte.left(limit);
+        QTest::newRow(r + "_one_past_the_limit")
+                << route << -1 << megabyte.left(limit + 1) << 0 << megabyte.left(limit);
+        QTest::newRow(r + "_into_a_full_box") << route << limit << "abcde" << 0 << "";
+        QTest::newRow(r + "_filling_the_last_places")
+                << route << limit - 3 << "abcde" << 0 << "abc";
+        // A character outside the basic plane is two UTF-16 units: never cut in half.
+        QTest::newRow(r + "_no_half_character")
+                << route << limit - 1 << QString::fromUtf8("\xf0\x9f\x8c\xb3") << 0 << "";
+    }
+    QTest::newRow("input_method_replacing_in_a_full_box")
+            << "input_method" << limit << "12345678" << 5 << "12345";
+    QTest::newRow("typing_into_a_full_box") << "typing" << limit << "abcde" << 0 << "";
+    QTest::newRow("return_into_a_full_box") << "typing" << limit << "\r" << 0 << "";
+    // Keys that edit still work in a full box.
+    QTest::newRow("backspace_in_a_full_box") << "typing" << limit << "\b" << 1 << "";
+}
+
+void tst_OracleWindows::limit()
+{
+    QFETCH(QString, route);
+    QFETCH(int, before);
+    QFETCH(QString, offered);
+    QFETCH(int, replaced);
+    QFETCH(QString, after);
+
+    frmCelticOghamOracleMain *question = openQuestion();
+    auto *box = question->findChild<QPlainTextEdit *>("txtQuestion");
+    QString kept;
+    if (before >= 0) {
+        kept = QString(before, QLatin1Char('a'));
+        box->setPlainText(kept);
+        box->moveCursor(QTextCursor::End);
+    }
+    kept.chop(replaced);
+    if (route == "input_method") {
+        QInputMethodEvent commit;
+        commit.setCommitString(offered, -replaced, replaced);
+        QApplication::sendEvent(box, &commit);
+    } else if (route == "key_event") {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, offered);
+        QApplication::sendEvent(box, &press);
+    } else if (offered == "\r") {
+        QTest::keyClick(box, Qt::Key_Return);
+    } else if (offered == "\b") {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(box, offered);
+    }
+    QCOMPARE(box->toPlainText().size(), kept.size() + after.size());
+    QVERIFY(box->toPlainText() == kept + after);
 }
 
 void tst_OracleWindows::question_data()

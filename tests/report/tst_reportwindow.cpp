@@ -1,6 +1,7 @@
 // The tree report window driven for real: composition into the box, links, copy barrier, the
 // save dialog with the file read back by two independent readers, and printing to PDF.
 #include "content/webpages.h"
+#include "report/reportprint.h"
 #include "rtfreaders.h"
 #include "shell/frmMDI.h"
 #include "shell/modRTB.h"
@@ -33,7 +34,9 @@
 
 #include <optional>
 
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using testsupport::answerNextModal;
@@ -87,13 +90,21 @@ private slots:
     void savedFileReadBack();
     void print_data();
     void print();
+    void printToFile_data();
+    void printToFile();
+    void tildeWithoutHome();
 
 private:
     // Opens the report with the result window's Print and runs `body` while it is open; the
     // report is closed with its close box afterwards.
     void withReport(const std::function<void(frmCelticAstrologySave *)> &body);
     frmCelticAstrologyDisplay *showResult(int day, int month);
-    void prepareSaveFolder(const QString &setup, const QString &folder, QString *mounted);
+    // The folder `folder` as a row needs it, its old file "old.<extension>".
+    void prepareSaveFolder(const QString &setup, const QString &folder, QString *mounted,
+                           const QString &extension = "rtf");
+    // Clicks `button` of the report (as the plain user for `setup` "plain_user" or "sticky", and
+    // under a file-size limit of 1 KiB when `sizeLimit` is set).
+    void clickAs(QWidget *button, const QString &setup, bool sizeLimit);
 
     QTemporaryDir m_dir;
 };
@@ -378,12 +389,52 @@ private:
     bool m_switched = false;
 };
 
+bool needsRoot(const QString &setup)
+{
+    return setup.startsWith("disk") || setup == "immutable" || setup == "plain_user"
+            || setup == "immutable_file" || setup == "append_only" || setup == "sticky";
+}
+
+// Takes away what prepareSaveFolder set that a temporary folder cannot simply be removed with.
+void restoreFolder(const QString &folder, const QString &mounted)
+{
+    for (const QString &path : { folder + "/locked", folder + "/old.rtf", folder + "/old.pdf" }) {
+        if (QFileInfo::exists(path)) {
+            QProcess::execute("chattr", { "-i", "-a", path });
+        }
+    }
+    if (!mounted.isEmpty()) {
+        QProcess::execute("umount", { mounted });
+    }
+}
+
 } // namespace
+
+void tst_ReportWindow::clickAs(QWidget *button, const QString &setup, bool sizeLimit)
+{
+    rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    if (sizeLimit) {
+        rlimit small = limit;
+        small.rlim_cur = 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    {
+        std::optional<AsPlainUser> plainUser;
+        if (setup == "plain_user" || setup == "sticky") {
+            plainUser.emplace();
+            QVERIFY(plainUser->switched());
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 // The folder `folder` as a row needs it. Returns the mount point to unmount afterwards, if any.
 void tst_ReportWindow::prepareSaveFolder(const QString &setup, const QString &folder,
-                                         QString *mounted)
+                                         QString *mounted, const QString &extension)
 {
+    const QString old = "/old." + extension;
     const auto write = [](const QString &path, const QByteArray &bytes) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -396,7 +447,7 @@ void tst_ReportWindow::prepareSaveFolder(const QString &setup, const QString &fo
         QCOMPARE(QProcess::execute("mount", { "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk }),
                  0);
         *mounted = disk;
-        write(disk + "/old.rtf", "old words");
+        write(disk + old, "old words");
         const qint64 free = setup == "disk_nearly_full" ? 4096 : 0;
         QFile filler(disk + "/filler");
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -406,19 +457,31 @@ void tst_ReportWindow::prepareSaveFolder(const QString &setup, const QString &fo
         filler.close();
         QCOMPARE(QStorageInfo(disk).bytesAvailable(), free);
     } else if (setup == "old" || setup == "read_only" || setup == "plain_user"
-               || setup == "mode_0640") {
-        write(folder + "/old.rtf", "old words");
+               || setup == "mode_0640" || setup == "immutable_file" || setup == "sticky") {
+        write(folder + old, "old words");
         if (setup == "read_only" || setup == "plain_user") {
-            QVERIFY(QFile::setPermissions(folder + "/old.rtf",
+            QVERIFY(QFile::setPermissions(folder + old,
                                           QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         } else if (setup == "mode_0640") {
-            QVERIFY(QFile::setPermissions(folder + "/old.rtf",
+            QVERIFY(QFile::setPermissions(folder + old,
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        } else if (setup == "immutable_file") {
+            QCOMPARE(QProcess::execute("chattr", { "+i", folder + old }), 0);
         }
         if (setup == "plain_user") {
             // The plain user owns nothing here but may write to the folder.
             QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+        } else if (setup == "sticky") {
+            // Like /tmp: everyone may add files, only owners may replace theirs; the old file
+            // is writable for everyone but belongs to the superuser.
+            QVERIFY(QFile::setPermissions(folder + old, QFile::Permissions(0x6666)));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
         }
+    } else if (setup == "append_only") {
+        // Files may be added to the folder, none taken away or replaced.
+        QVERIFY(QDir().mkdir(folder + "/locked"));
+        write(folder + "/locked" + old, "old words");
+        QCOMPARE(QProcess::execute("chattr", { "+a", folder + "/locked" }), 0);
     } else if (setup == "symlink") {
         write(folder + "/target.rtf", "old words");
         QVERIFY(QFile::link(folder + "/target.rtf", folder + "/link.rtf"));
@@ -518,6 +581,22 @@ void tst_ReportWindow::save_data()
                                       << ""
                                       << ""
                                       << "You may not write to that folder.";
+    QTest::newRow("append_only_folder")
+            << "append_only"
+            << "locked/old.rtf"
+            << "yes"
+            << ""
+            << "Files may only be added to in that folder, never replaced.";
+    QTest::newRow("immutable_file") << "immutable_file"
+                                    << "old.rtf"
+                                    << "yes"
+                                    << ""
+                                    << "The file is locked against changes.";
+    QTest::newRow("sticky_folder_other_users_file") << "sticky"
+                                                    << "old.rtf"
+                                                    << "yes"
+                                                    << ""
+                                                    << "The file belongs to another user.";
     QTest::newRow("disk_full_over_old_file") << "disk_full"
                                              << "disk/old.rtf"
                                              << "yes"
@@ -551,18 +630,9 @@ void tst_ReportWindow::save()
     QTemporaryDir dir;
     const QString folder = dir.path();
     QString mounted;
-    const auto restore = qScopeGuard([&] {
-        if (QFileInfo::exists(folder + "/locked")) {
-            QProcess::execute("chattr", { "-i", folder + "/locked" });
-        }
-        if (!mounted.isEmpty()) {
-            QProcess::execute("umount", { mounted });
-        }
-    });
-    const bool needsRoot
-            = setup.startsWith("disk") || setup == "immutable" || setup == "plain_user";
-    if (needsRoot && !isRoot()) {
-        QSKIP("needs root: a small disk of its own, an immutable folder or a second user");
+    const auto restore = qScopeGuard([&] { restoreFolder(folder, mounted); });
+    if (needsRoot(setup) && !isRoot()) {
+        QSKIP("needs root: a small disk of its own, file attributes or a second user");
     }
     prepareSaveFolder(setup, folder, &mounted);
     if (QTest::currentTestFailed()) {
@@ -587,22 +657,8 @@ void tst_ReportWindow::save()
                 shown = testsupport::expectMessageBox();
             }
         });
-        rlimit sizeLimit {};
-        ::getrlimit(RLIMIT_FSIZE, &sizeLimit);
-        if (QTest::currentDataTag() == QLatin1String("file_size_limit")) {
-            rlimit small = sizeLimit;
-            small.rlim_cur = 1024;
-            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        }
-        {
-            std::optional<AsPlainUser> plainUser;
-            if (setup == "plain_user") {
-                plainUser.emplace();
-                QVERIFY(plainUser->switched());
-            }
-            QTest::mouseClick(report->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
-        }
-        ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
+        clickAs(report->findChild<QPushButton *>("cmdSave"), setup,
+                QTest::currentDataTag() == QLatin1String("file_size_limit"));
         QVERIFY(report->isVisible());
         QVERIFY(QApplication::activeModalWidget() == report);
         reportAfter = box->toHtml();
@@ -804,6 +860,202 @@ void tst_ReportWindow::print()
     // Everything is printed, nothing cut off at a page edge.
     QCOMPARE(normalised(printed), normalised(composed));
     QVERIFY(longReport ? pages >= 3 : pages == 1);
+}
+
+void tst_ReportWindow::printToFile_data()
+{
+    QTest::addColumn<bool>("throughDialog"); // or the printing function itself
+    QTest::addColumn<QString>("setup"); // what the folder holds first (prepareSaveFolder)
+    QTest::addColumn<QString>("file"); // the PDF file printed to
+    QTest::addColumn<QString>("message"); // the end of the reason given; empty: printed
+
+    for (const bool dialog : { false, true }) {
+        const QByteArray route(dialog ? "dialog_" : "function_");
+        QTest::newRow(route + "new_file") << dialog << ""
+                                          << "report.pdf"
+                                          << "";
+        QTest::newRow(route + "replaces_old_file") << dialog << "old"
+                                                   << "old.pdf"
+                                                   << "";
+        QTest::newRow(route + "disk_full_over_old_file") << dialog << "disk_full"
+                                                         << "disk/old.pdf"
+                                                         << "The disk is full.";
+        QTest::newRow(route + "size_limit_over_old_file")
+                << dialog << "old"
+                << "old.pdf"
+                << "The file would be larger than this system allows.";
+    }
+    // The print dialog itself refuses what it can see it cannot write; the printing must refuse
+    // the rest.
+    QTest::newRow("function_disk_full_new_file") << false << "disk_full"
+                                                 << "disk/new.pdf"
+                                                 << "The disk is full.";
+    QTest::newRow("function_disk_nearly_full_over_old_file") << false << "disk_nearly_full"
+                                                             << "disk/old.pdf"
+                                                             << "The disk is full.";
+    QTest::newRow("function_read_only_file") << false << "read_only"
+                                             << "old.pdf"
+                                             << "The file is read-only.";
+    QTest::newRow("function_read_only_folder") << false << "locked"
+                                               << "locked/report.pdf"
+                                               << "You may not write to that folder.";
+}
+
+void tst_ReportWindow::printToFile()
+{
+    QFETCH(bool, throughDialog);
+    QFETCH(QString, setup);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    QString mounted;
+    const auto restore = qScopeGuard([&] { restoreFolder(folder, mounted); });
+    if (needsRoot(setup) && !isRoot()) {
+        QSKIP("needs root: a small disk of its own");
+    }
+    prepareSaveFolder(setup, folder, &mounted, "pdf");
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    if (setup == "locked" && isRoot()) {
+        QCOMPARE(QProcess::execute("chattr", { "+i", folder + "/locked" }), 0);
+    }
+    // A home of its own with a documents folder, where the dialog suggests the file.
+    const QByteArray home = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", home); });
+    QVERIFY(QDir(folder).mkpath("home/Documents"));
+    qputenv("HOME", QFile::encodeName(folder + "/home"));
+    const QMap<QString, QString> before = snapshot(folder);
+    const QString path = folder + '/' + file;
+    const bool exists = QFileInfo::exists(path);
+    const bool sizeLimit = QString(QTest::currentDataTag()).contains("size_limit");
+
+    showResult(7, 7);
+    QString composed;
+    QString suggested;
+    reportfile::Outcome outcome;
+    std::shared_ptr<testsupport::SeenMessage> shown;
+    // After the print dialog: where Qt's dialog asks before replacing a file, the answer Yes;
+    // then the message, if any.
+    std::function<void(QWidget *)> afterPrintDialog = [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY2(box, "a message box was expected");
+        if (box->text().contains("already exists")) {
+            if (!message.isEmpty()) {
+                answerNextModal(afterPrintDialog);
+            }
+            box->button(QMessageBox::Yes)->click();
+            return;
+        }
+        shown = std::make_shared<testsupport::SeenMessage>();
+        shown->seen = true;
+        shown->text = box->text();
+        shown->title = box->windowTitle();
+        shown->icon = box->icon();
+        shown->okOnly = box->buttons().size() == 1 && box->button(QMessageBox::Ok);
+    };
+    withReport([&](frmCelticAstrologySave *report) {
+        auto *box = report->findChild<QTextEdit *>("RTB");
+        composed = box->toPlainText();
+        if (!throughDialog) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            rlimit limit {};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            rlimit small = limit;
+            small.rlim_cur = 1024;
+            if (sizeLimit) {
+                QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            }
+            outcome = reportprint::printReport(printer, *box);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            return;
+        }
+        answerNextModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QPrintDialog *>(modal);
+            QVERIFY2(dialog, "the print dialog was expected");
+            auto *fileName = dialog->findChild<QLineEdit *>("filename");
+            QVERIFY(fileName);
+            suggested = fileName->text();
+            fileName->setText(path);
+            if (exists || !message.isEmpty()) {
+                answerNextModal(afterPrintDialog);
+            }
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        clickAs(report->findChild<QPushButton *>("cmdPrint"), setup, sizeLimit);
+        if (message.isEmpty()) {
+            testsupport::cancelPendingAnswers(); // no question was asked
+        }
+        QVERIFY(report->isVisible());
+    });
+    QVERIFY(!QTest::currentTestFailed());
+
+    if (throughDialog) {
+        QCOMPARE(suggested, folder + "/home/Documents/Celtic tree sign report.pdf");
+        if (message.isEmpty()) {
+            QVERIFY(!shown);
+        } else {
+            QVERIFY(shown && shown->seen);
+            QVERIFY2(shown->text.startsWith("The report could not be printed to \"" + path),
+                     qPrintable(shown->text));
+            QVERIFY2(shown->text.endsWith(message), qPrintable(shown->text));
+            QCOMPARE(shown->icon, QMessageBox::Information);
+            QCOMPARE(shown->title, QStringLiteral("Ardvel Celtic Astrology Suite"));
+            QVERIFY(shown->okOnly);
+        }
+    } else {
+        QCOMPARE(outcome.failure, message);
+    }
+
+    QMap<QString, QString> after = snapshot(folder);
+    if (!message.isEmpty()) {
+        // Nothing printed, nothing left behind, the old file byte for byte as it was.
+        QCOMPARE(after, before);
+        return;
+    }
+    QVERIFY2(after.take(file) != before.value(file), "the file was not printed");
+    QMap<QString, QString> rest = before;
+    rest.remove(file);
+    QCOMPARE(after, rest);
+    QString printed;
+    int pages = 0;
+    readPdf(path, &printed, &pages);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(normalised(printed), normalised(composed));
+}
+
+void tst_ReportWindow::tildeWithoutHome()
+{
+    // Without HOME, "~" is the home folder the user database names.
+    const passwd *user = ::getpwuid(::getuid());
+    QVERIFY(user && user->pw_dir);
+    const QString home = QDir(QFile::decodeName(user->pw_dir)).absolutePath();
+    QVERIFY2(home != "/", "the test needs a user whose home is not the root folder");
+    const QByteArray saved = qgetenv("HOME");
+    const auto restore = qScopeGuard([&] { qputenv("HOME", saved); });
+    qunsetenv("HOME");
+
+    showResult(3, 3);
+    QString shownFolder;
+    withReport([&](frmCelticAstrologySave *report) {
+        answerNextModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY2(dialog, "a save dialog was expected");
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            name->clear();
+            QTest::keyClicks(name, "~");
+            static_cast<QDialog *>(dialog)->accept();
+            // A folder typed as the name opens it in the dialog, which stays.
+            QVERIFY(dialog->isVisible());
+            shownFolder = dialog->directory().absolutePath();
+        });
+        QTest::mouseClick(report->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
+    });
+    QCOMPARE(shownFolder, home);
 }
 
 QTEST_MAIN(tst_ReportWindow)

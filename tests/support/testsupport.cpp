@@ -119,7 +119,7 @@ QWidget *showResult(frmMDI *main, int program, int day, int month, int year)
     return runSignAction(input);
 }
 
-void answerNextModal(std::function<void(QWidget *)> answer)
+void whenNextModalOpens(std::function<void(QWidget *)> then)
 {
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto *timer = new QTimer(qApp);
@@ -132,9 +132,7 @@ void answerNextModal(std::function<void(QWidget *)> answer)
         if (modal && modal != before && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
-            QPointer<QWidget> answered = modal;
-            answer(modal);
-            closeModal(answered);
+            then(modal);
         } else if (clock->elapsed() > answerPatienceMs) {
             timer->stop();
             timer->deleteLater();
@@ -142,6 +140,15 @@ void answerNextModal(std::function<void(QWidget *)> answer)
         }
     });
     timer->start();
+}
+
+void answerNextModal(std::function<void(QWidget *)> answer)
+{
+    whenNextModalOpens([answer = std::move(answer)](QWidget *modal) {
+        QPointer<QWidget> answered = modal;
+        answer(modal);
+        closeModal(answered);
+    });
 }
 
 void watchForUnexpectedModals(bool on)

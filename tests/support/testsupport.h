@@ -58,6 +58,9 @@ QWidget *showResult(frmMDI *main, int program, int day = 1, int month = 1, int y
 // counted by pendingAnswers().
 void answerNextModal(std::function<void(QWidget *)> answer);
 
+// Runs `then` once the next modal widget opens, as answerNextModal does, but leaves it open.
+void whenNextModalOpens(std::function<void(QWidget *)> then);
+
 // Answers still waiting (their dialogs never came), and stops them, so a failed test cannot
 // answer the next test's dialogs.
 int cancelPendingAnswers();
