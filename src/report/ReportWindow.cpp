@@ -9,9 +9,10 @@
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
 #include "desktop/twips.h"
+#include "report/ReportSource.h"
 #include "report/reportfile.h"
 #include "report/reportprint.h"
-#include "shell/ResultWindow.h"
+#include "shell/MdiForm.h"
 #include "shell/modHelp.h"
 #include "shell/modRTB.h"
 
@@ -45,11 +46,12 @@ QPushButton *reportButton(QWidget *parent, const char *name, const char *caption
 } // namespace
 
 ReportWindow::ReportWindow(const char *name, const QString &caption, const QString &iconPath,
-                           ResultWindow *resultWindow, QStringList headings)
+                           MdiForm *resultWindow, const ReportSource *source, QStringList headings)
     : QDialog(resultWindow,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowCloseButtonHint)
     , m_resultWindow(resultWindow)
+    , m_source(source)
     , m_headings(std::move(headings))
 {
     setObjectName(QLatin1String(name));
@@ -96,9 +98,9 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
 
 void ReportWindow::load()
 {
-    modRTB::HookReportLinks(m_report, this);
+    modRTB::HookReportLinks(m_report);
     move((modDesktop::screenWidth() - width()) / 2, 0);
-    const QStringList values = m_resultWindow ? m_resultWindow->reportValues() : QStringList();
+    const QStringList values = m_resultWindow ? m_source->reportValues() : QStringList();
     insertRuns(reportcomposition::compose(reportcomposition::sections(m_headings, values)));
 }
 
@@ -107,14 +109,7 @@ void ReportWindow::insertRuns(const QList<reportcomposition::Run> &runs)
     QTextCursor cursor = m_report->textCursor();
     // One edit: whoever watches the document (the link finder) looks once, at the whole report.
     cursor.beginEditBlock();
-    for (const reportcomposition::Run &run : runs) {
-        QTextCharFormat format;
-        if (run.colour) {
-            format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-            format.setForeground(QColor(*run.colour));
-        }
-        cursor.insertText(run.text, format);
-    }
+    reportcomposition::insertRuns(cursor, runs);
     cursor.endEditBlock();
     // The reader starts at the top of the report.
     cursor.movePosition(QTextCursor::Start);
@@ -135,7 +130,7 @@ void ReportWindow::cmdSave_Click()
         modDesktop::showMessage(this,
                                 QStringLiteral("The report could not be saved as \"%1\".\n\n%2")
                                         .arg(QDir::toNativeSeparators(path), outcome.failure),
-                                appinfo::MessageIcon::Information);
+                                modDesktop::MessageIcon::Information);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "content/colours.h"
 #include "content/webpages.h"
 
+#include <QTextCursor>
+
 namespace reportcomposition {
 
 namespace {
@@ -35,6 +37,20 @@ QList<Run> compose(const QList<Section> &sections)
     }
     runs.append({ creditLine() + lineEnds, false, colours::black });
     return runs;
+}
+
+void insertRuns(QTextCursor &cursor, const QList<Run> &runs)
+{
+    for (const Run &run : runs) {
+        QTextCharFormat format;
+        if (run.bold || run.colour) {
+            format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        }
+        if (run.colour) {
+            format.setForeground(QColor(*run.colour));
+        }
+        cursor.insertText(run.text, format);
+    }
 }
 
 } // namespace reportcomposition

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QTextCursor;
+
 namespace reportcomposition {
 
 // One insertion into the report box.
@@ -36,5 +38,9 @@ QList<Section> sections(const QStringList &headings, const QStringList &values);
 // The runs of a report in insertion order. The first credit line keeps the box's default
 // format; the closing one carries on in the value format of the last section.
 QList<Run> compose(const QList<Section> &sections);
+
+// Inserts the runs at `cursor`, each in its own weight and colour; a run without a colour is in
+// the document's default colour, and in its default weight unless it is bold.
+void insertRuns(QTextCursor &cursor, const QList<Run> &runs);
 
 } // namespace reportcomposition

@@ -4,6 +4,9 @@
 #include "tree/treereport.h"
 
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using reportcomposition::Run;
 using treecalendar::TreeSign;
@@ -30,6 +33,8 @@ class tst_ReportComposition : public QObject
 private slots:
     void birchReportPieceByPiece();
     void reedAndElderShareTheAnimalLine();
+    void insertedRunsKeepTheirLook_data();
+    void insertedRunsKeepTheirLook();
 };
 
 void tst_ReportComposition::birchReportPieceByPiece()
@@ -75,6 +80,42 @@ void tst_ReportComposition::reedAndElderShareTheAnimalLine()
              QStringLiteral("The Rulling Animal: The hound dog which symbolizes loyalty and "
                             "honor\r\n\r\n"));
     QVERIFY(reed[2] != elder[2]);
+}
+
+void tst_ReportComposition::insertedRunsKeepTheirLook_data()
+{
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<std::optional<QRgb>>("colour");
+    QTest::newRow("plain") << false << std::optional<QRgb>();
+    QTest::newRow("bold_without_colour") << true << std::optional<QRgb>();
+    QTest::newRow("coloured") << false << std::optional<QRgb>(qRgb(0, 0, 0));
+    QTest::newRow("bold_and_coloured") << true << std::optional<QRgb>(qRgb(128, 0, 0));
+}
+
+void tst_ReportComposition::insertedRunsKeepTheirLook()
+{
+    QFETCH(bool, bold);
+    QFETCH(std::optional<QRgb>, colour);
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    // A run between two plain ones, so each carries only its own look.
+    reportcomposition::insertRuns(cursor,
+                                  { { "before ", false, std::nullopt },
+                                    { "run", bold, colour },
+                                    { " after", false, std::nullopt } });
+    QCOMPARE(document.toPlainText(), QStringLiteral("before run after"));
+
+    QTextCursor at(&document);
+    at.setPosition(QStringLiteral("before r").size());
+    const QTextCharFormat format = at.charFormat();
+    QCOMPARE(format.fontWeight() == QFont::Bold, bold);
+    QCOMPARE(format.hasProperty(QTextFormat::ForegroundBrush), colour.has_value());
+    if (colour) {
+        QCOMPARE(format.foreground().color().rgb(), *colour);
+    }
+    at.setPosition(QStringLiteral("before run a").size());
+    QCOMPARE(at.charFormat().fontWeight() == QFont::Bold, false);
+    QVERIFY(!at.charFormat().hasProperty(QTextFormat::ForegroundBrush));
 }
 
 QTEST_APPLESS_MAIN(tst_ReportComposition)
