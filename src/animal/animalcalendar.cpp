@@ -1,6 +1,6 @@
 #include "animal/animalcalendar.h"
 
-#include "birth/signcalendar.h"
+#include "calendar/signcalendar.h"
 
 #include <array>
 

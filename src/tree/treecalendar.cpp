@@ -1,6 +1,6 @@
 #include "tree/treecalendar.h"
 
-#include "birth/signcalendar.h"
+#include "calendar/signcalendar.h"
 
 #include <array>
 
