@@ -1,6 +1,5 @@
 #include "desktop/CopyBarrier.h"
 
-#include "desktop/look.h"
 #include "desktop/modDesktop.h"
 
 #include <QEvent>
@@ -18,19 +17,6 @@ CopyBarrier::CopyBarrier(QTextEdit *box)
 void CopyBarrier::install(QTextEdit *box)
 {
     new CopyBarrier(box);
-}
-
-QTextEdit *CopyBarrier::characteristicsBox(QWidget *parent, const char *name, QRgb base, QRgb text)
-{
-    auto *box = new QTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setReadOnly(true);
-    box->setAcceptRichText(false);
-    box->setFont(look::verdana(8.25));
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    look::setEditColours(box, QColor(base), QColor(text));
-    install(box);
-    return box;
 }
 
 bool CopyBarrier::eventFilter(QObject *watched, QEvent *event)

@@ -2,7 +2,6 @@
 // button press, button release and pointer movement over it empties the system clipboard.
 #pragma once
 
-#include <QColor>
 #include <QObject>
 
 class QTextEdit;
@@ -13,10 +12,6 @@ class CopyBarrier : public QObject
 public:
     // Guards `box` for as long as it exists.
     static void install(QTextEdit *box);
-
-    // A read-only, guarded box for a sign's characteristics: plain Verdana 8.25 point text in
-    // `text` on `base`, with a vertical scroll bar always shown.
-    static QTextEdit *characteristicsBox(QWidget *parent, const char *name, QRgb base, QRgb text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
