@@ -103,7 +103,11 @@ bool BirthDetailsBox::validate()
     if (!refusal) {
         return true;
     }
-    modDesktop::showMessage(this, QLatin1String(refusal->message), refusal->icon);
+    // A missing name is a plain reminder; a day the month lacks comes with the information icon.
+    modDesktop::showMessage(this, QLatin1String(refusal->message),
+                            refusal->fault == birthdetails::Fault::NoSuchDay
+                                    ? modDesktop::MessageIcon::Information
+                                    : modDesktop::MessageIcon::None);
     switch (refusal->focus) {
     case birthdetails::Focus::FirstName:
         m_firstName->setFocus();

@@ -191,5 +191,5 @@ void NameLineEdit::pasteFiltered(const QString &text)
 void NameLineEdit::refuse()
 {
     modDesktop::showMessage(this, QLatin1String(birthdetails::onlyAlphabetMessage),
-                            appinfo::MessageIcon::Information);
+                            modDesktop::MessageIcon::Information);
 }

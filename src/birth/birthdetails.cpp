@@ -67,23 +67,22 @@ std::optional<QString> filterPastedName(const QString &text)
 std::optional<Refusal> validate(const QString &firstName, const QString &lastName, int year,
                                 int monthPosition, int dayPosition)
 {
-    using appinfo::MessageIcon;
     if (firstName.isEmpty()) {
-        return Refusal { firstNameMessage, MessageIcon::None, Focus::FirstName };
+        return Refusal { firstNameMessage, Fault::MissingName, Focus::FirstName };
     }
     if (lastName.isEmpty()) {
-        return Refusal { lastNameMessage, MessageIcon::None, Focus::LastName };
+        return Refusal { lastNameMessage, Fault::MissingName, Focus::LastName };
     }
     if (monthPosition == february) {
         const int firstWrongDay = isLeapYear(year) ? day30 : day29;
         if (dayPosition >= firstWrongDay) {
-            return Refusal { februaryMessage, MessageIcon::Information, Focus::Unchanged };
+            return Refusal { februaryMessage, Fault::NoSuchDay, Focus::Unchanged };
         }
     }
     const bool thirtyDayMonth = monthPosition == april || monthPosition == june
             || monthPosition == september || monthPosition == november;
     if (thirtyDayMonth && dayPosition == day31) {
-        return Refusal { thirtyDayMessage, MessageIcon::Information, Focus::Unchanged };
+        return Refusal { thirtyDayMessage, Fault::NoSuchDay, Focus::Unchanged };
     }
     return std::nullopt;
 }

@@ -2,8 +2,6 @@
 // that every character typed into a name box passes, and the validation of a complete entry.
 #pragma once
 
-#include "content/appinfo.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -49,10 +47,13 @@ std::optional<QString> filterPastedName(const QString &text);
 
 enum class Focus { Unchanged, FirstName, LastName };
 
+// What a refusal is about: a name left empty, or a day the month does not have.
+enum class Fault { MissingName, NoSuchDay };
+
 struct Refusal
 {
     const char *message;
-    appinfo::MessageIcon icon;
+    Fault fault;
     Focus focus;
 };
 

@@ -13,7 +13,4 @@ inline constexpr const char *treeCaption = "Ardvel Celtic Astrology";
 inline constexpr const char *animalCaption = "Ardvel Celtic Animal Birth Sign";
 inline constexpr const char *oracleCaption = "Ardvel Celtic Ogham Oracle";
 
-// Icons a message box can carry.
-enum class MessageIcon { None, Information };
-
 } // namespace appinfo

@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    void refuse(const QString &why) { showMessage(this, why, appinfo::MessageIcon::Information); }
+    void refuse(const QString &why) { showMessage(this, why, MessageIcon::Information); }
 
     bool confirmReplace(const QString &fileName)
     {
@@ -161,11 +161,10 @@ bool runModal(QDialog *dialog, const std::function<void()> &whileOpen)
     return accepted;
 }
 
-void showMessage(QWidget *parent, const QString &text, appinfo::MessageIcon icon,
-                 const QString &title)
+void showMessage(QWidget *parent, const QString &text, MessageIcon icon, const QString &title)
 {
-    auto *box = new QMessageBox(icon == appinfo::MessageIcon::Information ? QMessageBox::Information
-                                                                          : QMessageBox::NoIcon,
+    auto *box = new QMessageBox(icon == MessageIcon::Information ? QMessageBox::Information
+                                                                 : QMessageBox::NoIcon,
                                 title, text, QMessageBox::Ok, parent);
     // Wide enough for a window frame to show the whole title, with room for its buttons.
     constexpr int titleBarButtons = 120;

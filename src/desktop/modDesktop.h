@@ -23,8 +23,11 @@ namespace modDesktop {
 // program is ending no dialog opens: it is deleted at once and counts as cancelled.
 bool runModal(QDialog *dialog, const std::function<void()> &whileOpen = {});
 
+// Icons a message box can carry.
+enum class MessageIcon { None, Information };
+
 // Shows a modal message box with one OK button; returns when it is dismissed.
-void showMessage(QWidget *parent, const QString &text, appinfo::MessageIcon icon,
+void showMessage(QWidget *parent, const QString &text, MessageIcon icon,
                  const QString &title = QString::fromLatin1(appinfo::title));
 
 // Leaves the system clipboard empty.

@@ -1,8 +1,8 @@
 #include "oracle/OghamPanel.h"
 
 #include "content/colours.h"
+#include "desktop/CharacteristicsBox.h"
 #include "desktop/ClickLabel.h"
-#include "desktop/CopyBarrier.h"
 #include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/twips.h"
@@ -110,9 +110,9 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
             this, named("CaptionCharacteristics", setup.suffix).constData(),
             QStringLiteral("Characteristics"), look::verdana(8.25, true), QColor(colours::white));
     look::place(characteristics, tw(120), tw(5760), tw(1470), tw(195));
-    m_characteristics = CopyBarrier::characteristicsBox(
-            this, named("txtCharacteristics", setup.suffix).constData(), colours::white,
-            colours::black);
+    m_characteristics
+            = new CharacteristicsBox(this, named("txtCharacteristics", setup.suffix).constData(),
+                                     colours::white, colours::black);
     look::place(m_characteristics, tw(120), tw(6000), tw(4215), tw(975));
     look::nameAfter(m_characteristics, characteristics->text());
 }

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using appinfo::MessageIcon;
+using birthdetails::Fault;
 using birthdetails::Focus;
 
 class tst_BirthDetails : public QObject
@@ -128,30 +128,30 @@ void tst_BirthDetails::validation_data()
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
     QTest::addColumn<QString>("message"); // empty: valid
-    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("fault");
     QTest::addColumn<int>("focus");
 
     const QString first = birthdetails::firstNameMessage;
     const QString last = birthdetails::lastNameMessage;
     const QString feb = birthdetails::februaryMessage;
     const QString thirty = birthdetails::thirtyDayMessage;
-    const int none = int(MessageIcon::None);
-    const int info = int(MessageIcon::Information);
+    const int name = int(Fault::MissingName);
+    const int day = int(Fault::NoSuchDay);
     const int keep = int(Focus::Unchanged);
 
     QTest::newRow("defaults_valid") << "A"
                                     << "B" << 1900 << 0 << 0 << "" << 0 << keep;
     QTest::newRow("both_names_empty")
             << ""
-            << "" << 1900 << 1 << 30 << first << none << int(Focus::FirstName);
+            << "" << 1900 << 1 << 30 << first << name << int(Focus::FirstName);
     QTest::newRow("first_empty_beats_date")
             << ""
-            << "B" << 2001 << 3 << 30 << first << none << int(Focus::FirstName);
+            << "B" << 2001 << 3 << 30 << first << name << int(Focus::FirstName);
     QTest::newRow("last_empty") << "A"
-                                << "" << 1900 << 0 << 0 << last << none << int(Focus::LastName);
+                                << "" << 1900 << 0 << 0 << last << name << int(Focus::LastName);
     QTest::newRow("last_empty_beats_date")
             << "A"
-            << "" << 2001 << 1 << 28 << last << none << int(Focus::LastName);
+            << "" << 2001 << 1 << 28 << last << name << int(Focus::LastName);
     QTest::newRow("spaces_only_names") << " "
                                        << "  " << 1950 << 5 << 5 << "" << 0 << keep;
     QTest::newRow("feb29_2000") << "A"
@@ -161,27 +161,27 @@ void tst_BirthDetails::validation_data()
     QTest::newRow("feb29_2096") << "A"
                                 << "B" << 2096 << 1 << 28 << "" << 0 << keep;
     QTest::newRow("feb29_1900_century") << "A"
-                                        << "B" << 1900 << 1 << 28 << feb << info << keep;
+                                        << "B" << 1900 << 1 << 28 << feb << day << keep;
     QTest::newRow("feb29_2001") << "A"
-                                << "B" << 2001 << 1 << 28 << feb << info << keep;
+                                << "B" << 2001 << 1 << 28 << feb << day << keep;
     QTest::newRow("feb29_2099") << "A"
-                                << "B" << 2099 << 1 << 28 << feb << info << keep;
+                                << "B" << 2099 << 1 << 28 << feb << day << keep;
     QTest::newRow("feb28_2001") << "A"
                                 << "B" << 2001 << 1 << 27 << "" << 0 << keep;
     QTest::newRow("feb30_leap") << "A"
-                                << "B" << 2000 << 1 << 29 << feb << info << keep;
+                                << "B" << 2000 << 1 << 29 << feb << day << keep;
     QTest::newRow("feb31_leap") << "A"
-                                << "B" << 2004 << 1 << 30 << feb << info << keep;
+                                << "B" << 2004 << 1 << 30 << feb << day << keep;
     QTest::newRow("feb31_common") << "A"
-                                  << "B" << 2003 << 1 << 30 << feb << info << keep;
+                                  << "B" << 2003 << 1 << 30 << feb << day << keep;
     QTest::newRow("apr31") << "A"
-                           << "B" << 1980 << 3 << 30 << thirty << info << keep;
+                           << "B" << 1980 << 3 << 30 << thirty << day << keep;
     QTest::newRow("jun31") << "A"
-                           << "B" << 1980 << 5 << 30 << thirty << info << keep;
+                           << "B" << 1980 << 5 << 30 << thirty << day << keep;
     QTest::newRow("sep31") << "A"
-                           << "B" << 1980 << 8 << 30 << thirty << info << keep;
+                           << "B" << 1980 << 8 << 30 << thirty << day << keep;
     QTest::newRow("nov31") << "A"
-                           << "B" << 1980 << 10 << 30 << thirty << info << keep;
+                           << "B" << 1980 << 10 << 30 << thirty << day << keep;
     QTest::newRow("mar31") << "A"
                            << "B" << 1980 << 2 << 30 << "" << 0 << keep;
     QTest::newRow("apr30") << "A"
@@ -198,7 +198,7 @@ void tst_BirthDetails::validation()
     QFETCH(int, month);
     QFETCH(int, day);
     QFETCH(QString, message);
-    QFETCH(int, icon);
+    QFETCH(int, fault);
     QFETCH(int, focus);
 
     const std::optional<birthdetails::Refusal> refusal
@@ -209,7 +209,7 @@ void tst_BirthDetails::validation()
     }
     QVERIFY(refusal.has_value());
     QCOMPARE(QString::fromLatin1(refusal->message), message);
-    QCOMPARE(int(refusal->icon), icon);
+    QCOMPARE(int(refusal->fault), fault);
     QCOMPARE(int(refusal->focus), focus);
 }
 
