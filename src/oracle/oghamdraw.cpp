@@ -1,5 +1,7 @@
 #include "oracle/oghamdraw.h"
 
+#include "oracle/oraclecatalogue.h"
+
 #include <cmath>
 
 namespace oghamdraw {
@@ -11,9 +13,9 @@ int treeIndex(double r)
         return 1;
     }
     if (r >= 1.0) {
-        return treeCount;
+        return oraclecatalogue::treeCount;
     }
-    return static_cast<int>(std::floor(treeCount * r)) + 1;
+    return static_cast<int>(std::floor(oraclecatalogue::treeCount * r)) + 1;
 }
 
 Draw DrawOghamTrees(const std::function<double()> &random)

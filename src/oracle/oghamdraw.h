@@ -5,8 +5,6 @@
 
 namespace oghamdraw {
 
-inline constexpr int treeCount = 13;
-
 // The trees of a reading, by catalogue index 1 to 13, pairwise different: the past, the present
 // and the future.
 struct Draw

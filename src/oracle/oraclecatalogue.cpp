@@ -12,8 +12,6 @@ namespace {
 
 using strings::fromView;
 
-constexpr int treeCount = 13;
-
 // Values as the oracle has always shown them, trailing blanks and quote marks included.
 constexpr std::array<OghamTree, treeCount> entries { {
         { "The Birch Tree", "Ambition, Ideals", "Sun", "The White Stag", "Beith", "White",
@@ -96,6 +94,11 @@ const QStringList &pictureSlotOrder()
     static const QStringList names { "Birch", "Rowan", "Ash",  "Alder", "Willow", "Hawthorn", "Oak",
                                      "Holly", "Hazel", "Vine", "Ivy",   "Reed",   "Elder" };
     return names;
+}
+
+int pictureSlot(int index)
+{
+    return index;
 }
 
 } // namespace oraclecatalogue

@@ -1,5 +1,5 @@
 // The oracle's own catalogue of the thirteen Ogham trees, indexed 1 to 13; the index is also the
-// tree's slot in the question window's picture list.
+// tree's slot in the picture lists of the question and reading windows.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,8 @@
 #include <string_view>
 
 namespace oraclecatalogue {
+
+inline constexpr int treeCount = 13;
 
 struct OghamTree
 {
@@ -36,5 +38,8 @@ QString characteristics(int index);
 // The trees' plain names in the order of the picture list (the catalogue order); the names their
 // pictures are stored under.
 const QStringList &pictureSlotOrder();
+
+// Slot of a tree's picture in a picture list, from 1: its index.
+int pictureSlot(int index);
 
 } // namespace oraclecatalogue

@@ -113,10 +113,8 @@ QPointer<LinkHook> &currentHook()
 
 namespace modRTB {
 
-void HookReportLinks(QTextEdit *richText, QWidget *window)
+void HookReportLinks(QTextEdit *richText)
 {
-    // The hook watches the box itself, so the window that holds it needs nothing of its own.
-    Q_UNUSED(window);
     UnhookReportLinks();
     if (richText) {
         currentHook() = new LinkHook(richText);

@@ -4,13 +4,13 @@
 #pragma once
 
 class QTextEdit;
-class QWidget;
 
 namespace modRTB {
 
-// Starts recognising links in `richText`, which lies in `window`. Only one box is hooked at a
-// time; hooking another first unhooks the previous one.
-void HookReportLinks(QTextEdit *richText, QWidget *window);
+// Starts recognising links in `richText`. The hook watches the box itself, so the window that
+// holds it needs nothing of its own. Only one box is hooked at a time; hooking another first
+// unhooks the previous one.
+void HookReportLinks(QTextEdit *richText);
 
 // Stops recognising links and restores the box's own handling. Does nothing without a hook.
 void UnhookReportLinks();

@@ -5,9 +5,9 @@
 
 namespace treecalendar {
 
-// Catalogue order.
+// Catalogue order; the ordinal (from 1) is the sign's catalogue entry.
 enum class TreeSign {
-    Birch,
+    Birch = 1,
     Rowan,
     Ash,
     Alder,
@@ -22,6 +22,12 @@ enum class TreeSign {
     Elder
 };
 inline constexpr int treeSignCount = 13;
+
+// The sign's ordinal, 1 to 13.
+constexpr int ordinal(TreeSign sign)
+{
+    return static_cast<int>(sign);
+}
 
 // The sign of a month and day position (month 0 = January, day 0 = the 1st); nothing for the
 // positions no calendar covers (30 and 31 February, the 31st of a thirty-day month).

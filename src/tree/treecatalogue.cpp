@@ -91,12 +91,12 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
 
 const TreeEntry &entry(TreeSign sign)
 {
-    return entries[static_cast<std::size_t>(sign)];
+    return entries[static_cast<std::size_t>(treecalendar::ordinal(sign) - 1)];
 }
 
 const treetexts::TreeLore &lore(TreeSign sign)
 {
-    return treetexts::lore()[static_cast<std::size_t>(sign)];
+    return treetexts::lore()[static_cast<std::size_t>(treecalendar::ordinal(sign) - 1)];
 }
 
 using strings::fromView;

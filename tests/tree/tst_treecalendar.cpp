@@ -59,16 +59,16 @@ void tst_TreeCalendar::daysPerSign()
         const std::optional<TreeSign> sign
                 = treecalendar::treeSignFor(date.month() - 1, date.day() - 1);
         QVERIFY(sign.has_value());
-        ++count[int(*sign)];
+        ++count[treecalendar::ordinal(*sign) - 1];
     }
-    for (int sign = 0; sign < treecalendar::treeSignCount; ++sign) {
+    for (int sign = 1; sign <= treecalendar::treeSignCount; ++sign) {
         int expected = 28;
         if (TreeSign(sign) == TreeSign::Ash) {
             expected = ashDays;
         } else if (TreeSign(sign) == TreeSign::Elder) {
             expected = 29;
         }
-        QCOMPARE(count[sign], expected);
+        QCOMPARE(count[sign - 1], expected);
     }
 }
 

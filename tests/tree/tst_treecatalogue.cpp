@@ -133,7 +133,8 @@ void tst_TreeCatalogue::profiles()
     QVERIFY(!famous.endsWith('.'));
 
     // The text is its pieces joined with nothing between them, each of its own length.
-    const treetexts::TreeLore &lore = treetexts::lore()[std::size_t(sign)];
+    const treetexts::TreeLore &lore
+            = treetexts::lore()[std::size_t(treecalendar::ordinal(tree) - 1)];
     QString joined;
     int total = 0;
     for (std::size_t i = 0; i < lore.pieces.size(); ++i) {
@@ -162,8 +163,9 @@ void tst_TreeCatalogue::sharedValues()
 void tst_TreeCatalogue::famousPeopleBornUnderTheirTree()
 {
     QSet<QString> everyone;
-    for (int sign = 0; sign < treecalendar::treeSignCount; ++sign) {
-        for (const treetexts::FamousPerson &person : treetexts::lore()[std::size_t(sign)].famous) {
+    for (int sign = 1; sign <= treecalendar::treeSignCount; ++sign) {
+        for (const treetexts::FamousPerson &person :
+             treetexts::lore()[std::size_t(sign - 1)].famous) {
             if (person.name.empty()) {
                 continue;
             }
@@ -180,7 +182,7 @@ void tst_TreeCatalogue::pictures()
 {
     // Each tree's picture is its own: 125 x 129, stored under the tree's name.
     QSet<QByteArray> seen;
-    for (int sign = 0; sign < treecalendar::treeSignCount; ++sign) {
+    for (int sign = 1; sign <= treecalendar::treeSignCount; ++sign) {
         const QString path = QStringLiteral(":/pictures/trees/%1.jpg")
                                      .arg(treecatalogue::treeName(TreeSign(sign)));
         const QImage picture(path);
