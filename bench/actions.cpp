@@ -79,7 +79,8 @@ int main(int argc, char *argv[])
     QWidget *treeResult = shownProgramWindow();
     frmCelticAstrologySave *treeReport = nullptr;
     measure("compose tree report", [&] {
-        treeReport = frmCelticAstrologySave::instance(qobject_cast<ResultWindow *>(treeResult));
+        treeReport = frmCelticAstrologySave::instance(
+                qobject_cast<frmCelticAstrologyDisplay *>(treeResult));
     });
     const QTextDocument &report = *treeReport->findChild<QTextEdit *>("RTB")->document();
     measure("save report as RTF",
@@ -100,7 +101,8 @@ int main(int argc, char *argv[])
     measure("animal sign action", [] { askForSign(shownProgramWindow()); });
     QWidget *animalResult = shownProgramWindow();
     measure("compose animal report", [&] {
-        frmCelticAnimalBirthSignSave::instance(qobject_cast<ResultWindow *>(animalResult))
+        frmCelticAnimalBirthSignSave::instance(
+                qobject_cast<frmCelticAnimalBirthSignDisplay *>(animalResult))
                 ->closeWindow();
     });
 

@@ -23,7 +23,6 @@ namespace {
 
 using namespace drive;
 
-
 // A figure of /proc/self/status in KiB ("VmRSS", "VmHWM").
 long statusKiB(const char *field)
 {
@@ -73,11 +72,14 @@ void round(int program)
     } else {
         enterBirthDetails(first);
         askForSign(first);
-        auto *result = qobject_cast<ResultWindow *>(shownProgramWindow());
+        QWidget *result = shownProgramWindow();
         if (program == 1) {
-            frmCelticAstrologySave::instance(result)->closeWindow();
+            frmCelticAstrologySave::instance(qobject_cast<frmCelticAstrologyDisplay *>(result))
+                    ->closeWindow();
         } else {
-            frmCelticAnimalBirthSignSave::instance(result)->closeWindow();
+            frmCelticAnimalBirthSignSave::instance(
+                    qobject_cast<frmCelticAnimalBirthSignDisplay *>(result))
+                    ->closeWindow();
         }
     }
     closeEveryWindow();

@@ -115,4 +115,9 @@ const QStringList &pictureSlotOrder()
     return names;
 }
 
+int pictureSlot(AnimalSign sign)
+{
+    return animalcalendar::ordinal(sign);
+}
+
 } // namespace animalcatalogue

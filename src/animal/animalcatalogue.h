@@ -38,7 +38,10 @@ QStringList profileValues(AnimalSign sign);
 // is stored under.
 QString signName(AnimalSign sign);
 
-// The animals' names in the order of the input window's picture list (the calendar order).
+// The animals' names in the order of the result window's picture list (the calendar order).
 const QStringList &pictureSlotOrder();
+
+// Slot of the sign's picture in the result window's picture list, from 1: its ordinal.
+int pictureSlot(AnimalSign sign);
 
 } // namespace animalcatalogue

@@ -7,8 +7,7 @@
 #include "content/colours.h"
 #include "content/pictures.h"
 #include "content/strings.h"
-#include "desktop/CopyBarrier.h"
-#include "desktop/PictureList.h"
+#include "desktop/CharacteristicsBox.h"
 #include "desktop/look.h"
 #include "desktop/twips.h"
 #include "shell/modHelp.h"
@@ -91,6 +90,7 @@ ClickLabel::LinkLook purpleLinks(double pointSize)
 frmCelticAnimalBirthSignDisplay::frmCelticAnimalBirthSignDisplay()
     : ResultWindow("frmCelticAnimalBirthSignDisplay", QLatin1String(appinfo::animalCaption),
                    QLatin1String(pictures::animalIcon), QSize(tw(8355), tw(6990)))
+    , m_pictures(pictures::animalPictures(animalcatalogue::pictureSlotOrder()))
 {
     look::setBackground(this, QColor(colours::darkPurple));
     programlinks::boardBanner(this, QRect(tw(-80), 0, tw(8535), tw(465)), purpleLinks(9));
@@ -102,12 +102,7 @@ frmCelticAnimalBirthSignDisplay::frmCelticAnimalBirthSignDisplay()
     buildProfile(frame);
     buildBottomStrip(frame);
 
-    buildMenus({ FileEntry::Back, FileEntry::Exit }, { "mnuSep1", "mnuSep2", "mnumakemoney" });
-    QList<QLabel *> reportFields;
-    for (std::size_t field : reportOrder) {
-        reportFields << m_values[field];
-    }
-    setReportSources(reportFields, m_txtCharacterstic);
+    buildMenus({ "mnuSep1", "mnuSep2", "mnumakemoney" });
 }
 
 void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
@@ -133,28 +128,28 @@ void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
         m_values[i] = value;
     }
 
-    m_lblName = look::label(frame, "lblName", QString(), look::verdana(12, true),
-                            QColor(colours::green));
-    m_lblName->setAlignment(Qt::AlignCenter);
-    look::place(m_lblName, tw(6555), tw(165), tw(1425), tw(270));
+    m_title = look::label(frame, "lblName", QString(), look::verdana(12, true),
+                          QColor(colours::green));
+    m_title->setAlignment(Qt::AlignCenter);
+    look::place(m_title, tw(6555), tw(165), tw(1425), tw(270));
 
-    m_picCelticAnimal = new QLabel(frame);
-    m_picCelticAnimal->setObjectName(QStringLiteral("picCelticAnimal"));
-    m_picCelticAnimal->setFrameShape(QFrame::Box);
-    m_picCelticAnimal->setAlignment(Qt::AlignCenter);
-    m_picCelticAnimal->setAutoFillBackground(true);
-    look::place(m_picCelticAnimal, tw(6345), tw(600), tw(1890), tw(1935));
-    look::nameAfter(m_picCelticAnimal, QStringLiteral("Picture of the animal"));
+    m_picture = new QLabel(frame);
+    m_picture->setObjectName(QStringLiteral("picCelticAnimal"));
+    m_picture->setFrameShape(QFrame::Box);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setAutoFillBackground(true);
+    look::place(m_picture, tw(6345), tw(600), tw(1890), tw(1935));
+    look::nameAfter(m_picture, QStringLiteral("Picture of the animal"));
 
     QLabel *characteristicsCaption
             = yellowLabel(frame, "Label13", QStringLiteral("Characteristics :-"), true);
     characteristicsCaption->move(tw(120), tw(4200));
     characteristicsCaption->adjustSize();
 
-    m_txtCharacterstic = CopyBarrier::characteristicsBox(frame, "txtCharacterstic",
-                                                         colours::lightCyan, colours::black);
-    look::place(m_txtCharacterstic, tw(60), tw(4440), tw(8175), tw(1335));
-    look::nameAfter(m_txtCharacterstic, characteristicsCaption->text());
+    m_characteristics
+            = new CharacteristicsBox(frame, "txtCharacterstic", colours::lightCyan, colours::black);
+    look::place(m_characteristics, tw(60), tw(4440), tw(8175), tw(1335));
+    look::nameAfter(m_characteristics, characteristicsCaption->text());
 }
 
 void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame)
@@ -166,13 +161,13 @@ void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame)
     QPushButton *print = look::button(frame, "cmdPrint", QStringLiteral("&Print"),
                                       QColor(colours::lightBlueViolet));
     look::place(print, tw(6000), tw(5880), tw(1095), tw(375));
-    wirePrintButton(print);
+    connect(print, &QPushButton::clicked, this, &frmCelticAnimalBirthSignDisplay::openReport);
     QPushButton *back = look::button(frame, "cmdBack", QStringLiteral("&Back"),
                                      QColor(colours::lightBlueViolet));
     look::place(back, tw(7170), tw(5880), tw(1095), tw(375));
     wireBackButton(back);
 
-    setTabOrder(m_txtCharacterstic, back);
+    setTabOrder(m_characteristics, back);
     setTabOrder(back, print);
 }
 
@@ -181,15 +176,14 @@ void frmCelticAnimalBirthSignDisplay::load()
     placeAtTop();
 }
 
-void frmCelticAnimalBirthSignDisplay::showSign(animalcalendar::AnimalSign sign,
-                                               const PictureList &pictures)
+void frmCelticAnimalBirthSignDisplay::showSign(animalcalendar::AnimalSign sign)
 {
     // The name is sized to its text, centred where the design puts it.
-    const int centre = m_lblName->geometry().center().x();
-    m_lblName->setText(animalcatalogue::signName(sign));
-    m_lblName->adjustSize();
-    m_lblName->move(centre - m_lblName->width() / 2, m_lblName->y());
-    pictures.show(m_picCelticAnimal, animalcalendar::ordinal(sign));
+    const int centre = m_title->geometry().center().x();
+    m_title->setText(animalcatalogue::signName(sign));
+    m_title->adjustSize();
+    m_title->move(centre - m_title->width() / 2, m_title->y());
+    m_pictures.show(m_picture, animalcatalogue::pictureSlot(sign));
     FillAnimalProfile(sign);
 }
 
@@ -203,7 +197,16 @@ void frmCelticAnimalBirthSignDisplay::FillAnimalProfile(animalcalendar::AnimalSi
             fitToText(value);
         }
     }
-    m_txtCharacterstic->setPlainText(values.value(static_cast<qsizetype>(fields.size())));
+    m_characteristics->setPlainText(values.value(static_cast<qsizetype>(fields.size())));
+}
+
+QStringList frmCelticAnimalBirthSignDisplay::reportValues() const
+{
+    QList<const QLabel *> fields;
+    for (std::size_t field : reportOrder) {
+        fields << m_values[field];
+    }
+    return shownValues(fields, m_characteristics);
 }
 
 void frmCelticAnimalBirthSignDisplay::openReport()

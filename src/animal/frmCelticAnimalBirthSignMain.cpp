@@ -1,6 +1,5 @@
 #include "animal/frmCelticAnimalBirthSignMain.h"
 
-#include "animal/animalcatalogue.h"
 #include "animal/frmCelticAnimalBirthSignDisplay.h"
 #include "content/appinfo.h"
 #include "content/captions.h"
@@ -35,14 +34,12 @@ frmCelticAnimalBirthSignMain::frmCelticAnimalBirthSignMain()
                          .introduction = QStringLiteral(
                                  "Know your Celtic Animal Birth Sign Personality now.  Ardvel "
                                  "Celtic Animal Birth Sign gives you the result based on your "
-                                 "date if birth. Get started now!") },
-                       &instance<>)
-    , m_IMGCelticAnimal(pictures::animalPictures(animalcatalogue::pictureSlotOrder()))
+                                 "date if birth. Get started now!") })
 {
 }
 
-ResultWindow *frmCelticAnimalBirthSignMain::showSign(int monthPosition, int dayPosition)
+void frmCelticAnimalBirthSignMain::showSign(int monthPosition, int dayPosition)
 {
-    return showIn<frmCelticAnimalBirthSignDisplay>(
-            animalcalendar::AnimalSignForDate(monthPosition, dayPosition), m_IMGCelticAnimal);
+    showResult<frmCelticAnimalBirthSignDisplay>(
+            this, animalcalendar::AnimalSignForDate(monthPosition, dayPosition));
 }

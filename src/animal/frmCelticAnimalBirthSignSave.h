@@ -4,11 +4,13 @@
 #include "desktop/SingleInstance.h"
 #include "report/ReportWindow.h"
 
+class frmCelticAnimalBirthSignDisplay;
+
 class frmCelticAnimalBirthSignSave : public ReportWindow,
                                      public SingleInstance<frmCelticAnimalBirthSignSave>
 {
     Q_OBJECT
 public:
     // A report over the animal result window `over`, composed from what it shows when loaded.
-    explicit frmCelticAnimalBirthSignSave(ResultWindow *over);
+    explicit frmCelticAnimalBirthSignSave(frmCelticAnimalBirthSignDisplay *over);
 };

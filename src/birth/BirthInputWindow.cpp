@@ -3,7 +3,6 @@
 #include "birth/BirthDetailsBox.h"
 #include "content/colours.h"
 #include "desktop/look.h"
-#include "shell/ResultWindow.h"
 #include "shell/menus.h"
 #include "shell/modHelp.h"
 #include "shell/programlinks.h"
@@ -13,13 +12,10 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <utility>
-
 BirthInputWindow::BirthInputWindow(const char *name, const QString &caption,
                                    const QString &iconPath, QSize clientSize, const Layout &layout,
-                                   const Captions &captions, std::function<MdiForm *()> access)
+                                   const Captions &captions)
     : MdiForm(name, caption, iconPath, clientSize)
-    , m_access(std::move(access))
 {
     look::setBackground(this, QColor(colours::darkPurple));
     programlinks::boardBanner(this, layout.banner);
@@ -82,11 +78,5 @@ void BirthInputWindow::getSign()
     if (!m_details->validate()) {
         return;
     }
-    ResultWindow *result = showSign(m_details->monthPosition(), m_details->dayPosition());
-    if (!result) {
-        return; // the validation refuses every date without a sign first
-    }
-    result->setInputWindow(m_access);
-    result->showInFrame();
-    hideFromFrame();
+    showSign(m_details->monthPosition(), m_details->dayPosition());
 }

@@ -8,11 +8,9 @@
 
 #include <QRect>
 
-#include <functional>
 #include <optional>
 
 class BirthDetailsBox;
-class ResultWindow;
 
 class BirthInputWindow : public MdiForm
 {
@@ -44,26 +42,24 @@ protected:
         QString introduction = {}; // the green text below the banner, where the window has one
     };
 
-    // `access` is the window's own access point, which the result window's Back uses.
     BirthInputWindow(const char *name, const QString &caption, const QString &iconPath,
-                     QSize clientSize, const Layout &layout, const Captions &captions,
-                     std::function<MdiForm *()> access);
+                     QSize clientSize, const Layout &layout, const Captions &captions);
 
-    // Finds the sign of a month and day position and writes it into the program's result
-    // window, still hidden; returns that window, or null when the date has no sign.
-    virtual ResultWindow *showSign(int monthPosition, int dayPosition) = 0;
+    // Finds the sign of a month and day position and shows it in the program's result window,
+    // in place of this one; does nothing when the date has no sign.
+    virtual void showSign(int monthPosition, int dayPosition) = 0;
 
-    // The usual body of showSign: the result window `Display` (created if need be) shows `sign`,
-    // given with `more` to its showSign; nothing when there is no sign.
-    template<class Display, class Sign, class... More>
-    static ResultWindow *showIn(const std::optional<Sign> &sign, const More &...more)
+    // The usual body of showSign: the result window `Display` (created if need be) shows `sign`
+    // and takes the place of `input`; nothing when there is no sign.
+    template<class Display, class Input, class Sign>
+    static void showResult(Input *input, const std::optional<Sign> &sign)
     {
         if (!sign) {
-            return nullptr;
+            return; // the validation refuses every date without a sign first
         }
         Display *display = Display::instance();
-        display->showSign(*sign, more...);
-        return display;
+        display->showSign(*sign);
+        display->showInPlaceOf(input);
     }
 
 private:
@@ -74,5 +70,4 @@ private:
     void getSign();
 
     BirthDetailsBox *m_details;
-    std::function<MdiForm *()> m_access;
 };

@@ -13,7 +13,6 @@
 #include "shell/programlinks.h"
 
 #include <QFrame>
-#include <QPixmap>
 #include <QPushButton>
 
 using twips::tw;
@@ -32,6 +31,7 @@ constexpr std::array<OghamPanel::Setup, 3> panels { {
 frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
     : ResultWindow("frmCelticOghamOracleDisplay", QLatin1String(appinfo::oracleCaption),
                    QLatin1String(pictures::oracleIcon), QSize(tw(13350), tw(8190)))
+    , m_pictures(pictures::treePictures(oraclecatalogue::pictureSlotOrder()))
 {
     look::setBackground(this, QColor(colours::lightCyan));
     programlinks::boardBanner(this, QRect(tw(555), 0, tw(12240), tw(465)));
@@ -49,7 +49,7 @@ frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
     look::place(back, tw(11880), tw(160), tw(1215), tw(375));
     wireBackButton(back);
 
-    buildMenus({ FileEntry::Back, FileEntry::Exit }, { "mnuSep1", "mnuSep2", "mnumakemoney" });
+    buildMenus({ "mnuSep1", "mnuSep2", "mnumakemoney" });
 }
 
 void frmCelticOghamOracleDisplay::load()
@@ -57,9 +57,9 @@ void frmCelticOghamOracleDisplay::load()
     placeAtTop();
 }
 
-void frmCelticOghamOracleDisplay::showTree(Panel panel, int treeIndex, const PictureList &pictures)
+void frmCelticOghamOracleDisplay::showTree(Panel panel, int treeIndex)
 {
-    m_panels[static_cast<std::size_t>(panel)]->showTree(oraclecatalogue::values(treeIndex),
-                                                        oraclecatalogue::characteristics(treeIndex),
-                                                        pictures, treeIndex);
+    m_panels[static_cast<std::size_t>(panel)]->showTree(
+            oraclecatalogue::values(treeIndex), oraclecatalogue::characteristics(treeIndex),
+            m_pictures, oraclecatalogue::pictureSlot(treeIndex));
 }

@@ -2,13 +2,13 @@
 // the present, with Back to the question window.
 #pragma once
 
+#include "desktop/PictureList.h"
 #include "desktop/SingleInstance.h"
 #include "shell/ResultWindow.h"
 
 #include <array>
 
 class OghamPanel;
-class PictureList;
 
 class frmCelticOghamOracleDisplay : public ResultWindow,
                                     public SingleInstance<frmCelticOghamOracleDisplay>
@@ -22,10 +22,10 @@ public:
 
     enum class Panel { One, Two, Three };
 
-    // Writes a tree into a panel: its ten values, its characteristics, then its picture from
-    // `pictures` (slot = tree index).
-    void showTree(Panel panel, int treeIndex, const PictureList &pictures);
+    // Writes a tree into a panel: its ten values, its characteristics, then its picture.
+    void showTree(Panel panel, int treeIndex);
 
 private:
+    PictureList m_pictures; // the trees' pictures, by the catalogue's picture slot
     std::array<OghamPanel *, 3> m_panels {};
 };

@@ -39,27 +39,26 @@ QFrame *strip(QWidget *parent, const char *name, QRgb background, int top, int h
 frmCelticOghamOracleMain::frmCelticOghamOracleMain()
     : MdiForm("frmCelticOghamOracleMain", QLatin1String(appinfo::oracleCaption),
               QLatin1String(pictures::oracleIcon), QSize(tw(7440), tw(5295)))
-    , m_IMGTree(pictures::treePictures(oraclecatalogue::pictureSlotOrder()))
+    , m_pictures(pictures::treePictures(oraclecatalogue::pictureSlotOrder()))
 {
     QFrame *banner = strip(this, "Frame2", colours::lightCyan, 0, 615);
     programlinks::boardBanner(banner, QRect(tw(120), tw(30), tw(7215), tw(555)));
 
     QFrame *question = strip(this, "fraName", colours::redBrown, 600, 3885);
-    m_txtQuestion = new QuestionBox("txtQuestion", question);
-    m_txtQuestion->setPlainText(QLatin1String(prompt));
-    look::place(m_txtQuestion, tw(360), tw(240), tw(6735), tw(855));
-    look::nameAfter(m_txtQuestion, QStringLiteral("Your question"));
+    m_question = new QuestionBox("txtQuestion", question);
+    m_question->setPlainText(QLatin1String(prompt));
+    look::place(m_question, tw(360), tw(240), tw(6735), tw(855));
+    look::nameAfter(m_question, QStringLiteral("Your question"));
 
-    m_picMainImage = new ClickLabel(question);
-    m_picMainImage->setObjectName(QStringLiteral("picMainImage"));
-    m_picMainImage->setAlignment(Qt::AlignCenter);
-    m_picMainImage->setCursor(Qt::PointingHandCursor);
-    look::place(m_picMainImage, tw(2640), tw(1200), tw(1905), tw(1965));
-    look::nameAfter(m_picMainImage, QStringLiteral("Ask the oracle"));
+    m_picture = new ClickLabel(question);
+    m_picture->setObjectName(QStringLiteral("picMainImage"));
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setCursor(Qt::PointingHandCursor);
+    look::place(m_picture, tw(2640), tw(1200), tw(1905), tw(1965));
+    look::nameAfter(m_picture, QStringLiteral("Ask the oracle"));
     // The picture is the window's only way to a reading, so the keyboard reaches it too.
-    m_picMainImage->setFocusPolicy(Qt::StrongFocus);
-    connect(m_picMainImage, &ClickLabel::clicked, this,
-            &frmCelticOghamOracleMain::picMainImage_Click);
+    m_picture->setFocusPolicy(Qt::StrongFocus);
+    connect(m_picture, &ClickLabel::clicked, this, &frmCelticOghamOracleMain::picMainImage_Click);
 
     QLabel *instruction = look::label(
             question, "Label4",
@@ -83,7 +82,8 @@ frmCelticOghamOracleMain::frmCelticOghamOracleMain()
 
 void frmCelticOghamOracleMain::load()
 {
-    m_IMGTree.show(m_picMainImage, oghamdraw::treeIndex(modDesktop::nextRandom()));
+    m_pictures.show(m_picture,
+                    oraclecatalogue::pictureSlot(oghamdraw::treeIndex(modDesktop::nextRandom())));
     placeAtTop();
     focusQuestion();
 }
@@ -91,17 +91,17 @@ void frmCelticOghamOracleMain::load()
 void frmCelticOghamOracleMain::focusQuestion()
 {
     // Selected whole, as a click selects it, so that typing replaces the prompt.
-    m_txtQuestion->setFocus();
-    m_txtQuestion->selectAll();
+    m_question->setFocus();
+    m_question->selectAll();
 }
 
 bool frmCelticOghamOracleMain::QuestionIsEntered()
 {
-    if (!m_txtQuestion->document()->isEmpty()) {
+    if (!m_question->document()->isEmpty()) {
         return true;
     }
     modDesktop::showMessage(this, QStringLiteral("Plese Enter Your Question"),
-                            appinfo::MessageIcon::Information);
+                            modDesktop::MessageIcon::Information);
     focusQuestion();
     return false;
 }
@@ -111,11 +111,8 @@ void frmCelticOghamOracleMain::picMainImage_Click()
     if (!QuestionIsEntered()) {
         return;
     }
-    modOghamOracle::FillOghamReading(oghamdraw::DrawOghamTrees(modDesktop::nextRandom), m_IMGTree);
-    frmCelticOghamOracleDisplay *reading = frmCelticOghamOracleDisplay::instance();
-    reading->setInputWindow(&instance<>);
-    reading->showInFrame();
-    hideFromFrame();
+    modOghamOracle::FillOghamReading(oghamdraw::DrawOghamTrees(modDesktop::nextRandom));
+    frmCelticOghamOracleDisplay::instance()->showInPlaceOf(this);
 }
 
 void frmCelticOghamOracleMain::mnuExit_Click()

@@ -26,7 +26,7 @@ private:
     // Gives the question box the focus with its whole text selected.
     void focusQuestion();
 
-    PictureList m_IMGTree; // slot = the tree's catalogue index
-    QuestionBox *m_txtQuestion;
-    ClickLabel *m_picMainImage;
+    PictureList m_pictures; // the trees' pictures, by the catalogue's picture slot
+    QuestionBox *m_question;
+    ClickLabel *m_picture;
 };

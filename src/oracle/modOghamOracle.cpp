@@ -1,11 +1,10 @@
 #include "oracle/modOghamOracle.h"
 
-#include "desktop/PictureList.h"
 #include "oracle/frmCelticOghamOracleDisplay.h"
 
 namespace modOghamOracle {
 
-void FillOghamReading(const oghamdraw::Draw &draw, const PictureList &IMGTree)
+void FillOghamReading(const oghamdraw::Draw &draw)
 {
     using Panel = frmCelticOghamOracleDisplay::Panel;
     frmCelticOghamOracleDisplay *reading = frmCelticOghamOracleDisplay::instance();
@@ -13,7 +12,7 @@ void FillOghamReading(const oghamdraw::Draw &draw, const PictureList &IMGTree)
                                              { Panel::Two, draw.TreeIndexTwo },
                                              { Panel::Three, draw.TreeIndexThree } };
     for (const auto &[panel, tree] : panels) {
-        reading->showTree(panel, tree, IMGTree);
+        reading->showTree(panel, tree);
     }
 }
 

@@ -3,13 +3,11 @@
 
 #include "oracle/oghamdraw.h"
 
-class PictureList;
-
 namespace modOghamOracle {
 
 // Fills the three panels of the reading window (created hidden if it does not exist) with the
-// drawn trees, the first in "The Past", the second in "The Present", the third in "The Future";
-// the pictures come from `IMGTree`, slot = tree index. The window is not shown.
-void FillOghamReading(const oghamdraw::Draw &draw, const PictureList &IMGTree);
+// drawn trees, the first in "The Past", the second in "The Present", the third in "The Future".
+// The window is not shown.
+void FillOghamReading(const oghamdraw::Draw &draw);
 
 } // namespace modOghamOracle

@@ -1,7 +1,7 @@
 // The report window both sign programs share: a rich-text box with the composed report, Save
 // (RTF through the save dialog), Print (through the print dialog), the forum links, clickable
-// web addresses and the copy barrier. Modal over its result window; each program supplies its
-// caption, icon and composition.
+// web addresses and the copy barrier. Modal over its result window, whose shown values it reads;
+// each program supplies its caption, icon and headings.
 #pragma once
 
 #include "report/reportcomposition.h"
@@ -10,8 +10,9 @@
 #include <QPointer>
 #include <QStringList>
 
-class ResultWindow;
+class MdiForm;
 class QTextEdit;
+class ReportSource;
 
 class ReportWindow : public QDialog
 {
@@ -26,9 +27,10 @@ public:
     void closeWindow() { close(); }
 
 protected:
-    // A report over `resultWindow` whose sections carry `headings`, in order.
+    // A report over `resultWindow`, which is also `source`, whose sections carry `headings`, in
+    // order.
     ReportWindow(const char *name, const QString &caption, const QString &iconPath,
-                 ResultWindow *resultWindow, QStringList headings);
+                 MdiForm *resultWindow, const ReportSource *source, QStringList headings);
 
     // However the dialog ends (its close box or a rejection), its close step runs once.
     void done(int result) override;
@@ -43,7 +45,8 @@ private:
     void insertRuns(const QList<reportcomposition::Run> &runs);
 
     QTextEdit *m_report;
-    QPointer<ResultWindow> m_resultWindow;
+    QPointer<MdiForm> m_resultWindow;
+    const ReportSource *m_source;
     QStringList m_headings;
     QString m_documentName;
     bool m_closed = false;

@@ -1,9 +1,7 @@
 #include "shell/ResultWindow.h"
 
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTextEdit>
 
 ResultWindow::ResultWindow(const char *name, const QString &caption, const QString &iconPath,
                            QSize clientSize)
@@ -11,36 +9,14 @@ ResultWindow::ResultWindow(const char *name, const QString &caption, const QStri
 {
 }
 
-QStringList ResultWindow::reportValues() const
-{
-    QStringList values;
-    for (const QLabel *field : m_reportFields) {
-        values << field->text();
-    }
-    if (m_characteristics) {
-        values << m_characteristics->toPlainText();
-    }
-    return values;
-}
-
-void ResultWindow::buildMenus(std::initializer_list<FileEntry> entries,
-                              const menus::HelpNames &names)
+void ResultWindow::buildMenus(const menus::HelpNames &names, const std::function<void()> &print)
 {
     QMenu *file = menus::fileMenu(this);
-    for (FileEntry entry : entries) {
-        switch (entry) {
-        case FileEntry::Print:
-            menus::addEntry(file, QStringLiteral("&Print"), "mnuPrint",
-                            [this] { mnuPrint_Click(); });
-            break;
-        case FileEntry::Back:
-            menus::addEntry(file, QStringLiteral("Back"), "mnuBack", [this] { mnuBack_Click(); });
-            break;
-        case FileEntry::Exit:
-            menus::addEntry(file, QStringLiteral("E&xit"), "mnuExit", [this] { mnuExit_Click(); });
-            break;
-        }
+    if (print) {
+        menus::addEntry(file, QStringLiteral("&Print"), "mnuPrint", print);
     }
+    menus::addEntry(file, QStringLiteral("Back"), "mnuBack", [this] { mnuBack_Click(); });
+    menus::addEntry(file, QStringLiteral("E&xit"), "mnuExit", [this] { mnuExit_Click(); });
     setMenuBarEntries(menus::menuBar(this, file, names));
 }
 
@@ -49,35 +25,14 @@ void ResultWindow::wireBackButton(QPushButton *button)
     connect(button, &QPushButton::clicked, this, &ResultWindow::cmdBack_Click);
 }
 
-void ResultWindow::wirePrintButton(QPushButton *button)
-{
-    connect(button, &QPushButton::clicked, this, &ResultWindow::cmdPrint_Click);
-}
-
-void ResultWindow::setReportSources(QList<QLabel *> fields, QTextEdit *characteristics)
-{
-    m_reportFields = std::move(fields);
-    m_characteristics = characteristics;
-}
-
 void ResultWindow::cmdBack_Click()
 {
     goBack();
 }
 
-void ResultWindow::cmdPrint_Click()
-{
-    openReport();
-}
-
 void ResultWindow::mnuBack_Click()
 {
     goBack();
-}
-
-void ResultWindow::mnuPrint_Click()
-{
-    openReport();
 }
 
 void ResultWindow::mnuExit_Click()

@@ -5,7 +5,7 @@
 #include "content/colours.h"
 #include "content/pictures.h"
 #include "content/strings.h"
-#include "desktop/CopyBarrier.h"
+#include "desktop/CharacteristicsBox.h"
 #include "desktop/look.h"
 #include "shell/modHelp.h"
 #include "shell/programlinks.h"
@@ -79,9 +79,7 @@ frmCelticAstrologyDisplay::frmCelticAstrologyDisplay()
     buildProfile(frame);
     buildBottomStrip(frame);
 
-    buildMenus({ FileEntry::Print, FileEntry::Back, FileEntry::Exit },
-               { "mnuSep1", "mnuSep2", "mnumakemoney" });
-    setReportSources({ m_values.begin(), m_values.end() }, m_characteristics);
+    buildMenus({ "mnuSep1", "mnuSep2", "mnumakemoney" }, [this] { openReport(); });
 }
 
 void frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
@@ -127,8 +125,8 @@ void frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
     characteristicsCaption->move(8, 320);
     characteristicsCaption->adjustSize();
 
-    m_characteristics = CopyBarrier::characteristicsBox(frame, "txtCharacterstic",
-                                                        colours::paleYellow, colours::black);
+    m_characteristics = new CharacteristicsBox(frame, "txtCharacterstic", colours::paleYellow,
+                                               colours::black);
     look::place(m_characteristics, 4, 336, 736, 89);
     look::nameAfter(m_characteristics, characteristicsCaption->text());
 }
@@ -140,7 +138,8 @@ void frmCelticAstrologyDisplay::buildBottomStrip(QWidget *frame)
     programlinks::promotionLabels(bottom, QRect(8, 8, 520, 41), programlinks::Front::FullBrand,
                                   strings::fromView(captions::treeCoBrandCaption),
                                   modHelp::OpenHomePage);
-    wirePrintButton(button(bottom, "Command1", "&Print", 544));
+    connect(button(bottom, "Command1", "&Print", 544), &QPushButton::clicked, this,
+            &frmCelticAstrologyDisplay::openReport);
     wireBackButton(button(bottom, "cmdBack", "&Back", 640));
 }
 
@@ -158,6 +157,11 @@ void frmCelticAstrologyDisplay::showSign(treecalendar::TreeSign sign)
         m_values[i]->setText(values.value(static_cast<qsizetype>(i)));
     }
     m_characteristics->setPlainText(treecatalogue::characteristics(sign));
+}
+
+QStringList frmCelticAstrologyDisplay::reportValues() const
+{
+    return shownValues({ m_values.begin(), m_values.end() }, m_characteristics);
 }
 
 void frmCelticAstrologyDisplay::openReport()

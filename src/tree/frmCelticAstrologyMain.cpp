@@ -18,12 +18,12 @@ frmCelticAstrologyMain::frmCelticAstrologyMain()
                          .promotionLabels = QRect(8, 11, 396, 51) },
                        { .button = QStringLiteral("Get My &Celtic Astrology Sign"),
                          .menuEntry = QStringLiteral("Get My Celtic Astrology &Sign"),
-                         .coBrand = strings::fromView(captions::treeCoBrandCaption) },
-                       &instance<>)
+                         .coBrand = strings::fromView(captions::treeCoBrandCaption) })
 {
 }
 
-ResultWindow *frmCelticAstrologyMain::showSign(int monthPosition, int dayPosition)
+void frmCelticAstrologyMain::showSign(int monthPosition, int dayPosition)
 {
-    return showIn<frmCelticAstrologyDisplay>(treecalendar::treeSignFor(monthPosition, dayPosition));
+    showResult<frmCelticAstrologyDisplay>(this,
+                                          treecalendar::treeSignFor(monthPosition, dayPosition));
 }

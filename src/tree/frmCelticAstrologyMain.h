@@ -13,5 +13,5 @@ public:
     frmCelticAstrologyMain();
 
 protected:
-    ResultWindow *showSign(int monthPosition, int dayPosition) override;
+    void showSign(int monthPosition, int dayPosition) override;
 };

@@ -4,10 +4,12 @@
 #include "desktop/SingleInstance.h"
 #include "report/ReportWindow.h"
 
+class frmCelticAstrologyDisplay;
+
 class frmCelticAstrologySave : public ReportWindow, public SingleInstance<frmCelticAstrologySave>
 {
     Q_OBJECT
 public:
     // A report over the tree result window `over`, composed from what it shows when loaded.
-    explicit frmCelticAstrologySave(ResultWindow *over);
+    explicit frmCelticAstrologySave(frmCelticAstrologyDisplay *over);
 };

@@ -7,7 +7,6 @@
 #include "animal/frmCelticAnimalBirthSignMain.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
 #include "content/webpages.h"
-#include "desktop/PictureList.h"
 #include "rtfreaders.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,7 +66,8 @@ private slots:
     void copyBarrier();
     void report();
     void reportKeepsTrailingBlankWhenSaved();
-    void screenshots();
+    void whatAPersonSees_data();
+    void whatAPersonSees();
 
 private:
     QWidget *picMain() const { return m_main->findChild<QWidget *>("picMain"); }
@@ -216,11 +215,10 @@ void tst_AnimalWindows::signAction()
 
     const QStringList values = animalcatalogue::profileValues(sign);
     QCOMPARE(value("lblName"), values[0]);
-    const QImage shown = result->findChild<QLabel *>("picCelticAnimal")->pixmap().toImage();
-    const QImage expected(QStringLiteral(":/pictures/animals/%1.jpg").arg(values[0]));
+    const QImage expected = testsupport::storedPicture(
+            QStringLiteral(":/pictures/animals/%1.jpg").arg(values[0]));
     QVERIFY(!expected.isNull());
-    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
-             expected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(testsupport::shownPicture(result, "picCelticAnimal"), expected);
     const char *fields[] = { "lblCelticBirthAnimalSign", "lblGaelicName", "lblBirthstone",
                              "lblRulingPlanet",          "lblKeywords",   "lblCompatibility",
                              "lblMagickalAbilties" };
@@ -240,9 +238,8 @@ void tst_AnimalWindows::everyProfileFits()
     // Every sign's values stay inside their frames and show whole.
     frmCelticAnimalBirthSignDisplay *result = showResult(1, 1);
     QVERIFY(result);
-    const PictureList noPictures({});
     for (int sign = 1; sign <= animalcalendar::animalSignCount; ++sign) {
-        result->showSign(AnimalSign(sign), noPictures);
+        result->showSign(AnimalSign(sign));
         auto *name = result->findChild<QLabel *>("lblName");
         QVERIFY2(name->fontMetrics().horizontalAdvance(name->text()) <= name->width(),
                  qPrintable(name->text()));
@@ -318,14 +315,8 @@ void tst_AnimalWindows::backKeepsEntriesAndNextSignReplaces()
 
 void tst_AnimalWindows::copyBarrier()
 {
-    auto *text = showResult(5, 5)->findChild<QTextEdit *>("txtCharacterstic");
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setText("words from elsewhere");
-    const QPoint inside(40, 20);
-    QMouseEvent move(QEvent::MouseMove, inside, text->viewport()->mapToGlobal(inside), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(text->viewport(), &move);
-    QTRY_VERIFY(clipboard->text().isEmpty());
+    QVERIFY(testsupport::copyBarrierEmptiesClipboard(
+            showResult(5, 5)->findChild<QTextEdit *>("txtCharacterstic")));
 }
 
 void tst_AnimalWindows::report()
@@ -415,23 +406,24 @@ void tst_AnimalWindows::reportKeepsTrailingBlankWhenSaved()
     QCOMPARE(text.trimmed(), composed.trimmed());
 }
 
-void tst_AnimalWindows::screenshots()
+void tst_AnimalWindows::whatAPersonSees_data()
 {
-    frmCelticAnimalBirthSignMain *input = openInput();
-    testsupport::enterBirthDetails(input, "ann", "lee", 10, 6, 1988);
-    testsupport::saveScreenshot(input->subWindow(), "animal-input");
-    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    testsupport::saveScreenshot(frmCelticAnimalBirthSignDisplay::instance()->subWindow(),
-                                "animal-result-otter");
-    QTest::mouseClick(
-            frmCelticAnimalBirthSignDisplay::instance()->findChild<QPushButton *>("cmdBack"),
-            Qt::LeftButton);
-    input->findChild<QComboBox *>("cmbMonth")->setCurrentIndex(7 - 1);
-    input->findChild<QComboBox *>("cmbDate")->setCurrentIndex(20 - 1);
-    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    testsupport::saveScreenshot(frmCelticAnimalBirthSignDisplay::instance()->subWindow(),
-                                "animal-result-cat");
-    testsupport::saveScreenshot(m_main, "main-window-animal-result");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("animal");
+    QTest::newRow("otter") << 10 << 6 << "Otter";
+    QTest::newRow("cat") << 20 << 7 << "Cat";
+}
+
+void tst_AnimalWindows::whatAPersonSees()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(QString, animal);
+    testsupport::checkResultAsSeen(
+            showResult(day, month),
+            { { "picCelticAnimal", ":/pictures/animals/" + animal + ".jpg" } },
+            "animal-result-" + animal.toLower());
 }
 
 QTEST_MAIN(tst_AnimalWindows)

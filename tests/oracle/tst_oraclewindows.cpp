@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -41,15 +40,9 @@ void script(const QList<int> &trees)
 
 QImage treePicture(int tree)
 {
-    return QImage(QStringLiteral(":/pictures/trees/%1.jpg")
-                          .arg(oraclecatalogue::pictureSlotOrder().at(tree - 1)))
-            .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage shownPicture(const QWidget *window, const char *name)
-{
-    return window->findChild<QLabel *>(name)->pixmap().toImage().convertToFormat(
-            QImage::Format_RGB32);
+    return testsupport::storedPicture(
+            QStringLiteral(":/pictures/trees/%1.jpg")
+                    .arg(oraclecatalogue::pictureSlotOrder().at(tree - 1)));
 }
 
 // What a panel of the reading shows: its ten values and its characteristics.
@@ -91,7 +84,8 @@ private slots:
     void backKeepsTheQuestion();
     void clipboardGuard_data();
     void clipboardGuard();
-    void screenshots();
+    void whatAPersonSees_data();
+    void whatAPersonSees();
 
 private:
     QWidget *picMain() const { return m_main->findChild<QWidget *>("picMain"); }
@@ -143,7 +137,7 @@ void tst_OracleWindows::questionWindow()
     QCOMPARE(question->findChild<QWidget *>("Frame2")->palette().color(QPalette::Window),
              QColor(192, 255, 255));
     auto *picture = question->findChild<QLabel *>("picMainImage");
-    QCOMPARE(shownPicture(question, "picMainImage"), treePicture(7));
+    QCOMPARE(testsupport::shownPicture(question, "picMainImage"), treePicture(7));
     QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
     auto *instruction = question->findChild<QLabel *>("Label4");
     QCOMPARE(instruction->text(),
@@ -353,7 +347,8 @@ void tst_OracleWindows::reading()
         QCOMPARE(frame->title(), QString(panel.caption));
         QCOMPARE(frame->geometry(), QRect(panel.left, 32, 297, 473));
         QCOMPARE(panelShows(frame, panel.suffix), catalogueShows(panel.tree));
-        QCOMPARE(shownPicture(frame, QByteArray("picImage") + panel.suffix),
+        QCOMPARE(testsupport::shownPicture(frame,
+                                           (QByteArray("picImage") + panel.suffix).constData()),
                  treePicture(panel.tree));
         // Every value and name shows whole, blanks and all.
         for (QLabel *label : frame->findChildren<QLabel *>()) {
@@ -407,7 +402,7 @@ void tst_OracleWindows::backKeepsTheQuestion()
     QVERIFY(question->isVisible());
     QVERIFY(!picMain()->isVisible());
     QCOMPARE(box->toPlainText(), QStringLiteral("Shall I move?"));
-    QCOMPARE(shownPicture(question, "picMainImage"), treePicture(4));
+    QCOMPARE(testsupport::shownPicture(question, "picMainImage"), treePicture(4));
 
     // A second reading is drawn anew; the menu's Back works as the button.
     script({ 13, 12, 11 });
@@ -423,7 +418,7 @@ void tst_OracleWindows::backKeepsTheQuestion()
     QVERIFY(fresh != question);
     QCOMPARE(fresh->findChild<QPlainTextEdit *>("txtQuestion")->toPlainText(),
              QStringLiteral("Enter Your Question Here\n"));
-    QCOMPARE(shownPicture(fresh, "picMainImage"), treePicture(9));
+    QCOMPARE(testsupport::shownPicture(fresh, "picMainImage"), treePicture(9));
 }
 
 void tst_OracleWindows::clipboardGuard_data()
@@ -440,31 +435,29 @@ void tst_OracleWindows::clipboardGuard()
     auto *text = readingFor({ 5, 8, 10 })->findChild<QTextEdit *>(box);
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->palette().color(QPalette::Base), QColor(255, 255, 255));
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setText("selected and copied");
-    const QPoint inside(30, 20);
-    QMouseEvent move(QEvent::MouseMove, inside, text->viewport()->mapToGlobal(inside), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(text->viewport(), &move);
-    QTRY_VERIFY(clipboard->text().isEmpty());
+    QVERIFY(testsupport::copyBarrierEmptiesClipboard(text));
 }
 
-void tst_OracleWindows::screenshots()
+void tst_OracleWindows::whatAPersonSees_data()
 {
-    script({ 3 });
-    frmCelticOghamOracleMain *question = openQuestion();
-    testsupport::saveScreenshot(question->subWindow(), "oracle-question");
-    script({ 6, 11, 3 });
-    clickPicture(question);
-    testsupport::saveScreenshot(frmCelticOghamOracleDisplay::instance()->subWindow(),
-                                "oracle-reading-hawthorn-ivy-ash");
-    QTest::mouseClick(frmCelticOghamOracleDisplay::instance()->findChild<QWidget *>("cmdBack"),
-                      Qt::LeftButton);
-    script({ 9, 10, 13 });
-    clickPicture(question);
-    testsupport::saveScreenshot(frmCelticOghamOracleDisplay::instance()->subWindow(),
-                                "oracle-reading-hazel-vine-elder");
-    testsupport::saveScreenshot(m_main, "main-window-oracle-reading");
+    QTest::addColumn<QList<int>>("trees");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("hawthorn_ivy_ash") << QList<int> { 6, 11, 3 } << "hawthorn-ivy-ash";
+    QTest::newRow("hazel_vine_elder") << QList<int> { 9, 10, 13 } << "hazel-vine-elder";
+}
+
+void tst_OracleWindows::whatAPersonSees()
+{
+    QFETCH(QList<int>, trees);
+    QFETCH(QString, name);
+    QList<std::pair<const char *, QString>> pictures;
+    const char *boxes[] = { "picImageOne", "picImageTwo", "picImageThree" };
+    for (int panel = 0; panel < 3; ++panel) {
+        pictures.append({ boxes[panel],
+                          QStringLiteral(":/pictures/trees/%1.jpg")
+                                  .arg(oraclecatalogue::pictureSlotOrder().at(trees[panel] - 1)) });
+    }
+    testsupport::checkResultAsSeen(readingFor(trees), pictures, "oracle-reading-" + name);
 }
 
 QTEST_MAIN(tst_OracleWindows)

@@ -192,11 +192,7 @@ void tst_ReportWindow::opensModalWithTheReport()
         QCOMPARE(closing.fontWeight(), int(QFont::Normal));
 
         // The copy barrier guards the report box too.
-        QGuiApplication::clipboard()->setText("copied during");
-        QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), box->mapToGlobal(QPointF(30, 30)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(box->viewport(), &move);
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QVERIFY(testsupport::copyBarrierEmptiesClipboard(box));
 
         // The report's own links.
         QCOMPARE(testsupport::clickLinks(report, { "Label14", "Label1", "Label2" }),

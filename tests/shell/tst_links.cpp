@@ -35,17 +35,7 @@ private slots:
     void aboutLinks();
     void noBrowser_data();
     void noBrowser();
-
-private:
-    // The window a row names, opened: "main", or a program's input or result window, such as
-    // "tree_input" or "animal_result".
-    QWidget *open(const QString &window);
 };
-
-QWidget *tst_Links::open(const QString &window)
-{
-    return testsupport::openWindow(m_main, window);
-}
 
 static QStringList describe(const QList<QAction *> &actions)
 {

@@ -3,7 +3,6 @@
 // colours, program icons on the sub-windows, and a restored main window whose frame fits the
 // screen. Screenshots of every window are written for a person to look at.
 #include "content/pictures.h"
-#include "desktop/look.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
 
@@ -29,37 +28,6 @@
 #include <QTextLayout>
 
 namespace {
-
-QString withoutAccessKey(const QString &caption)
-{
-    return QString(caption).remove(QLatin1Char('&'));
-}
-
-// Where a caption does not fit its box, in words; empty when everything fits.
-QStringList captionsThatDoNotFit(QWidget *window)
-{
-    QStringList faults;
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        const int needed = button->fontMetrics().horizontalAdvance(withoutAccessKey(button->text()))
-                + 2 * look::captionRoom;
-        if (button->isVisibleTo(window) && needed > button->width()) {
-            faults << button->objectName() + ": " + button->text();
-        }
-    }
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->width() == 0) {
-            continue;
-        }
-        const bool fits = label->wordWrap()
-                ? label->heightForWidth(label->width()) <= label->height()
-                : label->fontMetrics().horizontalAdvance(label->text())
-                        <= label->contentsRect().width();
-        if (!fits) {
-            faults << label->objectName() + ": " + label->text();
-        }
-    }
-    return faults;
-}
 
 // Wrapped link labels whose last line holds a single word below a longer line.
 QStringList lonelyLastWords(QWidget *window)
@@ -108,16 +76,7 @@ private slots:
     void tabReachesEveryControl();
     void sharpAtScaleTwo();
     void framedScreenshots();
-
-private:
-    // Runs `check` on every window of a program, its report included.
-    QWidget *open(const QString &window);
 };
-
-QWidget *tst_Look::open(const QString &window)
-{
-    return testsupport::openWindow(m_main, window);
-}
 
 void tst_Look::captionsFit_data()
 {
@@ -133,13 +92,13 @@ void tst_Look::captionsFit()
     QFETCH(QString, window);
     QWidget *shown = open(window);
     QVERIFY(shown);
-    QCOMPARE(captionsThatDoNotFit(shown), QStringList());
+    QCOMPARE(testsupport::captionsThatDoNotFit(shown), QStringList());
     QCOMPARE(lonelyLastWords(shown), QStringList());
     // The reports of the sign programs.
     if (window.endsWith("_result") && !window.startsWith("oracle")) {
         const char *print = window.startsWith("tree") ? "Command1" : "cmdPrint";
         testsupport::withReport(shown, print, [](QDialog *report) {
-            QCOMPARE(captionsThatDoNotFit(report), QStringList());
+            QCOMPARE(testsupport::captionsThatDoNotFit(report), QStringList());
             QCOMPARE(lonelyLastWords(report), QStringList());
         });
     }

@@ -2,10 +2,13 @@
 
 #include "app/programs.h"
 #include "desktop/application.h"
+#include "desktop/look.h"
+#include "shell/MdiForm.h"
 #include "shell/frmMDI.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
@@ -15,9 +18,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -294,6 +299,97 @@ void saveScreenshot(QWidget *widget, const QString &name)
     const QString folder = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(folder);
     widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QStringList captionsThatDoNotFit(QWidget *window)
+{
+    QStringList faults;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        const int needed = button->fontMetrics().horizontalAdvance(
+                                   QString(button->text()).remove(QLatin1Char('&')))
+                + 2 * look::captionRoom;
+        if (button->isVisibleTo(window) && needed > button->width()) {
+            faults << button->objectName() + ": " + button->text();
+        }
+    }
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->width() == 0) {
+            continue;
+        }
+        const bool fits = label->wordWrap()
+                ? label->heightForWidth(label->width()) <= label->height()
+                : label->fontMetrics().horizontalAdvance(label->text())
+                        <= label->contentsRect().width();
+        if (!fits) {
+            faults << label->objectName() + ": " + label->text();
+        }
+    }
+    return faults;
+}
+
+bool liesInsideClientArea(QWidget *programWindow)
+{
+    const QMdiSubWindow *frame = qobject_cast<MdiForm *>(programWindow)->subWindow();
+    const QRect area = frame->mdiArea()->viewport()->rect();
+    const QRect window = frame->geometry();
+    const auto within = [](int start, int length, int areaLength) {
+        return length > areaLength || (start >= 0 && start + length <= areaLength);
+    };
+    return within(window.x(), window.width(), area.width())
+            && within(window.y(), window.height(), area.height());
+}
+
+QImage shownPicture(const QWidget *window, const char *box)
+{
+    return window->findChild<QLabel *>(box)->pixmap().toImage().convertToFormat(
+            QImage::Format_RGB32);
+}
+
+QImage storedPicture(const QString &resourcePath)
+{
+    return QImage(resourcePath).convertToFormat(QImage::Format_RGB32);
+}
+
+void checkResultAsSeen(QWidget *result, const QList<std::pair<const char *, QString>> &pictures,
+                       const QString &name)
+{
+    QVERIFY(result);
+    for (const auto &[box, path] : pictures) {
+        QCOMPARE(shownPicture(result, box), storedPicture(path));
+    }
+    QCOMPARE(captionsThatDoNotFit(result), QStringList());
+    QTRY_VERIFY(liesInsideClientArea(result));
+    saveScreenshot(qobject_cast<MdiForm *>(result)->subWindow(), name);
+    saveScreenshot(result->window(), QStringLiteral("main-window-") + name);
+}
+
+bool copyBarrierEmptiesClipboard(QTextEdit *box, const QString &event)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("words from elsewhere"));
+    if (clipboard->text().isEmpty()) {
+        return false; // the clipboard holds nothing to empty
+    }
+    QWidget *viewport = box->viewport();
+    const QPoint inside(30, 20);
+    if (event == QLatin1String("move")) {
+        QMouseEvent move(QEvent::MouseMove, inside, viewport->mapToGlobal(inside), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    } else if (event == QLatin1String("press")) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, inside);
+    } else if (event == QLatin1String("release")) {
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, inside);
+    } else if (event == QLatin1String("click")) {
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, inside);
+    } else if (event == QLatin1String("dblclick")) {
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, inside);
+    } else if (event == QLatin1String("change")) {
+        box->setPlainText(box->toPlainText());
+    } else {
+        return false;
+    }
+    return QTest::qWaitFor([clipboard] { return clipboard->text().isEmpty(); });
 }
 
 void GuiFixture::initTestCase()

@@ -14,6 +14,8 @@
 #include <memory>
 
 class QDialog;
+class QImage;
+class QTextEdit;
 class QWidget;
 
 namespace testsupport {
@@ -113,6 +115,27 @@ void closeAllWindows();
 // Saves a picture of `widget` under build/screenshots/ for a person to look at.
 void saveScreenshot(QWidget *widget, const QString &name);
 
+// What a person sees of a window.
+// Where a caption (a button's or a label's) does not show whole, in words; empty when all do.
+QStringList captionsThatDoNotFit(QWidget *window);
+// Whether a program window's frame lies inside the main window's client area, across and down,
+// wherever the area is large enough to hold it (as laid out now: wait for it with QTRY_VERIFY).
+bool liesInsideClientArea(QWidget *programWindow);
+// The picture a picture box named `box` in `window` shows, and a stored picture, both in one
+// format so they compare pixel for pixel.
+QImage shownPicture(const QWidget *window, const char *box);
+QImage storedPicture(const QString &resourcePath);
+
+// Checks a result window as a person sees it: each named picture box shows its stored picture,
+// every caption shows whole and the window lies inside the client area; then saves screenshots
+// of the window and of the main window, named after `name`, for a person to look at.
+void checkResultAsSeen(QWidget *result, const QList<std::pair<const char *, QString>> &pictures,
+                       const QString &name);
+
+// Whether the copy barrier on `box` empties the clipboard when `event` reaches it: "move",
+// "press", "release", "click", "dblclick" (over its text) or "change" (of its text).
+bool copyBarrierEmptiesClipboard(QTextEdit *box, const QString &event = QStringLiteral("move"));
+
 // The set-up every window test shares: the application once, a fresh main window for each test,
 // and afterwards no dialog left unanswered and no window left open.
 class GuiFixture : public QObject
@@ -124,6 +147,9 @@ protected slots:
     void cleanup();
 
 protected:
+    // A window by a short name, opened (see openWindow).
+    QWidget *open(const QString &window) { return openWindow(m_main, window); }
+
     frmMDI *m_main = nullptr;
 };
 

@@ -8,15 +8,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -38,7 +35,8 @@ private slots:
     void backKeepsEntriesAndNextLookupReplaces();
     void copyBarrier_data();
     void copyBarrier();
-    void screenshots();
+    void whatAPersonSees_data();
+    void whatAPersonSees();
 
 private:
     void enter(const QString &first, const QString &last, int day, int month, int year);
@@ -130,11 +128,9 @@ void tst_TreeWindows::signAction()
     QVERIFY(!picMain()->isVisible());
 
     QCOMPARE(result->findChild<QLabel *>("lblName")->text(), treecatalogue::treeTitle(sign));
-    const QImage shown = result->findChild<QLabel *>("picCeltic")->pixmap().toImage();
-    const QImage expected
-            = QImage(QStringLiteral(":/pictures/trees/%1.jpg").arg(treecatalogue::treeName(sign)));
-    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
-             expected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(testsupport::shownPicture(result, "picCeltic"),
+             testsupport::storedPicture(
+                     QStringLiteral(":/pictures/trees/%1.jpg").arg(treecatalogue::treeName(sign))));
 
     const treecatalogue::TreeProfile &profile = treecatalogue::treeProfile(sign);
     const QList<std::pair<const char *, std::string_view>> values {
@@ -162,15 +158,9 @@ void tst_TreeWindows::everyProfileFitsItsLabels()
 {
     frmCelticAstrologyDisplay *result = showResult(1, 1);
     QVERIFY(result);
-    for (int sign = 0; sign < treecatalogue::treeSignCount; ++sign) {
+    for (int sign = 1; sign <= treecatalogue::treeSignCount; ++sign) {
         result->showSign(TreeSign(sign));
-        auto *title = result->findChild<QLabel *>("lblName");
-        QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(),
-                 qPrintable(title->text()));
-        for (QLabel *value : result->valueLabels()) {
-            QVERIFY2(value->heightForWidth(value->width()) <= value->height(),
-                     qPrintable(value->objectName() + ": " + value->text()));
-        }
+        QCOMPARE(testsupport::captionsThatDoNotFit(result), QStringList());
     }
 }
 
@@ -251,50 +241,28 @@ void tst_TreeWindows::copyBarrier_data()
 void tst_TreeWindows::copyBarrier()
 {
     QFETCH(QString, event);
-    frmCelticAstrologyMain *input = openInput();
-    enter("ANN", "LEE", 1, 8, 2000);
-    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    auto *text = frmCelticAstrologyDisplay::instance()->findChild<QTextEdit *>("txtCharacterstic");
-    QWidget *viewport = text->viewport();
-
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setText("words from elsewhere");
-    QCOMPARE(clipboard->text(), QStringLiteral("words from elsewhere"));
-    const QPoint inside(40, 20);
-    if (event == "move") {
-        QMouseEvent move(QEvent::MouseMove, inside, viewport->mapToGlobal(inside), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    } else if (event == "press") {
-        QTest::mousePress(viewport, Qt::LeftButton, {}, inside);
-    } else if (event == "release") {
-        QTest::mouseRelease(viewport, Qt::RightButton, {}, inside);
-    } else if (event == "click") {
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, inside);
-    } else if (event == "dblclick") {
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, inside);
-    } else {
-        text->setPlainText(text->toPlainText());
-    }
-    QTRY_VERIFY(clipboard->text().isEmpty());
+    QWidget *result = showResult(1, 8);
+    QVERIFY(testsupport::copyBarrierEmptiesClipboard(
+            result->findChild<QTextEdit *>("txtCharacterstic"), event));
 }
 
-void tst_TreeWindows::screenshots()
+void tst_TreeWindows::whatAPersonSees_data()
 {
-    testsupport::saveScreenshot(m_main, "main-window");
-    frmCelticAstrologyMain *input = openInput();
-    enter("ann", "lee", 14, 4, 1988);
-    testsupport::saveScreenshot(input->subWindow(), "tree-input");
-    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    testsupport::saveScreenshot(frmCelticAstrologyDisplay::instance()->subWindow(),
-                                "tree-result-alder");
-    testsupport::saveScreenshot(m_main, "main-window-tree-result");
-    QTest::mouseClick(frmCelticAstrologyDisplay::instance()->findChild<QPushButton *>("cmdBack"),
-                      Qt::LeftButton);
-    input->findChild<QComboBox *>("cmbMonth")->setCurrentIndex(8);
-    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    testsupport::saveScreenshot(frmCelticAstrologyDisplay::instance()->subWindow(),
-                                "tree-result-vine");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("tree");
+    QTest::newRow("alder") << 14 << 4 << "Alder";
+    QTest::newRow("vine") << 14 << 9 << "Vine";
+}
+
+void tst_TreeWindows::whatAPersonSees()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(QString, tree);
+    testsupport::checkResultAsSeen(showResult(day, month),
+                                   { { "picCeltic", ":/pictures/trees/" + tree + ".jpg" } },
+                                   "tree-result-" + tree.toLower());
 }
 
 QTEST_MAIN(tst_TreeWindows)
