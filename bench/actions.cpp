@@ -11,6 +11,7 @@
 #include "shell/frmMDI.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologySave.h"
+#include "twins.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -58,6 +59,19 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     programs::startSuite();
+
+    if (argc > 1 && QByteArray(argv[1]) == "twin") {
+        // The content twin of the tree result window for 10 June, shown as the first window
+        // after start-up, where the suite opens its tree program: the welcome area hidden as
+        // while a program is open.
+        frmMDI::instance()->findChild<QWidget *>("picMain")->hide();
+        measure("twin: tree result window", [] {
+            QWidget *twin = twins::treeResult(*treecalendar::treeSignFor(5, 9));
+            programArea()->addSubWindow(twin)->show();
+        });
+        return 0;
+    }
+
     QTemporaryDir folder;
 
     // The cost of showing any new window, for comparison with the suite's own: the welcome area

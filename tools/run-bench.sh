@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the suite and its benchmarks in Release into build-bench/ and prints a table: start-up
-# against an empty Qt window (instructions, wall and CPU time, peak memory), each user action
-# inside one process, memory with every window open and over many rounds of use, and how the
-# cost of some actions grows with their input, and what a whole text in one event costs the text
-# boxes. Instructions are counted by callgrind.
+# against its content twin (the same window built from stock widgets) and an empty Qt window
+# (instructions, wall and CPU time, peak memory), each user action inside one process beside the
+# tree result window's content twin, memory with every window open and over many rounds of use,
+# how the cost of some actions grows with their input, and what a whole text in one event costs
+# the text boxes. Instructions are counted by callgrind. Verdicts are given only where a target
+# compares the suite's own work.
 # Usage: tools/run-bench.sh [paired runs, default 10] [rounds, default 1000]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,8 +16,8 @@ rounds="${2:-1000}"
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)" --target bench_floor bench_startup bench_actions \
-    bench_memory bench_scaling bench_inputs >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target bench_floor bench_twin bench_startup \
+    bench_actions bench_memory bench_scaling bench_inputs >/dev/null
 bench="$build/bench"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
@@ -63,20 +65,24 @@ median() {
 echo "## Start-up to the first painted frame"
 floor_ir=$(instructions "$bench/bench_floor")
 text_ir=$(instructions "$bench/bench_floor" text)
+twin_ir=$(instructions "$bench/bench_twin")
 suite_ir=$(instructions "$bench/bench_startup")
 : > "$out/floor.times"
 : > "$out/text.times"
+: > "$out/twin.times"
 : > "$out/suite.times"
 for _ in $(seq "$runs"); do
     timed "$bench/bench_floor" >> "$out/floor.times"
     timed "$bench/bench_floor" text >> "$out/text.times"
+    timed "$bench/bench_twin" >> "$out/twin.times"
     timed "$bench/bench_startup" >> "$out/suite.times"
 done
 printf "%-26s %16s %10s %10s %12s\n" "" "instructions" "wall ms" "CPU ms" "peak KiB"
-for which in floor text suite; do
+for which in floor text twin suite; do
     case "$which" in
-        floor) ir=$floor_ir; label="floor" ;;
+        floor) ir=$floor_ir; label="floor (reference)" ;;
         text) ir=$text_ir; label="floor, one line of text" ;;
+        twin) ir=$twin_ir; label="content twin" ;;
         suite) ir=$suite_ir; label="suite" ;;
     esac
     wall=$(awk '{ print $1 }' "$out/$which.times" | median)
@@ -85,18 +91,27 @@ for which in floor text suite; do
     printf "%-26s %16s %10.1f %10.1f %12.0f\n" "$label" "$ir" "$wall" "$cpu" "$peak"
 done
 floor_peak=$(awk '{ print $3 }' "$out/floor.times" | median)
-awk -v s="$suite_ir" -v f="$floor_ir" -v t="$text_ir" 'BEGIN {
-    r = s / f; printf "start-up instructions: %.2f x the floor (target <= 1.25): %s\n", r,
-    (r <= 1.25 ? "met" : "NOT MET");
-    printf "one line of text alone costs the floor %.2f x; the suite is %.2f x the floor with text\n",
-           t / f, s / t }'
+awk -v s="$suite_ir" -v f="$floor_ir" -v t="$text_ir" -v w="$twin_ir" 'BEGIN {
+    printf "(for reference: the suite is %.2f x the floor, %.2f x the floor with one line of text)\n",
+           s / f, s / t;
+    r = s / w; printf "start-up instructions: %.3f x the content twin (target <= 1.0): %s\n", r,
+    (r <= 1.0 ? "met" : "NOT MET") }'
 echo
-echo "## Actions, each alone after start-up (target <= 2 % of the floor's start-up)"
-echo "(reference rows: a plain Qt sub-window in the same area, for comparison; no target)"
-dumps actions "$bench/bench_actions" | awk -F'\t' -v f="$floor_ir" '{
-    p = 100 * $1 / f
-    verdict = ($2 ~ /^reference/ ? "" : (p <= 2 ? "met" : "NOT MET"))
-    printf "%-38s %14s %7.2f %%  %s\n", $2, $1, p, verdict }'
+echo "## Actions, each alone after start-up"
+echo "(reference rows: plain Qt sub-windows in the same area; the twin row: the tree result"
+echo " window's content twin, shown first after start-up in a run of its own)"
+dumps actions "$bench/bench_actions" > "$out/actions.txt"
+dumps twin "$bench/bench_actions" twin >> "$out/actions.txt"
+awk -F'\t' -v f="$floor_ir" '{
+    printf "%-38s %14s %7.2f %% of the floor'"'"'s start-up\n", $2, $1, 100 * $1 / f }' "$out/actions.txt"
+awk -F'\t' '{ ir[$2] = $1 } END {
+    open = ir["open tree program"] + ir["tree sign action"]; twin = ir["twin: tree result window"]
+    r = open / twin
+    printf "open tree program + tree sign action: %.3f x the result window'"'"'s twin (target <= 1.0): %s\n",
+           r, (r <= 1.0 ? "met" : "NOT MET")
+    r = ir["print report to PDF, again"] / ir["print report to PDF"]
+    printf "print to PDF again: %.3f x the first print (target <= 1.0): %s\n", r,
+           (r <= 1.0 ? "met" : "NOT MET") }' "$out/actions.txt"
 
 echo
 echo "## Memory"

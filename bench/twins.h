@@ -1,0 +1,238 @@
+// Content twins: the suite's main window and its tree result window built again from stock Qt
+// widgets, with the same panes, texts, fonts, colours, icons and pictures, but none of the
+// suite's own code (nothing fitted, no link handling, no style of its own). What the suite spends
+// beyond its twin is the cost of its own work.
+#pragma once
+
+#include "content/appinfo.h"
+#include "content/captions.h"
+#include "content/colours.h"
+#include "content/pictures.h"
+#include "content/strings.h"
+#include "tree/treecatalogue.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace twins {
+
+// The same fonts as the suite: Verdana, or DejaVu Sans where it is missing.
+inline void useTheSuiteFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               { QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif") });
+}
+
+inline QFont verdana(double points, bool bold = false, bool underline = false)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+inline void paint(QWidget *widget, QRgb background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(background));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+inline QLabel *text(QWidget *parent, const QString &words, const QFont &font, QRgb colour,
+                    QRect geometry, bool wrap = false)
+{
+    auto *label = new QLabel(words, parent);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    label->setPalette(palette);
+    label->setWordWrap(wrap);
+    label->setGeometry(geometry);
+    return label;
+}
+
+inline QPushButton *button(QWidget *parent, const QString &caption, QRgb face, QRect geometry)
+{
+    auto *push = new QPushButton(caption, parent);
+    push->setFont(verdana(8.25));
+    QPalette palette = push->palette();
+    palette.setColor(QPalette::Button, QColor(face));
+    push->setPalette(palette);
+    push->setGeometry(geometry);
+    return push;
+}
+
+inline QWidget *pane(QWidget *parent, int height, QRgb background)
+{
+    auto *widget = new QWidget(parent);
+    widget->setFixedHeight(height);
+    paint(widget, background);
+    return widget;
+}
+
+// The main window: banner, program bar with three icons and buttons, the welcome texts, the
+// multiple-document area, the bottom strip with its link and Exit, and the menus.
+inline QMainWindow *mainWindow()
+{
+    using strings::fromView;
+    auto *window = new QMainWindow;
+    window->setWindowTitle(QLatin1String(appinfo::mainCaption));
+    window->setWindowIcon(QIcon(QLatin1String(pictures::suiteIcon)));
+    auto *client = new QWidget;
+    paint(client, colours::black);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    QWidget *banner = pane(client, 37, colours::lightBlueViolet);
+    text(banner, captions::forumBannerCaption(), verdana(9.75, true, true), colours::black,
+         QRect(0, 0, 632, 31), true)
+            ->setAlignment(Qt::AlignCenter);
+    layout->addWidget(banner);
+
+    QWidget *bar = pane(client, 60, client->palette().color(QPalette::Button).rgb());
+    struct Program
+    {
+        const char *icon;
+        const char *caption;
+        int left;
+        int buttonLeft;
+        int buttonWidth;
+    };
+    const Program programs[] = {
+        { pictures::treeIcon, "Celtic Astrology", 24, 64, 190 },
+        { pictures::animalIcon, "Celtic Animal Birth Sign", 272, 312, 150 },
+        { pictures::oracleIcon, "Celtic Ogham Oracle", 480, 528, 166 },
+    };
+    for (const Program &program : programs) {
+        auto *icon = new QLabel(bar);
+        icon->setPixmap(QPixmap(QLatin1String(program.icon)));
+        icon->setGeometry(program.left, 12, 34, 34);
+        button(bar, QLatin1String(program.caption), colours::buttonGrey,
+               QRect(program.buttonLeft, 12, program.buttonWidth, 33));
+    }
+    layout->addWidget(bar);
+
+    QWidget *welcome = pane(client, 576, colours::black);
+    struct Welcome
+    {
+        QString words;
+        QRgb colour;
+        double points;
+        QRect geometry;
+    };
+    const Welcome texts[] = {
+        { QStringLiteral("Welcome to Ardvel Celtic Astrology Suite"), colours::cyan, 12,
+          QRect(217, 16, 420, 20) },
+        { fromView(captions::introText), colours::red, 8.25, QRect(128, 56, 537, 39) },
+        { QStringLiteral("Ardvel Celtic Astrology Suite includes the following  programs"),
+          colours::cyan, 12, QRect(144, 128, 620, 20) },
+        { QStringLiteral("Celtic Animal Birth Sign"), colours::yellow, 12,
+          QRect(297, 232, 260, 20) },
+        { QStringLiteral("Celtic Astrology"), colours::magenta, 12, QRect(329, 184, 180, 20) },
+        { QStringLiteral("Celtic Ogham Oracle"), colours::green, 12, QRect(308, 280, 220, 20) },
+    };
+    for (const Welcome &line : texts) {
+        text(welcome, line.words, verdana(line.points, true), line.colour, line.geometry, true);
+    }
+    layout->addWidget(welcome);
+
+    auto *area = new QMdiArea(client);
+    area->setBackground(QColor(colours::black));
+    layout->addWidget(area, 1);
+
+    QWidget *bottom = pane(client, 49, colours::lightBlueViolet);
+    text(bottom, captions::businessCaption(), verdana(8.25, true, true), colours::black,
+         QRect(8, 0, 465, 41), true);
+    button(bottom, QStringLiteral("&Exit"), colours::buttonGrey, QRect(0, 8, 89, 33));
+    layout->addWidget(bottom);
+    window->setCentralWidget(client);
+
+    QMenu *file = window->menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("E&xit"));
+    QMenu *help = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&Online Help"));
+    help->addAction(QStringLiteral("&Visit Us Online"));
+    help->addSeparator();
+    help->addAction(QStringLiteral("Check for Software &Update"));
+    help->addSeparator();
+    help->addAction(QStringLiteral("&About Software"));
+    window->menuBar()->addAction(QStringLiteral("Make Money &Online"))->setEnabled(false);
+    return window;
+}
+
+// The tree result window showing a sign: banner, the twelve captions and values in two
+// columns, the title, the picture, the characteristics, the promotion links and two buttons.
+inline QWidget *treeResult(treecalendar::TreeSign sign)
+{
+    auto *window = new QWidget;
+    window->setWindowTitle(QLatin1String(appinfo::treeCaption));
+    window->setWindowIcon(QIcon(QLatin1String(pictures::treeIcon)));
+    window->setFixedSize(746, 521);
+    paint(window, colours::darkPurple);
+    text(window, captions::boardBannerCaption(), verdana(8.25, true, true), colours::black,
+         QRect(0, 0, 746, 31), true);
+
+    const char *captions[] = { "The Ruling Planet", "The Ruling Deity",
+                               "The Ruling Animal", "Ogham Term",
+                               "Lucky Color",       "Lucky Month",
+                               "Lucky Letter",      "Lucky Gemstone",
+                               "Lucky Flower",      "Class",
+                               "Polarity",          "Some Famous People born under this Sign" };
+    const int lines[] = { 1, 2, 3, 1, 1, 1, 1, 1, 1, 1, 1, 2 };
+    const QStringList values = treecatalogue::profileValues(sign);
+    QFrame *columns[2];
+    int top[2] = { 10, 10 };
+    for (int side = 0; side < 2; ++side) {
+        columns[side] = new QFrame(window);
+        paint(columns[side], colours::darkPurple);
+        columns[side]->setGeometry(side == 0 ? 4 : 464, 40, 270, 313);
+    }
+    for (int i = 0; i < 12; ++i) {
+        const int side = i < 6 ? 0 : 1;
+        text(columns[side], QLatin1String(captions[i]), verdana(8.25, false, true),
+             colours::lightYellow, QRect(4, top[side], 262, 16))
+                ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        text(columns[side], values.value(i), verdana(8.25, true), colours::cyan,
+             QRect(4, top[side] + 17, 262, lines[i] * 15), true)
+                ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        top[side] += 17 + lines[i] * 15 + 9;
+    }
+    text(window, treecatalogue::treeTitle(sign), verdana(12, true), colours::green,
+         QRect(276, 46, 186, 22))
+            ->setAlignment(Qt::AlignCenter);
+    auto *picture = new QLabel(window);
+    picture->setFrameShape(QFrame::Box);
+    picture->setPixmap(
+            QPixmap(QStringLiteral(":/pictures/trees/%1.jpg").arg(treecatalogue::treeName(sign))));
+    picture->setGeometry(304, 80, 127, 131);
+    text(window, QStringLiteral("Characteristics :-"), verdana(8.25, false, true),
+         colours::lightYellow, QRect(8, 352, 120, 16));
+    auto *characteristics = new QTextEdit(window);
+    characteristics->setReadOnly(true);
+    characteristics->setFont(verdana(8.25));
+    characteristics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    characteristics->setPlainText(treecatalogue::characteristics(sign));
+    characteristics->setGeometry(4, 368, 736, 89);
+    text(window, strings::fromView(captions::treeCoBrandCaption), verdana(8.25, true, true),
+         colours::cyan, QRect(12, 467, 520, 41), true);
+    text(window, captions::businessCaption(), verdana(8.25, true, true), colours::cyan,
+         QRect(12, 467, 520, 41), true);
+    button(window, QStringLiteral("&Print"), colours::lightBlueViolet, QRect(548, 475, 89, 25));
+    button(window, QStringLiteral("&Back"), colours::lightBlueViolet, QRect(644, 475, 89, 25));
+    return window;
+}
+
+} // namespace twins
