@@ -100,18 +100,23 @@ echo
 echo "## Actions, each alone after start-up"
 echo "(reference rows: plain Qt sub-windows in the same area; the twin row: the tree result"
 echo " window's content twin, shown first after start-up in a run of its own)"
-dumps actions "$bench/bench_actions" > "$out/actions.txt"
-dumps twin "$bench/bench_actions" twin >> "$out/actions.txt"
+dumps actions "$bench/bench_actions" > "$out/action-rows.txt"
+dumps twin "$bench/bench_actions" twin >> "$out/action-rows.txt"
 awk -F'\t' -v f="$floor_ir" '{
-    printf "%-38s %14s %7.2f %% of the floor'"'"'s start-up\n", $2, $1, 100 * $1 / f }' "$out/actions.txt"
+    printf "%-38s %14s %7.2f %% of the floor'"'"'s start-up\n", $2, $1, 100 * $1 / f }' "$out/action-rows.txt"
 awk -F'\t' '{ ir[$2] = $1 } END {
-    open = ir["open tree program"] + ir["tree sign action"]; twin = ir["twin: tree result window"]
-    r = open / twin
-    printf "open tree program + tree sign action: %.3f x the result window'"'"'s twin (target <= 1.0): %s\n",
-           r, (r <= 1.0 ? "met" : "NOT MET")
-    r = ir["print report to PDF, again"] / ir["print report to PDF"]
-    printf "print to PDF again: %.3f x the first print (target <= 1.0): %s\n", r,
-           (r <= 1.0 ? "met" : "NOT MET") }' "$out/actions.txt"
+    verdict("open tree program + tree sign action", "the result window'"'"'s twin",
+            ir["open tree program"] + ir["tree sign action"], ir["twin: tree result window"])
+    verdict("print to PDF again", "the first print", ir["print report to PDF, again"],
+            ir["print report to PDF"]) }
+    # A row that is missing is no measurement, never a met target.
+    function verdict(what, against, own, reference) {
+        if (own <= 0 || reference <= 0) {
+            printf "%s: NOT MEASURED\n", what
+            return
+        }
+        printf "%s: %.3f x %s (target <= 1.0): %s\n", what, own / reference, against,
+               (own <= reference ? "met" : "NOT MET") }' "$out/action-rows.txt"
 
 echo
 echo "## Memory"
