@@ -79,7 +79,7 @@ QStringList crowdedSentenceOpenings(const QStringList &texts)
 QStringList treeTexts()
 {
     QStringList texts;
-    for (int sign = 0; sign < treecatalogue::treeSignCount; ++sign) {
+    for (int sign = 1; sign <= treecatalogue::treeSignCount; ++sign) {
         texts << treecatalogue::characteristics(treecalendar::TreeSign(sign));
     }
     return texts;
