@@ -201,7 +201,7 @@ void openAddress(const QUrl &address)
                     QStringLiteral("The page %1 could not be opened: no web browser could be "
                                    "started.")
                             .arg(address.toString()),
-                    appinfo::MessageIcon::Information);
+                    MessageIcon::Information);
     }
 }
 
