@@ -152,7 +152,7 @@ void ReportWindow::cmdPrint_Click()
             : QStringLiteral("The report could not be printed to \"%1\".")
                       .arg(QDir::toNativeSeparators(file));
     modDesktop::showMessage(this, what + QStringLiteral("\n\n") + outcome.failure,
-                            appinfo::MessageIcon::Information);
+                            modDesktop::MessageIcon::Information);
 }
 
 void ReportWindow::done(int result)
