@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     closePlainWindows();
     welcome->show();
 
-    measure("open tree program", [] { openProgram(1); });
+    measure("open tree program", [] { openProgram(programs::tree); });
     enterBirthDetails(shownProgramWindow());
     measure("tree sign action", [] { askForSign(shownProgramWindow()); });
     QWidget *treeResult = shownProgramWindow();
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
     measure("print report to PDF, again", printToPdf);
     treeReport->closeWindow();
 
-    measure("open animal program", [] { openProgram(0); });
+    measure("open animal program", [] { openProgram(programs::animal); });
     enterBirthDetails(shownProgramWindow());
     measure("animal sign action", [] { askForSign(shownProgramWindow()); });
     QWidget *animalResult = shownProgramWindow();
@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
                 ->closeWindow();
     });
 
-    measure("open oracle program", [] { openProgram(2); });
+    measure("open oracle program", [] { openProgram(programs::oracle); });
     measure("oracle reading", [] { askOracle(shownProgramWindow()); });
     measure("close every window", [] { closeEveryWindow(); });
     if (shownProgramWindow() != nullptr) {
@@ -129,10 +129,10 @@ int main(int argc, char *argv[])
 
     // The same road once more: fonts, glyphs and styles are now loaded, as they are for every
     // use after the first.
-    measure("open tree program, again", [] { openProgram(1); });
+    measure("open tree program, again", [] { openProgram(programs::tree); });
     enterBirthDetails(shownProgramWindow());
     measure("tree sign action, again", [] { askForSign(shownProgramWindow()); });
-    measure("open oracle program, again", [] { openProgram(2); });
+    measure("open oracle program, again", [] { openProgram(programs::oracle); });
     measure("oracle reading, again", [] { askOracle(shownProgramWindow()); });
     return 0;
 }

@@ -25,7 +25,7 @@ inline QWidget *shownProgramWindow()
     return frame && !frame->isHidden() ? frame->widget() : nullptr;
 }
 
-// Clicks a program's button on the main window's bar (0 animal, 1 tree, 2 oracle).
+// Clicks a program's button on the main window's bar (programs::animal, tree or oracle).
 inline void openProgram(int index)
 {
     frmMDI::instance()
@@ -56,8 +56,7 @@ inline void askOracle(QWidget *question)
 // The first welcome text closes every program window and opens none.
 inline void closeEveryWindow()
 {
-    QMetaObject::invokeMethod(frmMDI::instance()->findChild<QObject *>("lblCaption_0"),
-                              "clicked");
+    QMetaObject::invokeMethod(frmMDI::instance()->findChild<QObject *>("lblCaption_0"), "clicked");
 }
 
 } // namespace drive

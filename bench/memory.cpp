@@ -67,13 +67,13 @@ void round(int program)
 {
     openProgram(program);
     QWidget *first = shownProgramWindow();
-    if (program == 2) {
+    if (program == programs::oracle) {
         askOracle(first);
     } else {
         enterBirthDetails(first);
         askForSign(first);
         QWidget *result = shownProgramWindow();
-        if (program == 1) {
+        if (program == programs::tree) {
             frmCelticAstrologySave::instance(qobject_cast<frmCelticAstrologyDisplay *>(result))
                     ->closeWindow();
         } else {
@@ -113,17 +113,20 @@ int main(int argc, char *argv[])
     settle();
 
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
+    // Each round the next program, in the order the main window offers them.
+    const QList<frmMDI::Program> every = programs::all();
+    const auto program = [&](int i) { return every[i % every.size()].selectorIndex; };
     // Rounds first, so what is made once and kept is not counted as growth: above all the
     // pictures of the trees the oracle draws, kept in the picture cache once shown; thirty
     // readings show all thirteen.
     for (int i = 0; i < 90; ++i) {
-        round(i % 3);
+        round(program(i));
     }
     const long startResident = statusKiB("VmRSS:");
     const long startHeap = heapInUseKiB();
     const long startObjects = liveObjects();
     for (int i = 1; i <= rounds; ++i) {
-        round(i % 3);
+        round(program(i));
         if (i % 250 == 0 || i == rounds) {
             std::printf("round %4d: resident %+ld KiB, heap in use %+ld KiB, live objects %+ld\n",
                         i, statusKiB("VmRSS:") - startResident, heapInUseKiB() - startHeap,

@@ -33,7 +33,8 @@ void setUp()
     // shows at a time instead of growing with every window opened.
     QPixmapCache::setCacheLimit(2048);
 #ifdef SIGXFSZ
-    // Past a file-size limit a write fails instead of ending the program.
+    // Past a file-size limit a write fails (and the save says so) instead of ending the
+    // program; this also covers the files Qt writes for the print system.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     // The suite keeps nothing between runs, but Qt's file dialog stores its last folder and

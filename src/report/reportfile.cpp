@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <csignal>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -21,19 +20,6 @@ namespace {
 
 constexpr QFileDevice::Permissions anyWrite
         = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-
-// Past a file-size limit the system would end the program with a signal; a failed write with
-// EFBIG is what the save can report instead.
-void failWritesPastTheSizeLimit()
-{
-#ifdef SIGXFSZ
-    static const bool ignored = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    Q_UNUSED(ignored);
-#endif
-}
 
 // The file attributes (chattr) of `path`, or 0 when they cannot be read.
 int attributesOf(const QString &path, int openFlags)
@@ -116,7 +102,6 @@ Outcome saveFile(const QString &path, const QByteArray &bytes)
 
 Outcome saveFile(const QString &path, const QByteArray &bytes, FileReplacement &steps)
 {
-    failWritesPastTheSizeLimit();
     if (path.isEmpty()) {
         return { QStringLiteral("No file name was given.") };
     }
