@@ -21,6 +21,20 @@ namespace testsupport {
 // Application set-up for a test run: the suite's style and fonts.
 void setUpApplication();
 
+// How long a test waits for what the X server and its window manager do in their own time:
+// showing, framing, maximizing, restoring and activating windows. On a busy machine that can
+// take seconds; offscreen it is immediate.
+inline constexpr int windowSystemPatienceMs = 30000;
+
+// Whether a window manager manages the X server the test runs on, as the window-manager
+// standard has it announce itself on the root window; false on any other platform.
+bool windowManagerRunning();
+
+// Why a test that needs a window manager cannot run.
+inline constexpr const char *noWindowManager
+        = "no window manager manages this X server: run the test through "
+          "tests/support/run-on-x.sh --window-manager";
+
 // The main window with the suite's programs, shown maximized as at start-up (wait for it to be
 // exposed).
 frmMDI *showMainWindow();
