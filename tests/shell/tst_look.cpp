@@ -245,20 +245,15 @@ void tst_Look::restoredWindowFitsTheScreen()
     QTest::qWait(200); // the window manager paints its frame
     screen->grabWindow(0).save(QStringLiteral(SCREENSHOT_DIR "/wm-main-maximized.png"));
 
-    // Restored, the window gets back the size it had before; until the manager has done that it
-    // still covers the screen, and every check below would pass on the maximized window.
-    const QSize restored = m_main->normalGeometry().size();
-    m_main->showNormal();
-    QTRY_COMPARE_WITH_TIMEOUT(m_main->size(), restored, testsupport::windowSystemPatienceMs);
+    QVERIFY2(testsupport::restoreWindow(m_main), "the window manager did not restore the window");
     // The frame, title bar included, lies wholly on the screen, so it can be moved and
     // maximized again with the mouse.
-    QTRY_VERIFY2_WITH_TIMEOUT(available.contains(m_main->frameGeometry()),
-                              qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                                 .arg(m_main->frameGeometry().x())
-                                                 .arg(m_main->frameGeometry().y())
-                                                 .arg(m_main->frameGeometry().width())
-                                                 .arg(m_main->frameGeometry().height())),
-                              testsupport::windowSystemPatienceMs);
+    QVERIFY2(available.contains(m_main->frameGeometry()),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(m_main->frameGeometry().x())
+                                .arg(m_main->frameGeometry().y())
+                                .arg(m_main->frameGeometry().width())
+                                .arg(m_main->frameGeometry().height())));
     QVERIFY(m_main->frameGeometry().top() > m_main->geometry().top() - 60);
     QVERIFY(qAbs(m_main->frameGeometry().center().x() - available.center().x()) <= 8);
     // The program bar stays centred on the narrower window.

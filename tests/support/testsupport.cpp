@@ -98,6 +98,13 @@ bool windowManagerRunning()
     return check != XCB_NONE && windowProperty(connection, check, atom->atom) == check;
 }
 
+bool restoreWindow(QWidget *window)
+{
+    const QRect before = window->normalGeometry();
+    window->showNormal();
+    return QTest::qWaitFor([&] { return window->geometry() == before; }, windowSystemPatienceMs);
+}
+
 frmMDI *showMainWindow()
 {
     frmMDI *main = frmMDI::instance(programs::all());

@@ -30,6 +30,12 @@ inline constexpr int windowSystemPatienceMs = 30000;
 // standard has it announce itself on the root window; false on any other platform.
 bool windowManagerRunning();
 
+// Restores a maximized top-level window and waits until it is back where it stood before it was
+// maximized; false when that does not happen within windowSystemPatienceMs. Qt calls the window
+// restored at once, while the window manager restores it in its own time: until then every check
+// of the restored window would be made on the maximized one.
+bool restoreWindow(QWidget *window);
+
 // Why a test that needs a window manager cannot run.
 inline constexpr const char *noWindowManager
         = "no window manager manages this X server: run the test through "
