@@ -135,7 +135,7 @@ void tst_Screens::checkMaximized(const char *when)
                 qPrintable(QStringLiteral("%1: %2 at %3 on %4")
                                    .arg(when, widget->objectName(), describe(globalRect(widget)),
                                         describe(available))),
-                10000);
+                testsupport::windowSystemPatienceMs);
     }
 }
 
