@@ -7,7 +7,7 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
               xvfb xauth fonts-dejavu-core)
 test_packages=(unrtf libreoffice-writer-nogui poppler-utils openbox x11-utils
-               desktop-file-utils appstream dpkg-dev weston)
+               desktop-file-utils appstream dpkg-dev weston libxcb1-dev)
 
 bench_packages=(valgrind python3)
 

@@ -70,7 +70,7 @@ void tst_NameEntry::init()
     m_box->load();
     m_host->show();
     m_host->activateWindow(); // an X server without a window manager activates nothing itself
-    QVERIFY(QTest::qWaitForWindowActive(m_host));
+    QVERIFY(QTest::qWaitForWindowActive(m_host, testsupport::windowSystemPatienceMs));
 }
 
 void tst_NameEntry::cleanup()

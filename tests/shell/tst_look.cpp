@@ -194,23 +194,25 @@ void tst_Look::restoredWindowFitsTheScreen()
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         QSKIP("needs a real X server with a window manager (the _wm run of this test)");
     }
-    QTRY_VERIFY(m_main->isMaximized());
-    testsupport::openProgram(m_main, testsupport::treeProgram);
+    QVERIFY2(testsupport::windowManagerRunning(), testsupport::noWindowManager);
     QScreen *screen = m_main->screen();
+    const QRect available = screen->availableGeometry();
+    // Qt calls the window maximized as soon as it asks; the manager maximizes it in its own time.
+    QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), available,
+                              testsupport::windowSystemPatienceMs);
+    testsupport::openProgram(m_main, testsupport::treeProgram);
     QTest::qWait(200); // the window manager paints its frame
     screen->grabWindow(0).save(QStringLiteral(SCREENSHOT_DIR "/wm-main-maximized.png"));
 
-    m_main->showNormal();
-    const QRect available = screen->availableGeometry();
-    QTRY_VERIFY(!m_main->isMaximized());
+    QVERIFY2(testsupport::restoreWindow(m_main), "the window manager did not restore the window");
     // The frame, title bar included, lies wholly on the screen, so it can be moved and
     // maximized again with the mouse.
-    QTRY_VERIFY2(available.contains(m_main->frameGeometry()),
-                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                    .arg(m_main->frameGeometry().x())
-                                    .arg(m_main->frameGeometry().y())
-                                    .arg(m_main->frameGeometry().width())
-                                    .arg(m_main->frameGeometry().height())));
+    QVERIFY2(available.contains(m_main->frameGeometry()),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(m_main->frameGeometry().x())
+                                .arg(m_main->frameGeometry().y())
+                                .arg(m_main->frameGeometry().width())
+                                .arg(m_main->frameGeometry().height())));
     QVERIFY(m_main->frameGeometry().top() > m_main->geometry().top() - 60);
     QVERIFY(qAbs(m_main->frameGeometry().center().x() - available.center().x()) <= 8);
     // The program bar stays centred on the narrower window.
@@ -302,7 +304,8 @@ void tst_Look::oracleByKeyboard()
     auto *box = question->findChild<QPlainTextEdit *>("txtQuestion");
     auto *picture = question->findChild<QLabel *>("picMainImage");
     box->setFocus();
-    QTRY_VERIFY(box->hasFocus());
+    // Under a window manager the focus comes once the manager has activated the window.
+    QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), testsupport::windowSystemPatienceMs);
     QTest::keyClick(box, Qt::Key_Tab);
     QTRY_VERIFY(picture->hasFocus());
     // The focus shows on the picture.
@@ -333,7 +336,7 @@ void tst_Look::tabReachesEveryControl()
     }
     QVERIFY(!controls.isEmpty());
     controls.first()->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(controls.first()->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(controls.first()->hasFocus(), testsupport::windowSystemPatienceMs);
     QSet<QWidget *> reached;
     for (int press = 0; press <= 2 * controls.size(); ++press) {
         reached << QApplication::focusWidget();
@@ -393,7 +396,9 @@ void tst_Look::framedScreenshots()
                 ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
                 .save(QStringLiteral(SCREENSHOT_DIR "/framed-%1.png").arg(name));
     };
-    QTRY_VERIFY(m_main->isMaximized());
+    QVERIFY2(testsupport::windowManagerRunning(), testsupport::noWindowManager);
+    QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), m_main->screen()->availableGeometry(),
+                              testsupport::windowSystemPatienceMs);
     shoot(m_main, "main-window");
     testsupport::answerNextModal([&](QWidget *about) { shoot(about, "about"); });
     m_main->findChild<QAction *>("mnuAbout")->trigger();

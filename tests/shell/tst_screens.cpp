@@ -82,6 +82,9 @@ void tst_Screens::initTestCase()
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         QSKIP("needs a real display server: an X server with a window manager, or Wayland");
     }
+    if (onX11()) {
+        QVERIFY2(testsupport::windowManagerRunning(), testsupport::noWindowManager);
+    }
     const QScreen *screen = QGuiApplication::primaryScreen();
     m_screenName = QStringLiteral("%1x%2-scale%3")
                            .arg(qRound(screen->geometry().width() * screen->devicePixelRatio()))
@@ -101,7 +104,7 @@ void tst_Screens::checkMaximized(const char *when)
 {
     const QRect available = availableArea(m_main);
     QTRY_VERIFY2_WITH_TIMEOUT(m_main->isMaximized() && maximizedByWindowManager(m_main), when,
-                              10000);
+                              testsupport::windowSystemPatienceMs);
     // No minimum size asks for more than the screen has.
     QVERIFY2(m_main->minimumSizeHint().height() <= available.height()
                      && m_main->minimumSizeHint().width() <= available.width(),
@@ -114,7 +117,7 @@ void tst_Screens::checkMaximized(const char *when)
             available.contains(m_main->frameGeometry()),
             qPrintable(QStringLiteral("%1: frame %2 on %3")
                                .arg(when, describe(m_main->frameGeometry()), describe(available))),
-            10000);
+            testsupport::windowSystemPatienceMs);
     // The strips of the main window, and the bottom strip's link and Exit (program windows have
     // controls of the same names).
     const QWidget *client = m_main->centralWidget();
@@ -132,7 +135,7 @@ void tst_Screens::checkMaximized(const char *when)
                 qPrintable(QStringLiteral("%1: %2 at %3 on %4")
                                    .arg(when, widget->objectName(), describe(globalRect(widget)),
                                         describe(available))),
-                10000);
+                testsupport::windowSystemPatienceMs);
     }
 }
 
@@ -200,13 +203,11 @@ void tst_Screens::restoredAndNarrower()
     }
     checkMaximized("at start");
     QVERIFY(testsupport::openProgram(m_main, testsupport::treeProgram));
-    m_main->showNormal();
-    QTRY_VERIFY(!m_main->isMaximized());
+    QVERIFY2(testsupport::restoreWindow(m_main), "the window manager did not restore the window");
     const QRect available = availableArea(m_main);
     // Restored, the whole frame with its title bar lies on the screen.
-    QTRY_VERIFY2_WITH_TIMEOUT(
-            available.contains(m_main->frameGeometry()),
-            qPrintable(describe(m_main->frameGeometry()) + " on " + describe(available)), 10000);
+    QVERIFY2(available.contains(m_main->frameGeometry()),
+             qPrintable(describe(m_main->frameGeometry()) + " on " + describe(available)));
     checkProgramWindowReachable("restored");
     screenshot("restored");
 

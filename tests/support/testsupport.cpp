@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -25,6 +26,11 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace testsupport {
 
@@ -38,6 +44,22 @@ int &unansweredCount()
 {
     static int count = 0;
     return count;
+}
+
+// The window a window property of type WINDOW names, or none.
+xcb_window_t windowProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
+{
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(
+                    connection,
+                    xcb_get_property(connection, false, window, property, XCB_ATOM_WINDOW, 0, 1),
+                    nullptr),
+            &std::free);
+    if (!reply || reply->type != XCB_ATOM_WINDOW
+        || xcb_get_property_value_length(reply.get()) != 4) {
+        return XCB_NONE;
+    }
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
 }
 
 void closeModal(QWidget *modal)
@@ -57,6 +79,35 @@ void closeModal(QWidget *modal)
 void setUpApplication()
 {
     application::setUp();
+}
+
+bool windowManagerRunning()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        return false;
+    }
+    xcb_connection_t *connection = x11->connection();
+    const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(
+                    connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr),
+            &std::free);
+    if (!atom || atom->atom == XCB_NONE) {
+        return false;
+    }
+    // The root window names the manager's check window, and that window names itself: a name
+    // left behind by a manager that has gone points nowhere.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t check = windowProperty(connection, root, atom->atom);
+    return check != XCB_NONE && windowProperty(connection, check, atom->atom) == check;
+}
+
+bool restoreWindow(QWidget *window)
+{
+    const QRect before = window->normalGeometry();
+    window->showNormal();
+    return QTest::qWaitFor([&] { return window->geometry() == before; }, windowSystemPatienceMs);
 }
 
 frmMDI *showMainWindow()
@@ -401,7 +452,7 @@ void GuiFixture::init()
 {
     watchForUnexpectedModals(true);
     m_main = showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    QVERIFY(QTest::qWaitForWindowExposed(m_main, windowSystemPatienceMs));
 }
 
 void GuiFixture::cleanup()

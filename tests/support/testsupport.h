@@ -23,6 +23,26 @@ namespace testsupport {
 // Application set-up for a test run: the suite's style and fonts.
 void setUpApplication();
 
+// How long a test waits for what the X server and its window manager do in their own time:
+// showing, framing, maximizing, restoring and activating windows. On a busy machine that can
+// take seconds; offscreen it is immediate.
+inline constexpr int windowSystemPatienceMs = 30000;
+
+// Whether a window manager manages the X server the test runs on, as the window-manager
+// standard has it announce itself on the root window; false on any other platform.
+bool windowManagerRunning();
+
+// Restores a maximized top-level window and waits until it is back where it stood before it was
+// maximized; false when that does not happen within windowSystemPatienceMs. Qt calls the window
+// restored at once, while the window manager restores it in its own time: until then every check
+// of the restored window would be made on the maximized one.
+bool restoreWindow(QWidget *window);
+
+// Why a test that needs a window manager cannot run.
+inline constexpr const char *noWindowManager
+        = "no window manager manages this X server: run the test through "
+          "tests/support/run-on-x.sh --window-manager";
+
 // The main window with the suite's programs, shown maximized as at start-up (wait for it to be
 // exposed).
 frmMDI *showMainWindow();
