@@ -161,8 +161,9 @@ bool runModal(QDialog *dialog, const std::function<void()> &whileOpen)
     return accepted;
 }
 
-void showMessage(QWidget *parent, const QString &text, MessageIcon icon, const QString &title)
+bool showMessage(QWidget *parent, const QString &text, MessageIcon icon, const QString &title)
 {
+    const QPointer<QWidget> owner(parent);
     auto *box = new QMessageBox(icon == MessageIcon::Information ? QMessageBox::Information
                                                                  : QMessageBox::NoIcon,
                                 title, text, QMessageBox::Ok, parent);
@@ -174,6 +175,7 @@ void showMessage(QWidget *parent, const QString &text, MessageIcon icon, const Q
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
     runModal(box);
+    return !parent || owner;
 }
 
 void emptyClipboard()

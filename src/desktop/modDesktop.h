@@ -26,8 +26,10 @@ bool runModal(QDialog *dialog, const std::function<void()> &whileOpen = {});
 // Icons a message box can carry.
 enum class MessageIcon { None, Information };
 
-// Shows a modal message box with one OK button; returns when it is dismissed.
-void showMessage(QWidget *parent, const QString &text, MessageIcon icon,
+// Shows a modal message box with one OK button; returns when it is dismissed. Returns false when
+// `parent` went while the box was open (its window was closed meanwhile): the caller must then
+// touch nothing of it.
+bool showMessage(QWidget *parent, const QString &text, MessageIcon icon,
                  const QString &title = QString::fromLatin1(appinfo::title));
 
 // Leaves the system clipboard empty.

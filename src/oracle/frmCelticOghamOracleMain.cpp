@@ -100,9 +100,10 @@ bool frmCelticOghamOracleMain::QuestionIsEntered()
     if (!m_question->document()->isEmpty()) {
         return true;
     }
-    modDesktop::showMessage(this, QStringLiteral("Plese Enter Your Question"),
-                            modDesktop::MessageIcon::Information);
-    focusQuestion();
+    if (modDesktop::showMessage(this, QStringLiteral("Plese Enter Your Question"),
+                                modDesktop::MessageIcon::Information)) {
+        focusQuestion();
+    }
     return false;
 }
 

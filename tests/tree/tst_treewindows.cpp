@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -32,6 +33,7 @@ private slots:
     void everyProfileFitsItsLabels();
     void menuEntryIsTheButton();
     void refusalOpensNothing();
+    void closedUnderItsMessage();
     void backKeepsEntriesAndNextLookupReplaces();
     void copyBarrier_data();
     void copyBarrier();
@@ -193,6 +195,22 @@ void tst_TreeWindows::refusalOpensNothing()
     QVERIFY(!frmCelticAstrologyDisplay::exists());
     QVERIFY(input->isVisible());
     QCOMPARE(input->findChild<QLineEdit *>("txtFName")->text(), QStringLiteral("ANN"));
+}
+
+void tst_TreeWindows::closedUnderItsMessage()
+{
+    // The window goes while its refusal shows (closed by the program itself, as when the suite
+    // is asked to end): nothing of it is touched afterwards.
+    frmCelticAstrologyMain *input = openInput();
+    testsupport::answerNextModal([](QWidget *box) {
+        QVERIFY(qobject_cast<QMessageBox *>(box));
+        frmCelticAstrologyMain::closeIfExists();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    QTest::mouseClick(input->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QTRY_VERIFY(!frmCelticAstrologyMain::exists());
+    QVERIFY(!frmCelticAstrologyDisplay::exists());
+    QVERIFY(picMain()->isVisible());
 }
 
 void tst_TreeWindows::backKeepsEntriesAndNextLookupReplaces()
