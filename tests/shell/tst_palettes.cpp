@@ -17,7 +17,6 @@
 #include <QMap>
 #include <QMdiArea>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 
@@ -124,6 +123,8 @@ class tst_Palettes : public testsupport::GuiFixture
 {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void contrast_data();
     void contrast();
     void readableUnderADarkPalette_data();
@@ -131,11 +132,35 @@ private slots:
     void savedReportKeepsItsColours();
 
 private:
+    // Closes every window and opens the main window again under a dark desktop palette; the
+    // desktop's own palette comes back after the test.
+    void reopenOnADarkDesktop();
+    QPalette m_desktopPalette;
     // The tree report for 10 June as it would be saved, under the current palette.
     QByteArray savedReport();
     // The texts of a window (and of its report, for a sign result) under the current palette.
     QMap<QString, Pair> coloursOf(const QString &window);
 };
+
+void tst_Palettes::init()
+{
+    m_desktopPalette = QApplication::palette();
+    GuiFixture::init();
+}
+
+void tst_Palettes::cleanup()
+{
+    GuiFixture::cleanup();
+    QApplication::setPalette(m_desktopPalette);
+}
+
+void tst_Palettes::reopenOnADarkDesktop()
+{
+    testsupport::closeAllWindows();
+    QApplication::setPalette(darkPalette());
+    m_main = testsupport::showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
 
 void tst_Palettes::contrast_data()
 {
@@ -204,12 +229,7 @@ void tst_Palettes::readableUnderADarkPalette()
     QVERIFY(!light.isEmpty());
 
     // The same window again, on a desktop with a dark colour scheme.
-    testsupport::closeAllWindows();
-    const QPalette before = QApplication::palette();
-    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
-    QApplication::setPalette(darkPalette());
-    m_main = testsupport::showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    reopenOnADarkDesktop();
     const QMap<QString, Pair> dark = coloursOf(window);
     QCOMPARE(dark.keys(), light.keys());
 
@@ -240,12 +260,7 @@ void tst_Palettes::savedReportKeepsItsColours()
     // A report saved on a dark desktop reads the same as one saved on a light one.
     const QByteArray light = savedReport();
     QVERIFY(light.startsWith("{\\rtf1"));
-    testsupport::closeAllWindows();
-    const QPalette before = QApplication::palette();
-    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
-    QApplication::setPalette(darkPalette());
-    m_main = testsupport::showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    reopenOnADarkDesktop();
     QCOMPARE(savedReport(), light);
 }
 
