@@ -57,9 +57,9 @@ void frmCelticOghamOracleDisplay::load()
     placeAtTop();
 }
 
-void frmCelticOghamOracleDisplay::showTree(Panel panel, int treeIndex)
+void frmCelticOghamOracleDisplay::showTree(Panel panel, trees::TreeSign tree)
 {
     m_panels[static_cast<std::size_t>(panel)]->showTree(
-            oraclecatalogue::values(treeIndex), oraclecatalogue::characteristics(treeIndex),
-            m_pictures, oraclecatalogue::pictureSlot(treeIndex));
+            oraclecatalogue::values(tree), oraclecatalogue::characteristics(tree), m_pictures,
+            oraclecatalogue::pictureSlot(tree));
 }

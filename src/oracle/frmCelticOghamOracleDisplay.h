@@ -3,6 +3,7 @@
 #pragma once
 
 #include "desktop/PictureList.h"
+#include "content/trees.h"
 #include "desktop/SingleInstance.h"
 #include "shell/ResultWindow.h"
 
@@ -23,7 +24,7 @@ public:
     enum class Panel { One, Two, Three };
 
     // Writes a tree into a panel: its ten values, its characteristics, then its picture.
-    void showTree(Panel panel, int treeIndex);
+    void showTree(Panel panel, trees::TreeSign tree);
 
 private:
     PictureList m_pictures; // the trees' pictures, by the catalogue's picture slot

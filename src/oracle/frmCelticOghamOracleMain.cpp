@@ -83,7 +83,7 @@ frmCelticOghamOracleMain::frmCelticOghamOracleMain()
 void frmCelticOghamOracleMain::load()
 {
     m_pictures.show(m_picture,
-                    oraclecatalogue::pictureSlot(oghamdraw::treeIndex(modDesktop::nextRandom())));
+                    oraclecatalogue::pictureSlot(oghamdraw::drawnTree(modDesktop::nextRandom())));
     placeAtTop();
     focusQuestion();
 }

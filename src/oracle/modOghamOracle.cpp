@@ -8,7 +8,7 @@ void FillOghamReading(const oghamdraw::Draw &draw)
 {
     using Panel = frmCelticOghamOracleDisplay::Panel;
     frmCelticOghamOracleDisplay *reading = frmCelticOghamOracleDisplay::instance();
-    const std::pair<Panel, int> panels[] = { { Panel::One, draw.TreeIndexOne },
+    const std::pair<Panel, trees::TreeSign> panels[] = { { Panel::One, draw.TreeIndexOne },
                                              { Panel::Two, draw.TreeIndexTwo },
                                              { Panel::Three, draw.TreeIndexThree } };
     for (const auto &[panel, tree] : panels) {

@@ -1,32 +1,30 @@
 #include "oracle/oghamdraw.h"
 
-#include "oracle/oraclecatalogue.h"
-
 #include <cmath>
 
 namespace oghamdraw {
 
-int treeIndex(double r)
+TreeSign drawnTree(double r)
 {
     // A source that strays outside [0, 1) still gives a tree.
     if (!(r >= 0.0)) {
-        return 1;
+        return trees::treeSign(1);
     }
     if (r >= 1.0) {
-        return oraclecatalogue::treeCount;
+        return trees::treeSign(trees::treeSignCount);
     }
-    return static_cast<int>(std::floor(oraclecatalogue::treeCount * r)) + 1;
+    return trees::treeSign(static_cast<int>(std::floor(trees::treeSignCount * r)) + 1);
 }
 
 Draw DrawOghamTrees(const std::function<double()> &random)
 {
     Draw draw;
-    draw.TreeIndexOne = treeIndex(random());
+    draw.TreeIndexOne = drawnTree(random());
     do {
-        draw.TreeIndexTwo = treeIndex(random());
+        draw.TreeIndexTwo = drawnTree(random());
     } while (draw.TreeIndexTwo == draw.TreeIndexOne);
     do {
-        draw.TreeIndexThree = treeIndex(random());
+        draw.TreeIndexThree = drawnTree(random());
     } while (draw.TreeIndexThree == draw.TreeIndexOne || draw.TreeIndexThree == draw.TreeIndexTwo);
     return draw;
 }

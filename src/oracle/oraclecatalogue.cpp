@@ -13,7 +13,7 @@ namespace {
 using strings::fromView;
 
 // Values as the oracle has always shown them, trailing blanks and quote marks included.
-constexpr std::array<OghamTree, treeCount> entries { {
+constexpr std::array<OghamTree, trees::treeSignCount> entries { {
         { "The Birch Tree", "Ambition, Ideals", "Sun", "The White Stag", "Beith", "White",
           "November", "'B'", "Rock Crystal", "Common Daisy" },
         { "The Rowan Tree", "Inspiration, Creativity", "Uranus", "The Dragon ", "Luis", "Red/Grey",
@@ -42,26 +42,21 @@ constexpr std::array<OghamTree, treeCount> entries { {
           "The month of Samhain", "'R'", "Jet or Black Amber", "Dandelion" },
 } };
 
-// Catalogue positions (from 0) of the texts the oracle shares with the tree program, whose
-// catalogue lists the trees in the same order.
-constexpr std::size_t hawthorn = 5;
-constexpr std::size_t oak = 6;
-
-std::size_t position(int index)
+std::size_t position(TreeSign tree)
 {
-    return static_cast<std::size_t>(index - 1);
+    return static_cast<std::size_t>(trees::ordinal(tree) - 1);
 }
 
 } // namespace
 
-const OghamTree &OghamCatalogue(int index)
+const OghamTree &OghamCatalogue(TreeSign tree)
 {
-    return entries[position(index)];
+    return entries[position(tree)];
 }
 
-QStringList values(int index)
+QStringList values(TreeSign tree)
 {
-    const OghamTree &t = OghamCatalogue(index);
+    const OghamTree &t = OghamCatalogue(tree);
     QStringList shown;
     for (std::string_view value :
          { t.treeName, t.keywords, t.rulingPlanet, t.rulingAnimal, t.oghamTerm, t.luckyColor,
@@ -71,16 +66,17 @@ QStringList values(int index)
     return shown;
 }
 
-QString characteristics(int index)
+QString characteristics(TreeSign tree)
 {
-    const std::size_t at = position(index);
+    // The tree program's texts list the trees in the same order.
+    const std::size_t at = position(tree);
     std::array<std::string_view, 3> pieces = oracletexts::pieces()[at];
     // The whole Oak text and the Hawthorn's portrait are the tree program's own.
-    const std::array<std::string_view, 3> &tree = treetexts::lore()[at].pieces;
-    if (at == oak) {
-        pieces = tree;
-    } else if (at == hawthorn) {
-        pieces[1] = tree[1];
+    const std::array<std::string_view, 3> &treeProgram = treetexts::lore()[at].pieces;
+    if (tree == TreeSign::Oak) {
+        pieces = treeProgram;
+    } else if (tree == TreeSign::Hawthorn) {
+        pieces[1] = treeProgram[1];
     }
     QString text;
     for (std::string_view piece : pieces) {
@@ -96,9 +92,9 @@ const QStringList &pictureSlotOrder()
     return names;
 }
 
-int pictureSlot(int index)
+int pictureSlot(TreeSign tree)
 {
-    return index;
+    return trees::ordinal(tree);
 }
 
 } // namespace oraclecatalogue

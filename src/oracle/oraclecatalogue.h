@@ -1,6 +1,8 @@
-// The oracle's own catalogue of the thirteen Ogham trees, indexed 1 to 13; the index is also the
-// tree's slot in the picture lists of the question and reading windows.
+// The oracle's own catalogue of the thirteen Ogham trees, indexed by the tree's ordinal (1 to 13);
+// the ordinal is also the tree's slot in the picture lists of the question and reading windows.
 #pragma once
+
+#include "content/trees.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,7 @@
 
 namespace oraclecatalogue {
 
-inline constexpr int treeCount = 13;
+using trees::TreeSign;
 
 struct OghamTree
 {
@@ -25,21 +27,21 @@ struct OghamTree
     std::string_view luckyFlower;
 };
 
-// The entry of a tree, index 1 to 13.
-const OghamTree &OghamCatalogue(int index);
+// The entry of a tree.
+const OghamTree &OghamCatalogue(TreeSign tree);
 
 // The ten values a panel shows, in the order they are written: tree name, keywords, ruling
 // planet, ruling animal, Ogham term, lucky colour, month, letter, gem stone and flower.
-QStringList values(int index);
+QStringList values(TreeSign tree);
 
 // The tree's characteristics text, its pieces joined as they are.
-QString characteristics(int index);
+QString characteristics(TreeSign tree);
 
 // The trees' plain names in the order of the picture list (the catalogue order); the names their
 // pictures are stored under.
 const QStringList &pictureSlotOrder();
 
-// Slot of a tree's picture in a picture list, from 1: its index.
-int pictureSlot(int index);
+// Slot of a tree's picture in a picture list, from 1: its ordinal.
+int pictureSlot(TreeSign tree);
 
 } // namespace oraclecatalogue

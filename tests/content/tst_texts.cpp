@@ -97,8 +97,8 @@ QStringList animalTexts()
 QStringList oracleTexts()
 {
     QStringList texts;
-    for (int index = 1; index <= 13; ++index) {
-        texts << oraclecatalogue::characteristics(index);
+    for (int tree = 1; tree <= trees::treeSignCount; ++tree) {
+        texts << oraclecatalogue::characteristics(trees::treeSign(tree));
     }
     return texts;
 }

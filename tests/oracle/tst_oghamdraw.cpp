@@ -1,4 +1,4 @@
-// The Ogham draw: the index each random value gives, scripted draws, and the spread of many
+// The Ogham draw: the tree each random value gives, scripted draws, and the spread of many
 // draws from a seeded generator of the kind the suite uses.
 #include "oracle/oghamdraw.h"
 
@@ -13,13 +13,13 @@ class tst_OghamDraw : public QObject
 {
     Q_OBJECT
 private slots:
-    void treeIndex_data();
-    void treeIndex();
+    void drawnTree_data();
+    void drawnTree();
     void repeatsOnlyLengthenTheDraw();
     void everyTripleEquallyLikely();
 };
 
-void tst_OghamDraw::treeIndex_data()
+void tst_OghamDraw::drawnTree_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("index");
@@ -34,11 +34,11 @@ void tst_OghamDraw::treeIndex_data()
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 1;
 }
 
-void tst_OghamDraw::treeIndex()
+void tst_OghamDraw::drawnTree()
 {
     QFETCH(double, r);
     QFETCH(int, index);
-    QCOMPARE(oghamdraw::treeIndex(r), index);
+    QCOMPARE(trees::ordinal(oghamdraw::drawnTree(r)), index);
 }
 
 void tst_OghamDraw::repeatsOnlyLengthenTheDraw()
@@ -48,7 +48,7 @@ void tst_OghamDraw::repeatsOnlyLengthenTheDraw()
     QList<double> script { 0.0, 0.0, 0.0, 0.0, belowOne, belowOne, 0.5, 0.9 };
     int used = 0;
     const oghamdraw::Draw draw = oghamdraw::DrawOghamTrees([&] { return script[used++]; });
-    QCOMPARE(draw, (oghamdraw::Draw { 1, 13, 7 }));
+    QCOMPARE(draw, (oghamdraw::Draw { trees::TreeSign::Birch, trees::TreeSign::Elder, trees::TreeSign::Oak }));
     QCOMPARE(used, 7);
 }
 
@@ -67,8 +67,10 @@ void tst_OghamDraw::everyTripleEquallyLikely()
         QVERIFY(draw.TreeIndexOne != draw.TreeIndexTwo);
         QVERIFY(draw.TreeIndexThree != draw.TreeIndexOne);
         QVERIFY(draw.TreeIndexThree != draw.TreeIndexTwo);
-        ++counts[(draw.TreeIndexOne - 1) * 169 + (draw.TreeIndexTwo - 1) * 13 + draw.TreeIndexThree
-                 - 1];
+        const int one = trees::ordinal(draw.TreeIndexOne) - 1;
+        const int two = trees::ordinal(draw.TreeIndexTwo) - 1;
+        const int three = trees::ordinal(draw.TreeIndexThree) - 1;
+        ++counts[one * 169 + two * 13 + three];
     }
     double chiSquare = 0;
     int seen = 0;

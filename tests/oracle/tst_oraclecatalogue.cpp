@@ -92,7 +92,7 @@ void tst_OracleCatalogue::entries()
     QFETCH(int, total);
     QFETCH(QString, picture);
 
-    QCOMPARE(oraclecatalogue::values(index), values);
+    QCOMPARE(oraclecatalogue::values(trees::treeSign(index)), values);
     QList<int> own;
     for (std::string_view piece : oracletexts::pieces()[std::size_t(index - 1)]) {
         if (!piece.empty()) {
@@ -100,7 +100,7 @@ void tst_OracleCatalogue::entries()
         }
     }
     QCOMPARE(own, pieces);
-    const QString text = oraclecatalogue::characteristics(index);
+    const QString text = oraclecatalogue::characteristics(trees::treeSign(index));
     QCOMPARE(text.size(), total);
     QVERIFY(!text.contains('\n') && !text.contains('\r'));
     QCOMPARE(oraclecatalogue::pictureSlotOrder().at(index - 1), picture);
@@ -114,9 +114,9 @@ void tst_OracleCatalogue::sharedTexts()
     for (std::string_view piece : tree[6].pieces) {
         oak += QString::fromLatin1(piece.data(), qsizetype(piece.size()));
     }
-    QCOMPARE(oraclecatalogue::characteristics(7), oak);
+    QCOMPARE(oraclecatalogue::characteristics(trees::TreeSign::Oak), oak);
     const std::string_view portrait = tree[5].pieces[1];
-    QVERIFY(oraclecatalogue::characteristics(6).endsWith(
+    QVERIFY(oraclecatalogue::characteristics(trees::TreeSign::Hawthorn).endsWith(
             QString::fromLatin1(portrait.data(), qsizetype(portrait.size()))));
     QVERIFY(oracletexts::pieces()[6][0].empty());
     QVERIFY(oracletexts::pieces()[5][1].empty());

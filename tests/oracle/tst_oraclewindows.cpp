@@ -60,7 +60,8 @@ QStringList panelShows(const QWidget *reading, const QString &suffix)
 
 QStringList catalogueShows(int tree)
 {
-    return oraclecatalogue::values(tree) << oraclecatalogue::characteristics(tree);
+    return oraclecatalogue::values(trees::treeSign(tree))
+            << oraclecatalogue::characteristics(trees::treeSign(tree));
 }
 
 } // namespace
