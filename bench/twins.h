@@ -1,7 +1,9 @@
 // Content twins: the suite's main window and its tree result window built again from stock Qt
 // widgets, with the same panes, texts, fonts, colours, icons and pictures, but none of the
-// suite's own code (nothing fitted, no link handling, no style of its own). What the suite spends
-// beyond its twin is the cost of its own work.
+// suite's own code (nothing fitted, no link handling, no style of its own). The fonts are the ones
+// the suite shows at 1280 x 1024, the few captions it steps down to fit included, given here as
+// they are rather than measured. What the suite spends beyond its twin is the cost of its own
+// work.
 #pragma once
 
 #include "content/appinfo.h"
@@ -39,6 +41,7 @@ inline QFont verdana(double points, bool bold = false, bool underline = false)
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -63,10 +66,11 @@ inline QLabel *text(QWidget *parent, const QString &words, const QFont &font, QR
     return label;
 }
 
-inline QPushButton *button(QWidget *parent, const QString &caption, QRgb face, QRect geometry)
+inline QPushButton *button(QWidget *parent, const QString &caption, QRgb face, QRect geometry,
+                           double points = 8.25)
 {
     auto *push = new QPushButton(caption, parent);
-    push->setFont(verdana(8.25));
+    push->setFont(verdana(points, true));
     QPalette palette = push->palette();
     palette.setColor(QPalette::Button, QColor(face));
     push->setPalette(palette);
@@ -97,7 +101,8 @@ inline QMainWindow *mainWindow()
     layout->setSpacing(0);
 
     QWidget *banner = pane(client, 37, colours::lightBlueViolet);
-    text(banner, captions::forumBannerCaption(), verdana(9.75, true, true), colours::black,
+    // The suite steps the banner down from 9.75 points to fit.
+    text(banner, captions::forumBannerCaption(), verdana(9.25, true, true), colours::black,
          QRect(0, 0, 632, 31), true)
             ->setAlignment(Qt::AlignCenter);
     layout->addWidget(banner);
@@ -110,18 +115,19 @@ inline QMainWindow *mainWindow()
         int left;
         int buttonLeft;
         int buttonWidth;
+        double points; // the suite steps the longest caption down to fit
     };
     const Program programs[] = {
-        { pictures::treeIcon, "Celtic Astrology", 24, 64, 190 },
-        { pictures::animalIcon, "Celtic Animal Birth Sign", 272, 312, 150 },
-        { pictures::oracleIcon, "Celtic Ogham Oracle", 480, 528, 166 },
+        { pictures::treeIcon, "Celtic Astrology", 24, 64, 190, 8.25 },
+        { pictures::animalIcon, "Celtic Animal Birth Sign", 272, 312, 150, 7.75 },
+        { pictures::oracleIcon, "Celtic Ogham Oracle", 480, 528, 166, 8.25 },
     };
     for (const Program &program : programs) {
         auto *icon = new QLabel(bar);
         icon->setPixmap(QPixmap(QLatin1String(program.icon)));
         icon->setGeometry(program.left, 12, 34, 34);
         button(bar, QLatin1String(program.caption), colours::buttonGrey,
-               QRect(program.buttonLeft, 12, program.buttonWidth, 33));
+               QRect(program.buttonLeft, 12, program.buttonWidth, 33), program.points);
     }
     layout->addWidget(bar);
 

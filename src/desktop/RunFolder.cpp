@@ -3,11 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,15 +23,17 @@ QString folderPrefix()
     return QCoreApplication::applicationName() + QLatin1Char('-');
 }
 
-// Whether `name` is a run folder's name: the prefix and the six characters mkdtemp chooses.
-bool isRunFolderName(const QString &name)
+// Whether `name` is a run folder's name: the prefix and the six letters or digits mkdtemp
+// chooses.
+bool isRunFolderName(const QByteArray &name, const QByteArray &prefix)
 {
-    const QString prefix = folderPrefix();
     if (!name.startsWith(prefix) || name.size() != prefix.size() + 6) {
         return false;
     }
-    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    return suffix.match(QStringView(name).mid(prefix.size())).hasMatch();
+    const QByteArrayView suffix = QByteArrayView(name).sliced(prefix.size());
+    return std::all_of(suffix.begin(), suffix.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
 }
 
 } // namespace
@@ -78,16 +81,23 @@ RunFolder::~RunFolder()
 
 void RunFolder::removeLeftovers()
 {
-    const QString temp = QDir::tempPath();
-    const QStringList names
-            = QDir(temp).entryList({ folderPrefix() + QLatin1Char('*') },
-                                   QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
-        if (!isRunFolderName(name)) {
-            continue;
+    // Read with the system's own calls: this runs at every start, and the temp folder may hold
+    // many entries, of which only a few are ours.
+    const QByteArray temp = QFile::encodeName(QDir::tempPath());
+    const QByteArray prefix = QFile::encodeName(folderPrefix());
+    QList<QByteArray> names;
+    if (DIR *listing = ::opendir(temp.constData())) {
+        while (const dirent *entry = ::readdir(listing)) {
+            const QByteArray name(entry->d_name);
+            if (isRunFolderName(name, prefix)) {
+                names << name;
+            }
         }
-        const QString folder = temp + QLatin1Char('/') + name;
-        const QByteArray encoded = QFile::encodeName(folder);
+        ::closedir(listing);
+    }
+    for (const QByteArray &name : std::as_const(names)) {
+        const QByteArray encoded = temp + '/' + name;
+        const QString folder = QFile::decodeName(encoded);
         struct stat info = {};
         if (::lstat(encoded.constData(), &info) != 0 || !S_ISDIR(info.st_mode)
             || info.st_uid != ::geteuid()) {
