@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -61,13 +62,24 @@ int main(int argc, char *argv[])
     programs::startSuite();
 
     if (argc > 1 && QByteArray(argv[1]) == "twin") {
-        // The content twin of the tree result window for 10 June, shown as the first window
-        // after start-up, where the suite opens its tree program: the welcome area hidden as
-        // while a program is open.
+        // The content twins of the tree program's two windows, shown where and when the suite
+        // shows its own: the input window first after start-up, then the result window for
+        // 10 June in its place. The welcome area is hidden as while a program is open.
+        // Each window's menus take the menu bar, as the suite's do.
         frmMDI::instance()->findChild<QWidget *>("picMain")->hide();
-        measure("twin: tree result window", [] {
-            QWidget *twin = twins::treeResult(*treecalendar::treeSignFor(5, 9));
-            programArea()->addSubWindow(twin)->show();
+        const auto show = [](QWidget *window) {
+            QMdiSubWindow *frame = programArea()->addSubWindow(window);
+            frame->show();
+            QMenuBar *bar = frmMDI::instance()->menuBar();
+            bar->clear();
+            bar->addActions(window->actions());
+            return frame;
+        };
+        QMdiSubWindow *input = nullptr;
+        measure("twin: tree input window", [&] { input = show(twins::treeInput()); });
+        measure("twin: tree result window", [&] {
+            input->hide();
+            show(twins::treeResult(*treecalendar::treeSignFor(5, 9)));
         });
         return 0;
     }

@@ -11,12 +11,16 @@
 #include "content/colours.h"
 #include "content/pictures.h"
 #include "content/strings.h"
+#include "birth/birthdetails.h"
 #include "tree/treecatalogue.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
@@ -76,6 +80,59 @@ inline QPushButton *button(QWidget *parent, const QString &caption, QRgb face, Q
     push->setPalette(palette);
     push->setGeometry(geometry);
     return push;
+}
+
+// Text boxes and lists: `text` on `base`.
+inline void editColours(QWidget *widget, QRgb base, QRgb text)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : { QPalette::Base, QPalette::Button }) {
+        palette.setColor(role, QColor(base));
+    }
+    for (QPalette::ColorRole role : { QPalette::Text, QPalette::ButtonText }) {
+        palette.setColor(role, QColor(text));
+    }
+    widget->setPalette(palette);
+}
+
+inline QFrame *sunkenBox(QWidget *parent, QRect geometry)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    paint(frame, colours::darkPurple);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+// A link caption as the program windows show them: black, bold and underlined on light cyan,
+// wrapped and centred.
+inline QLabel *link(QWidget *parent, const QString &words, QRect geometry)
+{
+    QLabel *label = text(parent, words, verdana(8.25, true, true), colours::black, geometry, true);
+    paint(label, colours::lightCyan);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// A program window's menus, which the main window's menu bar shows while the window is the
+// current one: File with `entries`, Help, and the disabled money entry.
+inline void addMenus(QWidget *window, std::initializer_list<const char *> entries)
+{
+    auto *file = new QMenu(QStringLiteral("&File"), window);
+    for (const char *entry : entries) {
+        file->addAction(QLatin1String(entry));
+    }
+    auto *help = new QMenu(QStringLiteral("&Help"), window);
+    help->addAction(QStringLiteral("&Online Help"));
+    help->addAction(QStringLiteral("&Visit Us Online"));
+    help->addSeparator();
+    help->addAction(QStringLiteral("Check for Software &Update"));
+    help->addSeparator();
+    help->addAction(QStringLiteral("&About Software"));
+    auto *money = new QAction(QStringLiteral("Make Money &Online"), window);
+    money->setEnabled(false);
+    window->addActions({ file->menuAction(), help->menuAction(), money });
 }
 
 inline QWidget *pane(QWidget *parent, int height, QRgb background)
@@ -179,6 +236,67 @@ inline QMainWindow *mainWindow()
     return window;
 }
 
+// The tree program's input window as it opens: banner, the details frame with its captions,
+// three name boxes, the day, month and year lists filled, the button, the promotion strip and the
+// menus.
+inline QWidget *treeInput()
+{
+    auto *window = new QWidget;
+    window->setWindowTitle(QLatin1String(appinfo::treeCaption));
+    window->setWindowIcon(QIcon(QLatin1String(pictures::treeIcon)));
+    window->setFixedSize(414, 250);
+    paint(window, colours::darkPurple);
+    link(window, captions::boardBannerCaption(), QRect(1, 0, 412, 39));
+
+    auto *frame = new QGroupBox(QStringLiteral("Please Fill In The Below Details:"), window);
+    frame->setFont(verdana(8.25, true));
+    paint(frame, colours::darkPurple);
+    QPalette caption = frame->palette();
+    caption.setColor(QPalette::WindowText, QColor(colours::white));
+    frame->setPalette(caption);
+    frame->setGeometry(1, 40, 412, 137);
+    auto *details = new QGroupBox(QStringLiteral("Your Name && Date Of Birth"), frame);
+    details->setFont(verdana(8.25, true));
+    paint(details, colours::darkPurple);
+    details->setGeometry(8, 16, 393, 93);
+    const std::pair<const char *, int> names[] = { { "First Name:-", 8 },
+                                                   { "Middle Name:-", 137 },
+                                                   { "Last Name:-", 266 } };
+    for (const auto &[caption, left] : names) {
+        text(details, QLatin1String(caption), verdana(8.25), colours::lightYellow,
+             QRect(left, 14, 100, 14));
+        auto *box = new QLineEdit(details);
+        box->setFont(verdana(8.25));
+        editColours(box, colours::darkPurple, colours::cyan);
+        box->setGeometry(left, 30, 121, 19);
+    }
+    text(details, QStringLiteral("Date Of Birth:- "), verdana(8.25), colours::lightYellow,
+         QRect(8, 64, 94, 14));
+    const std::tuple<QStringList, int, int> lists[] = {
+        { birthdetails::dayEntries(), 104, 49 },
+        { birthdetails::monthEntries(), 160, 89 },
+        { birthdetails::yearEntries(), 256, 57 },
+    };
+    for (const auto &[entries, left, width] : lists) {
+        auto *list = new QComboBox(details);
+        list->setFont(verdana(8.25));
+        list->setMaxVisibleItems(12);
+        editColours(list, colours::darkPurple, colours::cyan);
+        list->addItems(entries);
+        list->setGeometry(left, 62, width, 21);
+    }
+    button(frame, QStringLiteral("Get My &Celtic Astrology Sign"), colours::lightBlueViolet,
+           QRect(72, 104, 257, 25));
+
+    auto *promotion = new QFrame(window);
+    paint(promotion, colours::lightCyan);
+    promotion->setGeometry(1, 176, 412, 73);
+    link(promotion, captions::businessCaption(), QRect(8, 11, 396, 51));
+    link(promotion, strings::fromView(captions::treeCoBrandCaption), QRect(8, 11, 396, 51));
+    addMenus(window, { "Get My Celtic Astrology &Sign", "E&xit" });
+    return window;
+}
+
 // The tree result window showing a sign: banner, the twelve captions and values in two
 // columns, the title, the picture, the characteristics, the promotion links and two buttons.
 inline QWidget *treeResult(treecalendar::TreeSign sign)
@@ -188,8 +306,7 @@ inline QWidget *treeResult(treecalendar::TreeSign sign)
     window->setWindowIcon(QIcon(QLatin1String(pictures::treeIcon)));
     window->setFixedSize(746, 521);
     paint(window, colours::darkPurple);
-    text(window, captions::boardBannerCaption(), verdana(8.25, true, true), colours::black,
-         QRect(0, 0, 746, 31), true);
+    link(window, captions::boardBannerCaption(), QRect(0, 0, 746, 31));
 
     const char *captions[] = { "The Ruling Planet", "The Ruling Deity",
                                "The Ruling Animal", "Ogham Term",
@@ -202,9 +319,7 @@ inline QWidget *treeResult(treecalendar::TreeSign sign)
     QFrame *columns[2];
     int top[2] = { 10, 10 };
     for (int side = 0; side < 2; ++side) {
-        columns[side] = new QFrame(window);
-        paint(columns[side], colours::darkPurple);
-        columns[side]->setGeometry(side == 0 ? 4 : 464, 40, 270, 313);
+        columns[side] = sunkenBox(window, QRect(side == 0 ? 4 : 464, 40, 270, 313));
     }
     for (int i = 0; i < 12; ++i) {
         const int side = i < 6 ? 0 : 1;
@@ -229,15 +344,16 @@ inline QWidget *treeResult(treecalendar::TreeSign sign)
     auto *characteristics = new QTextEdit(window);
     characteristics->setReadOnly(true);
     characteristics->setFont(verdana(8.25));
+    editColours(characteristics, colours::paleYellow, colours::black);
     characteristics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     characteristics->setPlainText(treecatalogue::characteristics(sign));
     characteristics->setGeometry(4, 368, 736, 89);
-    text(window, strings::fromView(captions::treeCoBrandCaption), verdana(8.25, true, true),
-         colours::cyan, QRect(12, 467, 520, 41), true);
-    text(window, captions::businessCaption(), verdana(8.25, true, true), colours::cyan,
-         QRect(12, 467, 520, 41), true);
-    button(window, QStringLiteral("&Print"), colours::lightBlueViolet, QRect(548, 475, 89, 25));
-    button(window, QStringLiteral("&Back"), colours::lightBlueViolet, QRect(644, 475, 89, 25));
+    QFrame *bottom = sunkenBox(window, QRect(4, 459, 736, 57));
+    link(bottom, strings::fromView(captions::treeCoBrandCaption), QRect(8, 8, 520, 41));
+    link(bottom, captions::businessCaption(), QRect(8, 8, 520, 41));
+    button(bottom, QStringLiteral("&Print"), colours::lightBlueViolet, QRect(544, 16, 89, 25));
+    button(bottom, QStringLiteral("&Back"), colours::lightBlueViolet, QRect(640, 16, 89, 25));
+    addMenus(window, { "&Print", "Back", "E&xit" });
     return window;
 }
 

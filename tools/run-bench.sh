@@ -98,15 +98,22 @@ awk -v s="$suite_ir" -v f="$floor_ir" -v t="$text_ir" -v w="$twin_ir" 'BEGIN {
     (r <= 1.0 ? "met" : "NOT MET") }'
 echo
 echo "## Actions, each alone after start-up"
-echo "(reference rows: plain Qt sub-windows in the same area; the twin row: the tree result"
-echo " window's content twin, shown first after start-up in a run of its own)"
+echo "(reference rows: plain Qt sub-windows in the same area; the twin rows: the content twins"
+echo " of the tree program's input and result windows, shown where and when the suite shows its"
+echo " own, in a run of their own)"
 dumps actions "$bench/bench_actions" > "$out/action-rows.txt"
 dumps twin "$bench/bench_actions" twin >> "$out/action-rows.txt"
 awk -F'\t' -v f="$floor_ir" '{
     printf "%-38s %14s %7.2f %% of the floor'"'"'s start-up\n", $2, $1, 100 * $1 / f }' "$out/action-rows.txt"
 awk -F'\t' '{ ir[$2] = $1 } END {
-    verdict("open tree program + tree sign action", "the result window'"'"'s twin",
-            ir["open tree program"] + ir["tree sign action"], ir["twin: tree result window"])
+    own = ir["open tree program"] + ir["tree sign action"]
+    if (ir["twin: tree result window"] > 0) {
+        printf "(for reference: open tree program + tree sign action is %.3f x the result " \
+               "window'"'"'s twin alone)\n", own / ir["twin: tree result window"]
+    }
+    twins = ir["twin: tree input window"] > 0 && ir["twin: tree result window"] > 0 \
+            ? ir["twin: tree input window"] + ir["twin: tree result window"] : 0
+    verdict("open tree program + tree sign action", "the twins of both windows", own, twins)
     verdict("print to PDF again", "the first print", ir["print report to PDF, again"],
             ir["print report to PDF"]) }
     # A row that is missing is no measurement, never a met target.

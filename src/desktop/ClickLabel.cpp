@@ -68,7 +68,7 @@ void ClickLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
     // Laying the text out again is costly; only a new size or a new text needs it.
-    if (wordWrap() && (size() != m_fittedSize || text() != m_fittedText)) {
+    if (m_fitted && wordWrap() && (size() != m_fittedSize || text() != m_fittedText)) {
         look::fitWrapped(this);
         m_fittedSize = size();
         m_fittedText = text();

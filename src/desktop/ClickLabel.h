@@ -29,6 +29,11 @@ public:
     static ClickLabel *makeLink(QWidget *parent, const char *name, const QString &text,
                                 const LinkLook &style, std::function<void()> open);
 
+    // Whether a wrapped text is fitted to the label (see resizeEvent); on unless turned off. A
+    // label that another lies over for good keeps its font and margins: nobody sees its text,
+    // so it is not laid out again and again to fit.
+    void setFitted(bool fitted) { m_fitted = fitted; }
+
 signals:
     // A left-button press and release over the label.
     void clicked();
@@ -46,6 +51,7 @@ protected:
 
 private:
     bool m_pressed = false;
+    bool m_fitted = true;
     QSize m_fittedSize;
     QString m_fittedText;
 };

@@ -20,7 +20,8 @@ ClickLabel *boardBanner(QWidget *parent, QRect geometry,
 enum class Front { CoBrand, FullBrand };
 
 // `lblCobrand` (co-branding caption, opens the co-branding page) and `lblFullBrand` (business
-// caption, opens `fullBrandPage`), sharing `geometry`. The covered one does nothing.
+// caption, opens `fullBrandPage`), sharing `geometry`. The covered one does nothing, and its text,
+// which nobody sees, is not fitted.
 void promotionLabels(QWidget *parent, QRect geometry, Front front, const QString &coBrandCaption,
                      void (*fullBrandPage)(), const ClickLabel::LinkLook &look = standardLook());
 

@@ -29,12 +29,14 @@
 
 namespace {
 
-// Wrapped link labels whose last line holds a single word below a longer line.
+// Wrapped link labels whose last line holds a single word below a longer line (of those a person
+// sees).
 QStringList lonelyLastWords(QWidget *window)
 {
     QStringList faults;
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->wordWrap() || !label->inherits("ClickLabel") || !label->isVisibleTo(window)) {
+        if (!label->wordWrap() || !label->inherits("ClickLabel") || !label->isVisibleTo(window)
+            || testsupport::coveredBySibling(label)) {
             continue;
         }
         QTextLayout layout(label->text(), label->font());

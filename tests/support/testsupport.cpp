@@ -352,6 +352,24 @@ void saveScreenshot(QWidget *widget, const QString &name)
     widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+bool coveredBySibling(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (!parent) {
+        return false;
+    }
+    // A parent's children are listed from the bottom of the stack to the top.
+    const QObjectList &siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+        const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
+        if (above && above->isVisibleTo(parent) && above->autoFillBackground()
+            && above->geometry().contains(widget->geometry())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QStringList captionsThatDoNotFit(QWidget *window)
 {
     QStringList faults;
@@ -364,7 +382,8 @@ QStringList captionsThatDoNotFit(QWidget *window)
         }
     }
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->width() == 0) {
+        if (!label->isVisibleTo(window) || coveredBySibling(label) || label->text().isEmpty()
+            || label->width() == 0) {
             continue;
         }
         const bool fits = label->wordWrap()

@@ -136,7 +136,11 @@ void closeAllWindows();
 void saveScreenshot(QWidget *widget, const QString &name);
 
 // What a person sees of a window.
+// Whether a widget lies wholly under a later sibling that paints its own background, so that
+// nobody sees it (the promotion label behind the other).
+bool coveredBySibling(const QWidget *widget);
 // Where a caption (a button's or a label's) does not show whole, in words; empty when all do.
+// Captions nobody sees are not looked at.
 QStringList captionsThatDoNotFit(QWidget *window);
 // Whether a program window's frame lies inside the main window's client area, across and down,
 // wherever the area is large enough to hold it (as laid out now: wait for it with QTRY_VERIFY).
