@@ -115,8 +115,8 @@ inline QLabel *link(QWidget *parent, const QString &words, QRect geometry)
     return label;
 }
 
-// A program window's menus, which the main window's menu bar shows while the window is the
-// current one: File with `entries`, Help, and the disabled money entry.
+// A window's menus, for the main window's menu bar to show: File with `entries`, Help, and the
+// disabled money entry.
 inline void addMenus(QWidget *window, std::initializer_list<const char *> entries)
 {
     auto *file = new QMenu(QStringLiteral("&File"), window);
@@ -223,16 +223,8 @@ inline QMainWindow *mainWindow()
     layout->addWidget(bottom);
     window->setCentralWidget(client);
 
-    QMenu *file = window->menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit"));
-    QMenu *help = window->menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Online Help"));
-    help->addAction(QStringLiteral("&Visit Us Online"));
-    help->addSeparator();
-    help->addAction(QStringLiteral("Check for Software &Update"));
-    help->addSeparator();
-    help->addAction(QStringLiteral("&About Software"));
-    window->menuBar()->addAction(QStringLiteral("Make Money &Online"))->setEnabled(false);
+    addMenus(window, { "E&xit" });
+    window->menuBar()->addActions(window->actions());
     return window;
 }
 

@@ -28,6 +28,7 @@ void promotionLabels(QWidget *parent, QRect geometry, Front front, const QString
     ClickLabel *fullBrand
             = ClickLabel::makeLink(parent, "lblFullBrand", captions::businessCaption(), look,
                                    coBrandInFront ? nullptr : fullBrandPage);
+    (coBrandInFront ? fullBrand : coBrand)->setFitted(false);
     coBrand->setGeometry(geometry);
     fullBrand->setGeometry(geometry);
     (coBrandInFront ? coBrand : fullBrand)->raise();
