@@ -6,12 +6,12 @@
 // work.
 #pragma once
 
+#include "birth/birthdetails.h"
 #include "content/appinfo.h"
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
 #include "content/strings.h"
-#include "birth/birthdetails.h"
 #include "tree/treecatalogue.h"
 
 #include <QApplication>
@@ -251,9 +251,8 @@ inline QWidget *treeInput()
     details->setFont(verdana(8.25, true));
     paint(details, colours::darkPurple);
     details->setGeometry(8, 16, 393, 93);
-    const std::pair<const char *, int> names[] = { { "First Name:-", 8 },
-                                                   { "Middle Name:-", 137 },
-                                                   { "Last Name:-", 266 } };
+    const std::pair<const char *, int> names[]
+            = { { "First Name:-", 8 }, { "Middle Name:-", 137 }, { "Last Name:-", 266 } };
     for (const auto &[caption, left] : names) {
         text(details, QLatin1String(caption), verdana(8.25), colours::lightYellow,
              QRect(left, 14, 100, 14));

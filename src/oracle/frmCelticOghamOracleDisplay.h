@@ -2,8 +2,8 @@
 // the present, with Back to the question window.
 #pragma once
 
-#include "desktop/PictureList.h"
 #include "content/trees.h"
+#include "desktop/PictureList.h"
 #include "desktop/SingleInstance.h"
 #include "shell/ResultWindow.h"
 

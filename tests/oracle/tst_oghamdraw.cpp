@@ -48,7 +48,9 @@ void tst_OghamDraw::repeatsOnlyLengthenTheDraw()
     QList<double> script { 0.0, 0.0, 0.0, 0.0, belowOne, belowOne, 0.5, 0.9 };
     int used = 0;
     const oghamdraw::Draw draw = oghamdraw::DrawOghamTrees([&] { return script[used++]; });
-    QCOMPARE(draw, (oghamdraw::Draw { trees::TreeSign::Birch, trees::TreeSign::Elder, trees::TreeSign::Oak }));
+    QCOMPARE(draw,
+             (oghamdraw::Draw { trees::TreeSign::Birch, trees::TreeSign::Elder,
+                                trees::TreeSign::Oak }));
     QCOMPARE(used, 7);
 }
 

@@ -116,8 +116,8 @@ void tst_OracleCatalogue::sharedTexts()
     }
     QCOMPARE(oraclecatalogue::characteristics(trees::TreeSign::Oak), oak);
     const std::string_view portrait = tree[5].pieces[1];
-    QVERIFY(oraclecatalogue::characteristics(trees::TreeSign::Hawthorn).endsWith(
-            QString::fromLatin1(portrait.data(), qsizetype(portrait.size()))));
+    QVERIFY(oraclecatalogue::characteristics(trees::TreeSign::Hawthorn)
+                    .endsWith(QString::fromLatin1(portrait.data(), qsizetype(portrait.size()))));
     QVERIFY(oracletexts::pieces()[6][0].empty());
     QVERIFY(oracletexts::pieces()[5][1].empty());
     // The Birch's second piece stops inside a word, the Reed's second piece ends a sentence.
