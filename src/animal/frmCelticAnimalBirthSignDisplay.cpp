@@ -169,6 +169,7 @@ void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame)
 
     setTabOrder(m_characteristics, back);
     setTabOrder(back, print);
+    keepButtonsInView(frame->y() + tw(5805));
 }
 
 void frmCelticAnimalBirthSignDisplay::load()

@@ -48,6 +48,7 @@ frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
             = look::button(bottom, "cmdBack", QStringLiteral("&Back"), QColor(colours::midGrey));
     look::place(back, tw(11880), tw(160), tw(1215), tw(375));
     wireBackButton(back);
+    keepButtonsInView(bottom->y());
 
     buildMenus({ "mnuSep1", "mnuSep2", "mnumakemoney" });
 }

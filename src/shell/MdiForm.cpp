@@ -5,12 +5,57 @@
 #include "shell/frmMDI.h"
 #include "shell/placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// Height of the scrolling part that a shortened window keeps at the least; below it the client
+// area itself scrolls.
+constexpr int leastScrollingHeight = 120;
+
+// The topmost widgets under `parent` that lie wholly at or below `top` in `window`'s
+// coordinates, in the order they were made (so those in front stay in front).
+void collectBand(QWidget *window, QWidget *parent, int top, QList<QWidget *> *band)
+{
+    for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            continue;
+        }
+        if (child->mapTo(window, QPoint(0, 0)).y() >= top) {
+            band->append(child);
+        } else {
+            collectBand(window, child, top, band);
+        }
+    }
+}
+
+// Gives `widget` a new parent at `position` there, looking and showing as before: the colours
+// and font it had from its old parents are kept as its own.
+void moveInto(QWidget *widget, QWidget *parent, QPoint position)
+{
+    const bool shown = !widget->isHidden();
+    const QPalette palette = widget->palette();
+    const QFont font = widget->font();
+    widget->setParent(parent);
+    widget->setPalette(palette);
+    widget->setFont(font);
+    widget->move(position);
+    widget->setVisible(shown);
+}
+
+} // namespace
 
 MdiForm::MdiForm(const char *name, const QString &caption, const QString &iconPath,
                  QSize clientSize)
+    : m_designedSize(clientSize)
 {
     setObjectName(QLatin1String(name));
     setWindowIcon(PictureList::icon(iconPath));
@@ -19,6 +64,7 @@ MdiForm::MdiForm(const char *name, const QString &caption, const QString &iconPa
     m_subWindow = frmMDI::instance()->addProgramWindow(this);
     m_subWindow->setWindowIcon(windowIcon());
     m_subWindow->adjustSize();
+    m_frameSize = m_subWindow->size() - clientSize;
     // The frame measures its title again on every step of its set-up; given last, the title is
     // measured once.
     setWindowTitle(caption);
@@ -50,6 +96,7 @@ void MdiForm::closeWindow()
 
 void MdiForm::placeAtTop()
 {
+    fitToArea();
     QWidget *area = m_subWindow->mdiArea()->viewport();
     m_placedAt = QPoint(placement::programWindowLeft(modDesktop::screenWidth(),
                                                      m_subWindow->width(), area->width()),
@@ -61,12 +108,111 @@ void MdiForm::placeAtTop()
     }
 }
 
+void MdiForm::keepButtonsInView(int bandTop)
+{
+    m_bandTop = std::clamp(bandTop, 0, m_designedSize.height());
+}
+
+void MdiForm::fitToArea()
+{
+    if (m_bandTop < 0 || m_closed || m_subWindow->isMinimized()) {
+        return;
+    }
+    const int designed = m_designedSize.height();
+    const int bandHeight = designed - m_bandTop;
+    const int room = m_subWindow->mdiArea()->viewport()->height() - m_frameSize.height();
+    const int least = std::min(designed, bandHeight + leastScrollingHeight);
+    const int fitted = std::clamp(room, least, designed);
+    if (!m_scroller && fitted == designed) {
+        return; // as designed
+    }
+    splitForScrolling();
+    const bool shortened = fitted < designed;
+    // A shortened window is widened by its scroll bar, so nothing of the page is hidden behind it.
+    const int bar = shortened ? m_scroller->verticalScrollBar()->sizeHint().width() : 0;
+    const QSize size(m_designedSize.width() + bar, fitted);
+    // Not shortened, the page is as designed and the band lies over its own place on it.
+    m_page->setFixedSize(m_designedSize.width(), shortened ? m_bandTop : designed);
+    m_scroller->setVerticalScrollBarPolicy(shortened ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
+    m_scroller->setGeometry(0, 0, size.width(), shortened ? fitted - bandHeight : designed);
+    m_band->move(0, fitted - bandHeight);
+    m_band->raise();
+    if (this->size() != size) {
+        setFixedSize(size);
+        // The frame takes its new bounds from its layout, which learns of the new size late.
+        if (QLayout *frameLayout = m_subWindow->layout()) {
+            frameLayout->activate();
+        }
+        m_subWindow->resize(size + m_frameSize);
+    }
+    if (QWidget *focused = focusWidget(); focused && m_page->isAncestorOf(focused)) {
+        m_scroller->ensureWidgetVisible(focused);
+    }
+}
+
+void MdiForm::splitForScrolling()
+{
+    if (m_scroller) {
+        return;
+    }
+    QList<QWidget *> bandParts;
+    collectBand(this, this, m_bandTop, &bandParts);
+    QList<std::pair<QWidget *, QPoint>> placed;
+    for (QWidget *part : std::as_const(bandParts)) {
+        placed.append({ part, part->mapTo(this, QPoint(0, 0)) - QPoint(0, m_bandTop) });
+    }
+    const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+
+    m_page = new QWidget;
+    m_page->setObjectName(QStringLiteral("page"));
+    m_page->setPalette(palette());
+    m_page->setAutoFillBackground(autoFillBackground());
+    m_scroller = new QScrollArea(this);
+    m_scroller->setObjectName(QStringLiteral("pageScroller"));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The scroll bar looks as the desktop's do, not in the window's own colours.
+    m_scroller->verticalScrollBar()->setPalette(QApplication::palette());
+    m_band = new QWidget(this);
+    m_band->setObjectName(QStringLiteral("buttonBand"));
+    m_band->resize(m_designedSize.width(), m_designedSize.height() - m_bandTop);
+
+    for (QWidget *control : controls) {
+        if (!control->isWindow()) {
+            moveInto(control, m_page, control->pos());
+        }
+    }
+    for (const auto &[part, position] : std::as_const(placed)) {
+        moveInto(part, m_band, position);
+    }
+    m_page->resize(m_designedSize);
+    m_scroller->setWidget(m_page);
+    m_scroller->show();
+    m_band->show();
+    // A control that takes the focus, by Tab, by its access key or by a click, comes into view.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { focusChanged(now); });
+}
+
+void MdiForm::focusChanged(QWidget *now)
+{
+    if (m_scroller && now && m_page->isAncestorOf(now)) {
+        m_scroller->ensureWidgetVisible(now);
+    }
+}
+
 bool MdiForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // When the client area changes size, a window the user has not moved is placed again.
+    // When the client area changes size, the window fits itself to it again, and one the user has
+    // not moved is placed again.
     if (event->type() == QEvent::Resize && m_subWindow && !m_closed
-        && watched == m_subWindow->mdiArea()->viewport() && m_subWindow->pos() == m_placedAt) {
-        placeAtTop();
+        && watched == m_subWindow->mdiArea()->viewport()) {
+        if (m_subWindow->pos() == m_placedAt) {
+            placeAtTop();
+        } else {
+            fitToArea();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

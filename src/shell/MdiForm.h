@@ -1,6 +1,7 @@
 // Base of the program windows that live inside the main window: each sits in its own
 // sub-window of the main window's MDI area, carries its own menu bar entries, places itself
-// centred at the top of the client area, and runs a close step when it is closed.
+// centred at the top of the client area, gives way to a client area too short for it, and runs a
+// close step when it is closed.
 #pragma once
 
 #include <QList>
@@ -9,6 +10,7 @@
 
 class QAction;
 class QMdiSubWindow;
+class QScrollArea;
 
 class MdiForm : public QWidget
 {
@@ -30,17 +32,38 @@ public:
 
     bool isClosed() const { return m_closed; }
     QMdiSubWindow *subWindow() const { return m_subWindow; }
+    // The window's client size as designed; the window has it wherever the client area holds it.
+    QSize designedSize() const { return m_designedSize; }
 
 protected:
     // The window's menu bar, in order; the main window shows it while this window is active.
     void setMenuBarEntries(const QList<QAction *> &entries) { addActions(entries); }
     // The window's own close step, run once while it closes.
     virtual void unload() { }
+    // Where the client area is too short for the whole window, the window is shortened to fit
+    // it: the band from `bandTop` (in the window's own coordinates) down to its bottom edge, which
+    // holds its buttons, stays in view, and the part above it scrolls inside the window. Each
+    // control in the band is moved into it whole. Where the window fits, nothing of it changes.
+    void keepButtonsInView(int bandTop);
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Gives the window the height the client area has room for, between its designed height and
+    // the least that still shows its buttons and some of the rest.
+    void fitToArea();
+    // Moves the window's controls onto a page that scrolls and those of the band below it; done
+    // once, the first time the window is shortened.
+    void splitForScrolling();
+    void focusChanged(QWidget *now);
+
     QMdiSubWindow *m_subWindow = nullptr;
+    QSize m_designedSize;
+    QSize m_frameSize; // the sub-window's title bar and edges around the window
+    int m_bandTop = -1;
+    QScrollArea *m_scroller = nullptr;
+    QWidget *m_page = nullptr;
+    QWidget *m_band = nullptr;
     QPoint m_placedAt;
     bool m_followsArea = false;
     bool m_closed = false;

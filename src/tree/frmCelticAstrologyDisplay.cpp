@@ -141,6 +141,7 @@ void frmCelticAstrologyDisplay::buildBottomStrip(QWidget *frame)
     connect(button(bottom, "Command1", "&Print", 544), &QPushButton::clicked, this,
             &frmCelticAstrologyDisplay::openReport);
     wireBackButton(button(bottom, "cmdBack", "&Back", 640));
+    keepButtonsInView(bottom->mapTo(this, QPoint(0, 0)).y());
 }
 
 void frmCelticAstrologyDisplay::load()

@@ -1,10 +1,13 @@
 // The main window on the screens people have: small laptop screens, large ones and scale factors,
 // under a real X server with a window manager (each screen is its own run of this test; see
 // CMakeLists.txt). Whatever the screen, the window stays maximized, its frame lies on the screen,
-// the bottom strip with Exit shows whole, and program windows can be reached.
+// the bottom strip with Exit shows whole, program windows can be reached, and the buttons of every
+// result window show and answer the mouse and the keyboard.
+#include "shell/MdiForm.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -62,6 +65,8 @@ private slots:
     void initTestCase();
     void fitsTheScreen();
     void restoredAndNarrower();
+    void resultButtonsInReach_data();
+    void resultButtonsInReach();
     void everyProgramUnderWayland();
 
 private:
@@ -70,6 +75,9 @@ private:
     // The shown program window's frame inside the client area: wholly where it fits, its title
     // bar at least where it does not.
     void checkProgramWindowReachable(const char *when);
+    // Why `control` of the shown program window cannot be seen whole or clicked where it shows,
+    // or an empty text when it can.
+    QString outOfReach(QWidget *control) const;
     void screenshot(const QString &name);
     QMdiArea *mdiArea() const { return m_main->findChild<QMdiArea *>("mdiArea"); }
     static bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
@@ -222,6 +230,115 @@ void tst_Screens::restoredAndNarrower()
     m_main->showMaximized();
     QTRY_VERIFY_WITH_TIMEOUT(maximizedByWindowManager(m_main), testsupport::windowSystemPatienceMs);
     checkProgramWindowReachable("maximized again");
+}
+
+QString tst_Screens::outOfReach(QWidget *control) const
+{
+    const QString name = control->objectName();
+    if (!control->isVisible()) {
+        return name + " is hidden";
+    }
+    const QRect placed = globalRect(control);
+    const QRect available = availableArea(m_main);
+    const QWidget *strip = m_main->findChild<QWidget *>("PicCoBrand");
+    const QWidget *area = mdiArea()->viewport();
+    if (!available.contains(placed) || placed.bottom() >= globalRect(strip).top()
+        || !globalRect(area).contains(placed)) {
+        return QStringLiteral("%1 at %2, the free area at %3, the screen's at %4")
+                .arg(name, describe(placed), describe(globalRect(area)), describe(available));
+    }
+    // Nothing covers or cuts it: its window, the scrolling part of its window, nor a sibling.
+    // (Each widget's visible region leaves out its own children.)
+    QRegion seen = control->visibleRegion();
+    for (const QWidget *part : control->findChildren<QWidget *>()) {
+        if (part->isVisible() && !part->isWindow()) {
+            seen += part->visibleRegion().translated(part->mapTo(control, QPoint(0, 0)));
+        }
+    }
+    if (seen != QRegion(control->rect())) {
+        return QStringLiteral("%1 shows only %2 of itself")
+                .arg(name, describe(seen.boundingRect()));
+    }
+    const QWidget *hit = QApplication::widgetAt(placed.center());
+    if (hit != control && !control->isAncestorOf(hit)) {
+        return name + " does not take a click at its centre";
+    }
+    return QString();
+}
+
+void tst_Screens::resultButtonsInReach_data()
+{
+    QTest::addColumn<int>("program");
+    QTest::addColumn<QString>("print"); // empty where the window has no Print
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("tree") << int(testsupport::treeProgram) << "Command1"
+                          << "tree-result";
+    QTest::newRow("animal") << int(testsupport::animalProgram) << "cmdPrint"
+                            << "animal-result";
+    QTest::newRow("oracle") << int(testsupport::oracleProgram) << QString() << "reading";
+}
+
+void tst_Screens::resultButtonsInReach()
+{
+    if (!onX11()) {
+        QSKIP("where windows lie on the screen is read from X11");
+    }
+    QFETCH(int, program);
+    QFETCH(QString, print);
+    QFETCH(QString, picture);
+    checkMaximized("at start");
+    QWidget *result = testsupport::showResult(m_main, program, 10, 6, 1990);
+    QVERIFY(result && result->objectName().endsWith("Display"));
+    checkMaximized("with a result shown");
+
+    // Wherever the free area holds the window as designed, it keeps its designed size; where it
+    // does not, the window is fitted into the area, not cut off by it.
+    auto *form = qobject_cast<MdiForm *>(result);
+    QMdiSubWindow *frame = form->subWindow();
+    const QSize frameEdges = frame->size() - form->size();
+    const QRect area = mdiArea()->viewport()->rect();
+    if (form->designedSize().height() + frameEdges.height() <= area.height()) {
+        QTRY_COMPARE(form->size(), form->designedSize());
+    } else {
+        QTRY_VERIFY2(area.contains(frame->geometry()),
+                     qPrintable(describe(frame->geometry()) + " in " + describe(area)));
+    }
+
+    QStringList buttons { "cmdBack" };
+    if (!print.isEmpty()) {
+        buttons.prepend(print);
+    }
+    for (const QString &name : std::as_const(buttons)) {
+        auto *button = result->findChild<QPushButton *>(name);
+        QVERIFY(button);
+        QTRY_VERIFY2(outOfReach(button).isEmpty(), qPrintable(outOfReach(button)));
+    }
+    screenshot(picture);
+
+    // The keyboard alone: Tab goes round the window, each control it reaches shows whole, and
+    // both buttons are among them.
+    QStringList reached;
+    for (int step = 0; step < 20 && reached.size() < buttons.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused && result->isAncestorOf(focused));
+        QTRY_VERIFY2(outOfReach(focused).isEmpty(), qPrintable(outOfReach(focused)));
+        if (buttons.contains(focused->objectName()) && !reached.contains(focused->objectName())) {
+            reached << focused->objectName();
+        }
+    }
+    QCOMPARE(reached.size(), buttons.size());
+    // Their access keys work where they show: Print opens the report, Back the first window.
+    if (!print.isEmpty()) {
+        bool reportOpened = false;
+        testsupport::answerNextModal([&](QWidget *modal) { reportOpened = modal->isVisible(); });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(reportOpened);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(testsupport::shownProgramWindow(m_main)
+                && testsupport::shownProgramWindow(m_main)->objectName().endsWith("Main"));
 }
 
 void tst_Screens::everyProgramUnderWayland()
