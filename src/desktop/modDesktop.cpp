@@ -2,6 +2,7 @@
 
 #include "desktop/OrderlyEnd.h"
 
+#include <QAbstractButton>
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <climits>
@@ -122,7 +124,82 @@ private:
     QString m_chosenPath;
 };
 
+// The print dialog without its page choices: the suite prints the selection or the whole report,
+// whatever range is picked, so offering pages would mislead. Qt's dialog enables its "Pages from"
+// choice whenever it shows, whatever its options say; here it stays disabled.
+class PrintDialog : public QPrintDialog
+{
+public:
+    explicit PrintDialog(QPrinter *printer, QWidget *parent)
+        : QPrintDialog(printer, parent)
+    {
+        setOption(QAbstractPrintDialog::PrintPageRange, false);
+        // The children's names are those of Qt's own dialog (Qt 6.4, Linux).
+        for (const char *name : { "printRange", "pagesRadioButton" }) {
+            if (auto *choice = findChild<QAbstractButton *>(QLatin1String(name))) {
+                choice->setEnabled(false);
+                choice->installEventFilter(this);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *choice = qobject_cast<QAbstractButton *>(watched);
+        if (choice && event->type() == QEvent::EnabledChange && choice->isEnabled()) {
+            choice->setEnabled(false);
+        }
+        return QPrintDialog::eventFilter(watched, event);
+    }
+};
+
+// Brings a minimized modal window back with the window it is over (see keepFromMinimizing).
+class MinimizeRefusal : public QObject
+{
+public:
+    explicit MinimizeRefusal(QWidget *modal)
+        : QObject(modal)
+        , m_modal(modal)
+    {
+        modal->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_modal && event->type() == QEvent::WindowStateChange
+            && m_modal->isMinimized()) {
+            // Once the window manager is done minimizing: asked back at once, it may not listen.
+            QTimer::singleShot(0, this, &MinimizeRefusal::comeBack);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void comeBack()
+    {
+        if (!m_modal->isVisible() || !m_modal->isMinimized()) {
+            return;
+        }
+        QWidget *owner = m_modal->parentWidget() ? m_modal->parentWidget()->window() : nullptr;
+        if (owner && owner->isMinimized()) {
+            owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+        }
+        m_modal->setWindowState(m_modal->windowState() & ~Qt::WindowMinimized);
+        m_modal->raise();
+        m_modal->activateWindow();
+    }
+
+    QWidget *m_modal;
+};
+
 } // namespace
+
+void keepFromMinimizing(QWidget *modal)
+{
+    new MinimizeRefusal(modal);
+}
 
 QString homeFolder()
 {
@@ -142,6 +219,47 @@ QString homeFolder()
     return QDir::cleanPath(QFile::decodeName(found->pw_dir));
 }
 
+FocusOrigin focusOrigin(QWidget *parent)
+{
+    QWidget *window = parent ? parent->window() : QApplication::activeWindow();
+    QWidget *focused = QApplication::focusWidget();
+    return { window, focused && window && focused->window() == window ? focused : nullptr };
+}
+
+namespace {
+
+// Whether the keyboard can be given to `control`, a control of `window`.
+bool takesFocus(const QWidget *control, const QWidget *window)
+{
+    return control && control->window() == window && control->isVisible() && control->isEnabled()
+            && control->focusPolicy() != Qt::NoFocus;
+}
+
+} // namespace
+
+void returnFocus(const FocusOrigin &origin)
+{
+    QWidget *window = origin.window;
+    if (!window || !window->isVisible() || OrderlyEnd::isEnding()) {
+        return;
+    }
+    QWidget *control = origin.control;
+    if (!takesFocus(control, window)) {
+        control = window->focusWidget();
+    }
+    // The first control Tab would reach.
+    for (QWidget *next = window->nextInFocusChain(); !takesFocus(control, window) && next != window;
+         next = next->nextInFocusChain()) {
+        if (takesFocus(next, window) && (next->focusPolicy() & Qt::TabFocus)) {
+            control = next;
+        }
+    }
+    window->activateWindow();
+    if (takesFocus(control, window)) {
+        control->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
 bool runModal(QDialog *dialog, const std::function<void()> &whileOpen)
 {
     if (OrderlyEnd::isEnding()) {
@@ -149,15 +267,18 @@ bool runModal(QDialog *dialog, const std::function<void()> &whileOpen)
         delete dialog;
         return false;
     }
+    const FocusOrigin origin = focusOrigin(dialog->parentWidget());
     QPointer<QDialog> alive(dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!alive) {
+        returnFocus(origin);
         return false;
     }
     if (whileOpen) {
         whileOpen();
     }
     delete dialog;
+    returnFocus(origin);
     return accepted;
 }
 
@@ -245,7 +366,7 @@ std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection,
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
-    auto *dialog = new QPrintDialog(printer.get(), parent);
+    auto *dialog = new PrintDialog(printer.get(), parent);
     // Printing to a file suggests a file named after the document in the documents folder.
     if (auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -254,7 +375,6 @@ std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection,
         }
         fileName->setText(QDir(folder).filePath(documentName + QStringLiteral(".pdf")));
     }
-    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog->setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     dialog->setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
                                        : QAbstractPrintDialog::AllPages);

@@ -4,8 +4,10 @@
 
 #include "content/appinfo.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -13,14 +15,37 @@
 class QDialog;
 class QPrinter;
 class QUrl;
-class QWidget;
 
 namespace modDesktop {
+
+// Where the keyboard goes back to when a dialog closes: the window it was opened from and the
+// control that had the focus there.
+struct FocusOrigin
+{
+    QPointer<QWidget> window;
+    QPointer<QWidget> control;
+};
+
+// The origin of a dialog opened now over `parent` (over the active window where it has none).
+FocusOrigin focusOrigin(QWidget *parent);
+
+// Makes the origin's window the active one again, with the focus on its control, or where that
+// went or no longer shows, on the control the window last had or its first one. A window manager
+// can leave the focus on a dialog that is already gone (seen when two close one after the
+// other), so this is asked of it explicitly.
+void returnFocus(const FocusOrigin &origin);
+
+// A modal window asks the window manager for no minimize button; some (openbox) offer one
+// anyway, and a minimized modal window leaves the suite blocked behind nothing. Once this is
+// called, `modal` comes straight back whenever it is minimized, and so does the window it is
+// over.
+void keepFromMinimizing(QWidget *modal);
 
 // Shows `dialog`, made with new, modally and deletes it once it is closed; `whileOpen` then reads
 // what it needs from it. Whatever happens while it is open, even its parent going (and the
 // dialog with it), nothing is deleted twice. Returns whether the dialog was accepted. While the
-// program is ending no dialog opens: it is deleted at once and counts as cancelled.
+// program is ending no dialog opens: it is deleted at once and counts as cancelled. Afterwards
+// the focus is back where the dialog was opened from.
 bool runModal(QDialog *dialog, const std::function<void()> &whileOpen = {});
 
 // Icons a message box can carry.

@@ -18,7 +18,6 @@
 
 #include <QDir>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextEdit>
@@ -59,6 +58,7 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     setWindowTitle(caption);
     setWindowIcon(PictureList::icon(iconPath));
     setWindowModality(Qt::ApplicationModal);
+    modDesktop::keepFromMinimizing(this);
     setFixedSize(tw(7725), tw(7590));
     look::setBackground(this, QColor(colours::darkPurple));
 
@@ -98,6 +98,7 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
 
 void ReportWindow::load()
 {
+    m_origin = modDesktop::focusOrigin(m_resultWindow);
     modRTB::HookReportLinks(m_report);
     move((modDesktop::screenWidth() - width()) / 2, 0);
     const QStringList values = m_resultWindow ? m_source->reportValues() : QStringList();
@@ -163,16 +164,9 @@ void ReportWindow::done(int result)
         if (m_resultWindow) {
             m_resultWindow->showInFrame();
         }
-    }
-    QDialog::done(result);
-}
-
-void ReportWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Only the close box closes a report; Escape must not throw it away by accident.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
+        QDialog::done(result);
+        modDesktop::returnFocus(m_origin);
         return;
     }
-    QDialog::keyPressEvent(event);
+    QDialog::done(result);
 }

@@ -4,6 +4,7 @@
 // each program supplies its caption, icon and headings.
 #pragma once
 
+#include "desktop/modDesktop.h"
 #include "report/reportcomposition.h"
 
 #include <QDialog>
@@ -32,9 +33,9 @@ protected:
     ReportWindow(const char *name, const QString &caption, const QString &iconPath,
                  MdiForm *resultWindow, const ReportSource *source, QStringList headings);
 
-    // However the dialog ends (its close box or a rejection), its close step runs once.
+    // However the dialog ends (its close box, Escape as with any dialog, or a rejection), its
+    // close step runs once.
     void done(int result) override;
-    void keyPressEvent(QKeyEvent *event) override;
     // What the report is called where it leaves the suite: the print job, and the name of the PDF
     // file that printing to a file suggests.
     void setDocumentName(const QString &name) { m_documentName = name; }
@@ -49,5 +50,6 @@ private:
     const ReportSource *m_source;
     QStringList m_headings;
     QString m_documentName;
+    modDesktop::FocusOrigin m_origin; // where the keyboard goes back to when the report closes
     bool m_closed = false;
 };

@@ -147,7 +147,7 @@ void MdiForm::fitToArea()
         m_subWindow->resize(size + m_frameSize);
     }
     if (QWidget *focused = focusWidget(); focused && m_page->isAncestorOf(focused)) {
-        m_scroller->ensureWidgetVisible(focused);
+        showWhole(focused);
     }
 }
 
@@ -171,6 +171,8 @@ void MdiForm::splitForScrolling()
     m_scroller = new QScrollArea(this);
     m_scroller->setObjectName(QStringLiteral("pageScroller"));
     m_scroller->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control as designed; the page scrolls to the one it reaches.
+    m_scroller->setFocusPolicy(Qt::NoFocus);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The scroll bar looks as the desktop's do, not in the window's own colours.
     m_scroller->verticalScrollBar()->setPalette(QApplication::palette());
@@ -190,16 +192,26 @@ void MdiForm::splitForScrolling()
     m_scroller->setWidget(m_page);
     m_scroller->show();
     m_band->show();
-    // A control that takes the focus, by Tab, by its access key or by a click, comes into view.
+    // A control that takes the focus from the keyboard or when the window opens comes into view.
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { focusChanged(now); });
 }
 
 void MdiForm::focusChanged(QWidget *now)
 {
-    if (m_scroller && now && m_page->isAncestorOf(now)) {
-        m_scroller->ensureWidgetVisible(now);
+    // One clicked on is where the pointer is: moving it away would disturb a selection.
+    if (m_scroller && now && m_page->isAncestorOf(now)
+        && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        showWhole(now);
     }
+}
+
+void MdiForm::showWhole(QWidget *control)
+{
+    // The scroll area's own way shows only a text box's cursor.
+    const QRect placed(control->mapTo(m_page, QPoint(0, 0)), control->size());
+    m_scroller->ensureVisible(placed.center().x(), placed.center().y(), placed.width() / 2 + 1,
+                              placed.height() / 2 + 1);
 }
 
 bool MdiForm::eventFilter(QObject *watched, QEvent *event)

@@ -56,6 +56,8 @@ private:
     // once, the first time the window is shortened.
     void splitForScrolling();
     void focusChanged(QWidget *now);
+    // Scrolls the page as little as shows all of `control` (its top, where it is too tall).
+    void showWhole(QWidget *control);
 
     QMdiSubWindow *m_subWindow = nullptr;
     QSize m_designedSize;

@@ -49,6 +49,7 @@ frmAbout::frmAbout(QWidget *parent)
     setWindowTitle(QLatin1String(appinfo::mainCaption));
     setWindowIcon(PictureList::icon(QLatin1String(pictures::suiteIcon)));
     setWindowModality(Qt::ApplicationModal);
+    modDesktop::keepFromMinimizing(this);
     setFixedSize(tw(6810), tw(3870));
     look::setBackground(this, QColor(colours::black));
     buildTexts();

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -117,6 +118,11 @@ frmMDI::frmMDI(QList<Program> programs)
 
     buildMenus();
     programWindowsChanged();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == this && now != menuBar()) {
+            m_lastControl = now;
+        }
+    });
 }
 
 QWidget *frmMDI::buildProgramArea(QWidget *parent)
@@ -350,7 +356,23 @@ void frmMDI::refreshMenus()
     if (menuBar()->actions() != entries) {
         menuBar()->clear();
         menuBar()->addActions(entries);
+        for (const QAction *entry : std::as_const(entries)) {
+            if (QMenu *menu = entry->menu()) {
+                connect(menu, &QMenu::aboutToHide, this, &frmMDI::menuClosed, Qt::UniqueConnection);
+            }
+        }
     }
+}
+
+void frmMDI::menuClosed()
+{
+    // The menu bar takes the keyboard only once the menu has gone, and another menu may open
+    // in its place (the arrow keys go from menu to menu).
+    QTimer::singleShot(0, this, [this] {
+        if (menuBar()->hasFocus() && !QApplication::activePopupWidget()) {
+            modDesktop::returnFocus({ this, m_lastControl });
+        }
+    });
 }
 
 void frmMDI::refreshWelcome()

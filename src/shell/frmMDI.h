@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -85,6 +86,10 @@ private:
     void programWindowsChanged();
     void refreshMenus();
     void refreshWelcome();
+    // After a menu of the menu bar closes, the keyboard goes back to the control it came from:
+    // Qt leaves it on the menu bar when Escape closes a menu, where Tab and access keys do
+    // nothing a person can see.
+    void menuClosed();
 
     QWidget *m_programArea = nullptr;
     QMdiArea *m_mdiArea = nullptr;
@@ -95,5 +100,6 @@ private:
     QPushButton *m_exit = nullptr;
     QList<QAction *> m_ownMenus;
     QList<Program> m_programs;
+    QPointer<QWidget> m_lastControl; // the control that last had the focus, not the menu bar
     bool m_closed = false;
 };

@@ -10,6 +10,7 @@
 #include "tree/frmCelticAstrologyMain.h"
 #include "tree/frmCelticAstrologySave.h"
 
+#include <QAbstractButton>
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QClipboard>
@@ -200,9 +201,6 @@ void tst_ReportWindow::opensModalWithTheReport()
                                QUrl(webpages::brandingOffer) }));
         QCOMPARE(report->findChild<QLabel *>("Label1")->text(),
                  QStringLiteral("Click Here To Visit www.tolvenmoot.com Now"));
-        // Escape does not close it; only the close box does.
-        QTest::keyClick(report, Qt::Key_Escape);
-        QVERIFY(report->isVisible());
     });
     QVERIFY(!frmCelticAstrologySave::exists());
     QVERIFY(result->isVisible());
@@ -805,6 +803,8 @@ void tst_ReportWindow::print()
     bool selectionOffered = false;
     bool selectionPreselected = false;
     bool pageRangeOffered = true;
+    bool pageChoiceOpen = true; // a page choice the user can pick in the dialog
+    bool selectionChecked = false; // as the dialog shows its range
     withReport([&](frmCelticAstrologySave *report) {
         auto *box = report->findChild<QTextEdit *>("RTB");
         composed = box->toPlainText();
@@ -824,6 +824,17 @@ void tst_ReportWindow::print()
             selectionOffered = dialog->testOption(QAbstractPrintDialog::PrintSelection);
             selectionPreselected = dialog->printRange() == QAbstractPrintDialog::Selection;
             pageRangeOffered = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+            // The choices as the dialog shows them (Qt's own names for them).
+            pageChoiceOpen = false;
+            for (const char *name : { "printRange", "pagesRadioButton" }) {
+                auto *choice = dialog->findChild<QAbstractButton *>(name);
+                QVERIFY(choice);
+                pageChoiceOpen = pageChoiceOpen || choice->isEnabled();
+            }
+            auto *selectionChoice = dialog->findChild<QAbstractButton *>("printSelection");
+            QVERIFY(selectionChoice);
+            selectionChecked = selectionChoice->isChecked() && selectionChoice->isEnabled()
+                    && !selectionChoice->isHidden();
             if (cancel) {
                 dialog->reject();
                 return;
@@ -840,6 +851,8 @@ void tst_ReportWindow::print()
     QCOMPARE(selectionOffered, !selection.isEmpty());
     QCOMPARE(selectionPreselected, !selection.isEmpty());
     QVERIFY(!pageRangeOffered);
+    QVERIFY(!pageChoiceOpen);
+    QCOMPARE(selectionChecked, !selection.isEmpty());
     if (cancel) {
         QVERIFY(!QFileInfo::exists(pdf));
         return;

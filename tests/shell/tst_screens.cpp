@@ -315,8 +315,10 @@ void tst_Screens::resultButtonsInReach()
     }
     screenshot(picture);
 
-    // The keyboard alone: Tab goes round the window, each control it reaches shows whole, and
-    // both buttons are among them.
+    // The keyboard alone: the control that has the focus shows whole, Tab goes round the
+    // window, each control it reaches shows whole, and the buttons are among them.
+    QTRY_VERIFY2(outOfReach(QApplication::focusWidget()).isEmpty(),
+                 qPrintable(outOfReach(QApplication::focusWidget())));
     QStringList reached;
     for (int step = 0; step < 20 && reached.size() < buttons.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -335,6 +337,10 @@ void tst_Screens::resultButtonsInReach()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(reportOpened);
         QTRY_VERIFY(!QApplication::activeModalWidget());
+        // The keyboard is back in the result window once the report has closed.
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget()
+                                         && result->isAncestorOf(QApplication::focusWidget()),
+                                 testsupport::windowSystemPatienceMs);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(testsupport::shownProgramWindow(m_main)
