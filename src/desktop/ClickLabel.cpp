@@ -58,10 +58,15 @@ void ClickLabel::paintEvent(QPaintEvent *event)
     if (!hasFocus()) {
         return;
     }
+    // A solid ring in the desktop's highlight colour with a white edge inside it: it shows on a
+    // picture of any colours, where a dotted line gets lost in the picture's own edge.
     QPainter painter(this);
-    QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
-    painter.setPen(pen);
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    constexpr int ring = 3;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), ring, Qt::SolidLine, Qt::SquareCap,
+                        Qt::MiterJoin));
+    painter.drawRect(QRectF(rect()).adjusted(ring / 2.0, ring / 2.0, -ring / 2.0, -ring / 2.0));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(rect().adjusted(ring, ring, -ring - 1, -ring - 1));
 }
 
 void ClickLabel::resizeEvent(QResizeEvent *event)

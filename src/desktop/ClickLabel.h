@@ -45,7 +45,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     // A wrapped text is kept inside the label with room to spare and in even lines.
     void resizeEvent(QResizeEvent *event) override;
-    // A label that takes the focus answers Enter and Space as a click and shows a focus frame.
+    // A label that takes the focus answers Enter and Space as a click and shows a focus ring.
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

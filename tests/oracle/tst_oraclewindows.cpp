@@ -75,6 +75,7 @@ private slots:
     void questionWindow();
     void clickSelectsAll();
     void opensWithTheQuestionSelected();
+    void pictureByKeyboard();
     void limit_data();
     void limit();
     void question_data();
@@ -177,6 +178,41 @@ void tst_OracleWindows::opensWithTheQuestionSelected()
     // Typing at once replaces the prompt.
     QTest::keyClicks(box, "Will it rain?");
     QCOMPARE(box->toPlainText(), QStringLiteral("Will it rain?"));
+}
+
+void tst_OracleWindows::pictureByKeyboard()
+{
+    // Tab goes from the question to the picture, which then shows a focus mark; Enter asks.
+    frmCelticOghamOracleMain *question = openQuestion();
+    auto *box = question->findChild<QPlainTextEdit *>("txtQuestion");
+    auto *picture = question->findChild<QLabel *>("picMainImage");
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    const QImage unfocused = picture->grab().toImage();
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    // The mark runs all round the picture's edge, unbroken, wherever the picture is dark or
+    // light.
+    const QImage focused = picture->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+    const QRect whole = focused.rect();
+    for (const QRect &edge :
+         { QRect(0, 0, whole.width(), 4), QRect(0, whole.height() - 4, whole.width(), 4),
+           QRect(0, 0, 4, whole.height()), QRect(whole.width() - 4, 0, 4, whole.height()) }) {
+        int marked = 0;
+        for (int y = edge.top(); y <= edge.bottom(); ++y) {
+            for (int x = edge.left(); x <= edge.right(); ++x) {
+                marked += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+            }
+        }
+        QVERIFY2(marked * 10 >= edge.width() * edge.height() * 9,
+                 qPrintable(
+                         QStringLiteral("%1 of %2").arg(marked).arg(edge.width() * edge.height())));
+    }
+    testsupport::saveScreenshot(question, "oracle-picture-focused");
+    script({ 2, 4, 6 });
+    QTest::keyClick(picture, Qt::Key_Return);
+    QVERIFY(frmCelticOghamOracleDisplay::exists());
+    QVERIFY(frmCelticOghamOracleDisplay::instance()->isVisible());
 }
 
 void tst_OracleWindows::limit_data()
