@@ -47,6 +47,28 @@ std::optional<char32_t> singleCode(const QString &text)
     return std::nullopt;
 }
 
+// The key the edit menu shows beside an entry: the first of the desktop's keys for it that the
+// box carries out itself. Control with a letter types a control character, which the box refuses
+// with a message, so "Ctrl+V" beside Paste would promise what the box refuses; Shift+Insert,
+// which types nothing, does paste. None where the box takes no key for the entry, and never a key
+// most keyboards lack (F13 and up).
+QKeySequence shownKey(QKeySequence::StandardKey entry)
+{
+    for (const QKeySequence &binding : QKeySequence::keyBindings(entry)) {
+        if (binding.count() != 1) {
+            continue;
+        }
+        const QKeyCombination key = binding[0];
+        const QKeyEvent probe(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+        const bool rareKey = key.key() >= Qt::Key_F13 && key.key() <= Qt::Key_F35;
+        if (!rareKey && !key.keyboardModifiers().testFlag(Qt::AltModifier)
+            && typedText(&probe).isEmpty()) {
+            return binding;
+        }
+    }
+    return QKeySequence();
+}
+
 } // namespace
 
 NameLineEdit::NameLineEdit(const char *name, QWidget *parent)
@@ -127,7 +149,7 @@ QMenu *NameLineEdit::editMenu()
     auto add = [menu](const QString &caption, QKeySequence::StandardKey key, bool enabled,
                       const std::function<void()> &run) {
         QAction *action = menu->addAction(caption);
-        action->setShortcut(key);
+        action->setShortcut(shownKey(key));
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, menu, run);
         return action;

@@ -35,6 +35,8 @@ private slots:
     void tabOrder();
     void refusalsThroughTheBox_data();
     void refusalsThroughTheBox();
+    void editMenuKeys_data();
+    void editMenuKeys();
 
 private:
     QLineEdit *firstName() const { return m_box->findChild<QLineEdit *>("txtFName"); }
@@ -483,3 +485,78 @@ void tst_NameEntry::refusalsThroughTheBox()
 
 QTEST_MAIN(tst_NameEntry)
 #include "tst_nameentry.moc"
+
+void tst_NameEntry::editMenuKeys_data()
+{
+    // The edit menu shows beside an entry only a key the box carries out (Control with a letter
+    // types a character the box refuses); each key shown does what its entry does.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown"); // empty: no key is shown
+    QTest::addColumn<QString>("result"); // "AB" with "B" selected, the clipboard holding "ZZ"
+    QTest::addColumn<QString>("clipboard"); // afterwards
+    QTest::newRow("undo") << "&Undo"
+                          << ""
+                          << ""
+                          << "";
+    QTest::newRow("redo") << "&Redo"
+                          << ""
+                          << ""
+                          << "";
+    QTest::newRow("cut") << "Cu&t"
+                         << "Shift+Del"
+                         << "A"
+                         << "B";
+    QTest::newRow("copy") << "&Copy"
+                          << "Ctrl+Ins"
+                          << "AB"
+                          << "B";
+    QTest::newRow("paste") << "&Paste"
+                           << "Shift+Ins"
+                           << "AZZ"
+                           << "ZZ";
+    QTest::newRow("delete") << "Delete"
+                            << "Del"
+                            << "A"
+                            << "ZZ";
+    QTest::newRow("select_all") << "Select All"
+                                << ""
+                                << ""
+                                << "";
+}
+
+void tst_NameEntry::editMenuKeys()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    QFETCH(QString, result);
+    QFETCH(QString, clipboard);
+
+    QGuiApplication::clipboard()->setText("ZZ");
+    QLineEdit *box = firstNameHoldingAB();
+    box->setSelection(1, 1);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &request);
+    auto *menu = box->findChild<QMenu *>();
+    QVERIFY(menu);
+    QAction *action = nullptr;
+    for (QAction *candidate : menu->actions()) {
+        if (candidate->text() == entry) {
+            action = candidate;
+        }
+    }
+    QVERIFY(action);
+    const QKeySequence key = action->shortcut();
+    menu->close();
+    QCOMPARE(key.toString(QKeySequence::PortableText), shown);
+    if (shown.isEmpty()) {
+        return;
+    }
+    // The key itself, pressed in the box: no refusal, and the entry's work done.
+    testsupport::watchForUnexpectedModals(true);
+    QTest::keyClick(box, key[0].key(), key[0].keyboardModifiers());
+    testsupport::watchForUnexpectedModals(false);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(box->text(), result);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
