@@ -90,7 +90,8 @@ private slots:
     void focusReturns();
     void focusReturnsInTheReport_data();
     void focusReturnsInTheReport();
-    void reportWindowFrame();
+    void modalWindowFrame_data();
+    void modalWindowFrame();
 
 private:
     QWidget *treeResult() { return open(QStringLiteral("tree_result")); }
@@ -250,35 +251,49 @@ void tst_Dialogs::focusReturnsInTheReport()
     }
 }
 
-void tst_Dialogs::reportWindowFrame()
+void tst_Dialogs::modalWindowFrame_data()
 {
-    // A dialog's frame: a close box, no minimize button. Minimized, the modal report would hide
+    QTest::addColumn<QString>("window");
+    QTest::newRow("report") << "report";
+    QTest::newRow("about") << "about";
+}
+
+void tst_Dialogs::modalWindowFrame()
+{
+    // A dialog's frame: a close box, no minimize button. Minimized, a modal window would hide
     // and leave the suite blocked; a window manager that offers to minimize it anyway (openbox
     // does, whatever a window asks) gets it back at once.
+    QFETCH(QString, window);
     bool checked = false;
-    testsupport::withReport(treeResult(), "Command1", [&](QDialog *report) {
-        QVERIFY(report->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(report->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(report->windowFlags() & Qt::WindowMaximizeButtonHint));
+    testsupport::answerNextModal([&](QWidget *modal) {
+        QVERIFY(modal->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(modal->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(modal->windowFlags() & Qt::WindowMaximizeButtonHint));
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             constexpr long minimizeFunction = 1 << 3;
             constexpr long closeFunction = 1 << 5;
             constexpr long minimizeButton = 1 << 5;
-            const auto [functions, decorations] = motifHints(report);
+            const auto [functions, decorations] = motifHints(modal);
             QVERIFY2(functions >= 0 && (functions & closeFunction)
                              && !(functions & minimizeFunction),
                      qPrintable(QString::number(functions, 16)));
             QVERIFY2(decorations >= 0 && !(decorations & minimizeButton),
                      qPrintable(QString::number(decorations, 16)));
         }
-        report->showMinimized();
-        QTRY_VERIFY_WITH_TIMEOUT(!report->isMinimized() && report->isVisible()
+        modal->showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(!modal->isMinimized() && modal->isVisible()
                                          && !m_main->isMinimized()
-                                         && QApplication::activeWindow() == report,
+                                         && QApplication::activeWindow() == modal,
                                  testsupport::windowSystemPatienceMs);
-        QVERIFY(QApplication::activeModalWidget() == report);
+        QVERIFY(QApplication::activeModalWidget() == modal);
         checked = true;
     });
+    QWidget *result = treeResult();
+    if (window == "report") {
+        QTest::mouseClick(result->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    } else {
+        m_main->menuBar()->actions().at(1)->menu()->findChild<QAction *>("mnuAbout")->trigger();
+    }
     QVERIFY(checked);
 }
 
