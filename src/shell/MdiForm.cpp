@@ -168,6 +168,7 @@ void MdiForm::splitForScrolling()
     m_page->setObjectName(QStringLiteral("page"));
     m_page->setPalette(palette());
     m_page->setAutoFillBackground(autoFillBackground());
+    m_page->resize(m_designedSize);
     m_scroller = new QScrollArea(this);
     m_scroller->setObjectName(QStringLiteral("pageScroller"));
     m_scroller->setFrameShape(QFrame::NoFrame);
@@ -176,6 +177,9 @@ void MdiForm::splitForScrolling()
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The scroll bar looks as the desktop's do, not in the window's own colours.
     m_scroller->verticalScrollBar()->setPalette(QApplication::palette());
+    // In the window before the controls move onto it: moved within one window, they keep their
+    // place in the order Tab goes.
+    m_scroller->setWidget(m_page);
     m_band = new QWidget(this);
     m_band->setObjectName(QStringLiteral("buttonBand"));
     m_band->resize(m_designedSize.width(), m_designedSize.height() - m_bandTop);
@@ -188,8 +192,6 @@ void MdiForm::splitForScrolling()
     for (const auto &[part, position] : std::as_const(placed)) {
         moveInto(part, m_band, position);
     }
-    m_page->resize(m_designedSize);
-    m_scroller->setWidget(m_page);
     m_scroller->show();
     m_band->show();
     // A control that takes the focus from the keyboard or when the window opens comes into view.

@@ -271,11 +271,16 @@ void tst_Screens::resultButtonsInReach_data()
     QTest::addColumn<int>("program");
     QTest::addColumn<QString>("print"); // empty where the window has no Print
     QTest::addColumn<QString>("picture");
+    QTest::addColumn<QStringList>("tabOrder"); // from the characteristics, as designed
     QTest::newRow("tree") << int(testsupport::treeProgram) << "Command1"
-                          << "tree-result";
+                          << "tree-result"
+                          << QStringList { "txtCharacterstic", "Command1", "cmdBack" };
     QTest::newRow("animal") << int(testsupport::animalProgram) << "cmdPrint"
-                            << "animal-result";
-    QTest::newRow("oracle") << int(testsupport::oracleProgram) << QString() << "reading";
+                            << "animal-result"
+                            << QStringList { "txtCharacterstic", "cmdBack", "cmdPrint" };
+    QTest::newRow("oracle") << int(testsupport::oracleProgram) << QString() << "reading"
+                            << QStringList { "txtCharacteristicsOne", "txtCharacteristicsTwo",
+                                             "txtCharacteristicsThree", "cmdBack" };
 }
 
 void tst_Screens::resultButtonsInReach()
@@ -286,6 +291,7 @@ void tst_Screens::resultButtonsInReach()
     QFETCH(int, program);
     QFETCH(QString, print);
     QFETCH(QString, picture);
+    QFETCH(QStringList, tabOrder);
     checkMaximized("at start");
     QWidget *result = testsupport::showResult(m_main, program, 10, 6, 1990);
     QVERIFY(result && result->objectName().endsWith("Display"));
@@ -319,17 +325,21 @@ void tst_Screens::resultButtonsInReach()
     // window, each control it reaches shows whole, and the buttons are among them.
     QTRY_VERIFY2(outOfReach(QApplication::focusWidget()).isEmpty(),
                  qPrintable(outOfReach(QApplication::focusWidget())));
-    QStringList reached;
-    for (int step = 0; step < 20 && reached.size() < buttons.size(); ++step) {
+    QWidget *start = QApplication::focusWidget();
+    QStringList round; // the controls Tab goes round, from the one after `start` back to it
+    for (int step = 0; step < 20 && (round.isEmpty() || QApplication::focusWidget() != start);
+         ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focused = QApplication::focusWidget();
         QVERIFY(focused && result->isAncestorOf(focused));
         QTRY_VERIFY2(outOfReach(focused).isEmpty(), qPrintable(outOfReach(focused)));
-        if (buttons.contains(focused->objectName()) && !reached.contains(focused->objectName())) {
-            reached << focused->objectName();
-        }
+        round << focused->objectName();
     }
-    QCOMPARE(reached.size(), buttons.size());
+    QCOMPARE(QApplication::focusWidget(), start);
+    // In the designed order, whether or not the window was shortened.
+    const qsizetype first = round.indexOf(tabOrder.constFirst());
+    QVERIFY(first >= 0);
+    QCOMPARE(round.mid(first) + round.first(first), tabOrder);
     // Their access keys work where they show: Print opens the report, Back the first window.
     if (!print.isEmpty()) {
         bool reportOpened = false;
