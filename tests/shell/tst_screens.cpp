@@ -210,7 +210,10 @@ void tst_Screens::restoredAndNarrower()
         QSKIP("Wayland leaves the place of a restored window to the compositor");
     }
     checkMaximized("at start");
-    QVERIFY(testsupport::openProgram(m_main, testsupport::treeProgram));
+    auto *result = qobject_cast<MdiForm *>(
+            testsupport::showResult(m_main, testsupport::treeProgram, 10, 6, 1990));
+    QVERIFY(result);
+    const bool fitsMaximized = result->size() == result->designedSize();
     QVERIFY2(testsupport::restoreWindow(m_main), "the window manager did not restore the window");
     const QRect available = availableArea(m_main);
     // Restored, the whole frame with its title bar lies on the screen.
@@ -230,6 +233,10 @@ void tst_Screens::restoredAndNarrower()
     m_main->showMaximized();
     QTRY_VERIFY_WITH_TIMEOUT(maximizedByWindowManager(m_main), testsupport::windowSystemPatienceMs);
     checkProgramWindowReachable("maximized again");
+    // A window shortened meanwhile is as designed again wherever it was before.
+    if (fitsMaximized) {
+        QTRY_COMPARE(result->size(), result->designedSize());
+    }
 }
 
 QString tst_Screens::outOfReach(QWidget *control) const
