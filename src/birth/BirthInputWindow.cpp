@@ -78,5 +78,5 @@ void BirthInputWindow::getSign()
     if (!m_details->validate()) {
         return;
     }
-    showSign(m_details->monthPosition(), m_details->dayPosition());
+    handOverSign(m_details->monthPosition(), m_details->dayPosition());
 }

@@ -9,10 +9,9 @@
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
 #include "desktop/twips.h"
-#include "report/ReportSource.h"
+#include "report/SignResultWindow.h"
 #include "report/reportfile.h"
 #include "report/reportprint.h"
-#include "shell/MdiForm.h"
 #include "shell/modHelp.h"
 #include "shell/modRTB.h"
 
@@ -46,11 +45,10 @@ QPushButton *reportButton(QWidget *parent, const char *name, const char *caption
 } // namespace
 
 ReportWindow::ReportWindow(const char *name, const QString &caption, const QString &iconPath,
-                           MdiForm *resultWindow, const ReportSource *source, QStringList headings)
-    : QDialog(resultWindow,
+                           SignResultWindow *source, QStringList headings)
+    : QDialog(source,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowCloseButtonHint)
-    , m_resultWindow(resultWindow)
     , m_source(source)
     , m_headings(std::move(headings))
 {
@@ -100,7 +98,7 @@ void ReportWindow::load()
 {
     modRTB::HookReportLinks(m_report);
     move((modDesktop::screenWidth() - width()) / 2, 0);
-    const QStringList values = m_resultWindow ? m_source->reportValues() : QStringList();
+    const QStringList values = m_source ? m_source->reportValues() : QStringList();
     insertRuns(reportcomposition::compose(reportcomposition::sections(m_headings, values)));
 }
 
@@ -160,8 +158,8 @@ void ReportWindow::done(int result)
     if (!m_closed) {
         m_closed = true;
         modRTB::UnhookReportLinks();
-        if (m_resultWindow) {
-            m_resultWindow->showInFrame();
+        if (m_source) {
+            m_source->showInFrame();
         }
     }
     QDialog::done(result);
