@@ -75,14 +75,14 @@ const std::array<std::string_view, 14> &characteristics()
         "power: when others tire, your energy settles into a slow and steady beat. Your ruler is "
         "the Moon, and by its pale glow you stay alert while others sleep, a natural guardian of "
         "the household. You notice the smallest change near you and sense trouble long before it "
-        "comes, ready to raise the alarm as the sacred geese of Rome once did. Set you on a long "
-        "road and you simply keep on flying.",
+        "comes, ready to raise the alarm as the sacred geese of Rome once did. On a long road you "
+        "simply keep going, mile upon mile.",
         // Owl
-        "Wisdom beyond your years sets you apart, and the owl, which sees clearly through the "
-        "darkest night, is the natural symbol of your inner vision. Pluto, the distant planet of "
-        "depth and rebirth, governs your sign, so you face endings and new starts without fear. "
-        "People seek your counsel because you understand what lies beneath the surface, and you "
-        "treat every change as a chance to grow.",
+        "Wisdom beyond your years sets you apart, and the owl, which finds its prey in the dark by "
+        "ear alone, is the natural symbol of your inner vision. Pluto, the distant planet of depth "
+        "and rebirth, governs your sign, so you face endings and new starts without fear. People "
+        "seek your counsel because you understand what lies beneath the surface, and you treat "
+        "each change as a chance to grow.",
         // Raven
         "Shrewd and quick-witted, you share the cunning for which legends made the raven famous. "
         "Saturn lends you patience, discipline and a healthy respect for long-term plans. "

@@ -15,18 +15,18 @@ const std::array<TreeLore, 13> &lore()
                             "itself is a pioneer: the first to seed itself on bare or burnt "
                             "ground, its pale bark a clean white page for the new year ahead. ",
                             "Where others wait for a road to be built, you would rather make it. "
-                            "Ambition runs deep in you, though it seldom shows on the surface: "
-                            "people meet someone calm, composed and even a little reserved, and "
-                            "only later discover the iron will beneath. Duty matters to you, "
-                            "perhaps more than you admit. You hold yourself to high standards and "
-                            "quietly expect the same of everyone around you, and a plan, once "
-                            "made, is one you mean to finish. The same firmness has its own "
-                            "costs. You can dig in your heels, you find it hard to forgive any "
-                            "let-down, and rest is the task you most often put off. Handed a long "
-                            "project and the authority to run it, you prove a patient, "
-                            "disciplined leader whose rise is slow, steady and hard to reverse. "
-                            "Savings build under your care in the same way, by sound choices "
-                            "rather than gambles, and they tend to last. ",
+                            "Ambition runs deep in you, though you rarely speak of it, and it "
+                            "comes with a calm, composed manner, a little reserved at times, and a "
+                            "will of iron that does not bend. Duty matters to you, perhaps more "
+                            "than you admit. You hold yourself to high standards and quietly "
+                            "expect the same of everyone around you, and a plan, once made, is one "
+                            "you mean to finish. The same firmness has its own costs. You can dig "
+                            "in your heels, you find it hard to forgive any let-down, and rest is "
+                            "the task you most often put off. In charge of a long project, with "
+                            "the authority to run it, you prove a patient, disciplined leader "
+                            "whose rise is slow, steady and hard to reverse. Savings build under "
+                            "your care in the same way, by sound choices rather than gambles, and "
+                            "they tend to last. ",
                             "You do not give your heart lightly, but once you do commit, you "
                             "stand guard over the bond for a lifetime.",
                     },
@@ -46,16 +46,15 @@ const std::array<TreeLore, 13> &lore()
                             "is the Ogham's Luis, a hardy tree that thrives on thin mountain soil, "
                             "climbs higher than almost any other tree and sets the autumn hills "
                             "alight. ",
-                            "Cool on the outside and burning within, you guard your inner life as "
-                            "the rowan guarded a threshold. Your mind runs ahead of its time, "
-                            "linking ideas nobody else thought to combine. Strangers may think "
-                            "you detached, yet few people feel as strongly about fairness. Orders "
+                            "An inventive spirit burns in you, yet you guard your inner life as "
+                            "closely as the rowan guarded a threshold. Your mind runs ahead of its "
+                            "time, linking ideas nobody else thought to combine. Few people feel "
+                            "as strongly about fairness as you do, or fight as hard for it. Orders "
                             "sit badly with you; you would rather fail by your own method than "
                             "succeed by someone else's. Feeling misunderstood, you tend to "
-                            "withdraw or to pass judgement too soon. Work comes alive for you "
-                            "when there is something to invent, reform or improve. Freedom counts "
-                            "for more than wealth, though a good idea of yours can earn "
-                            "handsomely. ",
+                            "withdraw or pass judgement too soon. Work comes alive for you when "
+                            "there is something to invent, reform or improve. Freedom outweighs "
+                            "wealth for you, though a good idea of yours can earn handsomely. ",
                             "Any partner who gives you room to breathe will find that your "
                             "devotion runs deeper than your reserve suggests, and that it does "
                             "not waver with the years.",
@@ -69,18 +68,18 @@ const std::array<TreeLore, 13> &lore()
             // Ash, 18 February to 17 March
             {
                     {
-                            "In Norse myth the whole world hung from one vast ash, its roots sunk "
-                            "in the depths and its crown among the stars, so that gods, the living "
-                            "and the dead all shared a single trunk. Nion, as the Ogham names the "
-                            "tree, gives a pale, springy wood that bends before it breaks, good "
-                            "for spears, oars, hurdles and tool handles. Its leaves come late and "
-                            "fall early, and it grows best with its feet near water and its head "
-                            "in open sky, a bridge between far-apart places. ",
+                            "In Norse myth a vast ash holds the nine worlds together, its roots "
+                            "sunk in the depths and its crown among the stars, and a god once hung "
+                            "from it for nine nights to win the runes. Nion, as the Ogham names "
+                            "the tree, gives a pale, springy wood that bends before it breaks, "
+                            "good for spears, oars, hurdles and tool handles. Its leaves come late "
+                            "and fall early, and it grows best with its feet near water and its "
+                            "head in open sky, a bridge between far-apart places. ",
                             "Your thoughts travel easily from the workshop to the world of dreams "
                             "and back, and you are as likely to be mending a machine as writing a "
                             "sonnet. Routine bores you. Yet when a cause or a piece of work truly "
-                            "moves you, your dedication surprises everyone. Those who call you a "
-                            "dreamer have missed how sharply you notice every detail. Your moods "
+                            "moves you, your dedication surprises everyone. Your eye for a fine "
+                            "detail is every bit as sharp as your imagination is wide. Your moods "
                             "can swing, and once the first spark of a venture fades, so may your "
                             "interest. You work best where invention meets care. Money tends to "
                             "follow your enthusiasms out of the door, so a habit of saving first "
@@ -100,20 +99,20 @@ const std::array<TreeLore, 13> &lore()
                     {
                             "A tree of courage and of crossings, the alder is Fern in the Ogham. "
                             "It roots along riverbanks and lake shores; its wood runs red when cut "
-                            "but turns stone-hard under water, and whole cities have stood on "
-                            "alder piles. Old word lists called it the shield of warrior bands. ",
-                            "Put you at the edge of unknown country and you will be the first "
-                            "across. Confidence, charm and energy carry you through life with a "
-                            "clear sense of purpose, and a setback only sharpens your appetite "
-                            "for the next attempt. People rally behind you, because you make a "
-                            "shared aim feel within reach. Long debates tire you; you would "
-                            "rather test an idea by doing it. The faults that go with this are "
-                            "easy to spot: impatience, a touch of vanity, restlessness and a "
-                            "temper that flares when others lag behind. Leading, organising and "
-                            "starting new ventures come naturally, and you are happiest with "
-                            "something still to build. Money leaves your hands fast, often as a "
-                            "gift, sometimes on a whim. Whoever loves you must be ready for "
-                            "passion, warmth and loyalty, and must keep up.",
+                            "but turns stone-hard under water, and parts of Venice rest on piles "
+                            "of alder. Old word lists called it the shield of warrior bands. ",
+                            "At the edge of unknown country, you are the one who steps across "
+                            "first. Confidence, charm and energy carry you through life with a "
+                            "clear sense of purpose, and a setback only sharpens your appetite for "
+                            "the next attempt. People rally behind you, because you make a shared "
+                            "goal feel within reach. Long debates tire you; you would rather test "
+                            "an idea by doing it. The faults that go with this are easy to spot: "
+                            "impatience, a touch of vanity, restlessness and a temper that flares "
+                            "when others lag behind. Leading, organising and starting new ventures "
+                            "come naturally, and you are happiest with something still to build. "
+                            "Money leaves your hands fast, often as a gift, sometimes on a whim. "
+                            "Whoever loves you must be ready for passion, warmth and loyalty, and "
+                            "must keep up.",
                             {},
                     },
                     { {
@@ -133,18 +132,18 @@ const std::array<TreeLore, 13> &lore()
                             "frames. Poets prized it, harpers made their instruments from it, and "
                             "its Ogham letter is Saille. ",
                             "Moods pass through you like weather over a lake, and you sense other "
-                            "people's feelings almost as keenly as your own. Often you know what a "
-                            "friend needs before a word is said. Your memory is long and your "
-                            "inner life rich; music, poetry and the past all call to you, and an "
-                            "old song can take you back twenty years in a moment. Life may bend "
-                            "you, yet it rarely breaks you, for you recover in your own time and "
-                            "your own way. The cost of such sensitivity is that hurts go deep. You "
-                            "can turn melancholy or possessive, and an old wound may be nursed "
-                            "long after it should have healed. At work your gift is perception: "
-                            "you notice what others miss in a face or a voice, and people find it "
-                            "easy to confide in you. Some money is always put by for a rainy day. "
-                            "What you long for most is a home that is calm and a partner who "
-                            "answers your romance with tenderness and loyalty.",
+                            "people's feelings almost as keenly as your own. Your memory is long "
+                            "and your inner life rich; music, poetry and the past all call to you, "
+                            "and an old song can take you back twenty years in a moment. Yet the "
+                            "past never holds you. Like the hare of your tree, you change course "
+                            "the moment the ground shifts, and you settle into a new place or plan "
+                            "sooner than anyone expects. Life may bend you, but it rarely breaks "
+                            "you. The cost of such sensitivity is that hurts go deep, and you can "
+                            "turn melancholy or possessive. At work your gift is perception: you "
+                            "notice what others miss in a face or a voice, and people find it easy "
+                            "to confide in you. Some money is always put by against a rainy day. "
+                            "What you long for most is a calm home and a partner who answers your "
+                            "romance with tenderness and loyalty.",
                             {},
                     },
                     { {
@@ -157,24 +156,25 @@ const std::array<TreeLore, 13> &lore()
             {
                     {
                             "The hawthorn's blossom, called may, foams in hedges as summer "
-                            "arrives; the tree stands for thresholds. As Uath in the Ogham, it was "
-                            "tied to the fairy folk, and farmers would plough around a lone "
-                            "hawthorn rather than cut it down. Its thorns guard the hedgerows; its "
-                            "flowers speak of love and fertility. ",
-                            "First impressions rarely do you justice. Behind a modest, even plain "
-                            "manner lies a store of bright ideas and creative fire, and old "
-                            "friends keep being surprised by what you know. You are a patient "
-                            "watcher. While others rush to speak, you listen, weigh what you hear "
-                            "and wait for the right moment, so when you give an opinion, it tends "
-                            "to settle the matter. People bring you their tangles because you see "
-                            "the whole knot before you start to pull. Your ideas ripen slowly and "
-                            "then flower all at once, like the hedge in May. The thorns are real, "
-                            "though: press you too hard or threaten someone in your care and you "
-                            "turn sharp, and you can hold back so long that chances pass you by. "
-                            "Work that rewards judgement built up over years brings out your best, "
-                            "and others come to rely on your quiet authority. Money gets the same "
-                            "calm, careful foresight. In love you need someone who looks past the "
-                            "plain surface and is glad of the fire they find there.",
+                            "arrives; the tree, Uath in the Ogham, stands for thresholds. In Irish "
+                            "lore a lone hawthorn belonged to the fairies, and farmers ploughed "
+                            "round one rather than cut it down. Its thorns guard hedgerows; its "
+                            "flowers tell of love and fertility. ",
+                            "Patience is your great gift. Watchful as an owl, you take in "
+                            "everything long before you act: while others rush to speak, you weigh "
+                            "what you hear and wait for the right moment, so when you voice an "
+                            "opinion, it tends to settle the matter. People bring you their "
+                            "tangles because you see the whole knot before you start to pull. "
+                            "Wisdom, for you, is knowing when to wait and when to move. You also "
+                            "keep a store of bright ideas, which ripen slowly and then flower all "
+                            "at once, like the hedge in May. The thorns are real enough, though. "
+                            "Pressed too hard, or when someone in your care is threatened, you "
+                            "turn sharp, and you can hold back so long that good chances pass you "
+                            "by. Work that rewards judgement built up over years brings out your "
+                            "best, and others come to rely on your quiet authority. Your money "
+                            "gets the same calm, careful foresight. A partner who takes time to "
+                            "know you finds a steady, deep affection and a fire that does not die "
+                            "down.",
                             {},
                     },
                     { {
@@ -187,23 +187,23 @@ const std::array<TreeLore, 13> &lore()
             {
                     {
                             "Long honoured as king of the forest, the oak stands for strength and "
-                            "endurance. Its Ogham letter, Duir, is often linked with the word "
-                            "door, a folk etymology, but apt for a doorway to lasting power. An "
-                            "oak lives for centuries, draws down lightning and shelters countless "
+                            "endurance. Its Ogham letter is Duir, akin to the Irish word for oak; "
+                            "many also hear door in it, a doorway to lasting power. An oak lives "
+                            "for centuries, is said to draw lightning and shelters countless "
                             "creatures. ",
-                            "When a crisis breaks, people look around for you. Brave, resolute "
-                            "and dependable, you have a settled strength that calms a room "
-                            "without any need to raise your voice. Injustice rouses you, and you "
-                            "will stand up for anyone weaker who is being pushed around, even at "
-                            "a cost to yourself. Tradition, family and honour anchor your life, "
-                            "and you prefer to build things that will outlast you. For all that "
-                            "solidity, there is great gentleness in you: with those you love you "
-                            "are patient, generous with time and quick to help. Pride is your "
-                            "weak point, along with a stubborn refusal to change course once you "
-                            "have set it. Admitting a mistake comes hard, and you may shoulder "
-                            "far more than any one person should carry. Responsibility suits you, "
-                            "and those under your authority find you fair. Your finances grow the "
-                            "way oaks do, slowly and on solid ground. A partner can count on your "
+                            "When a crisis breaks, people look around for you. Brave, resolute and "
+                            "dependable, you have a settled strength that calms a room without any "
+                            "need to raise your voice. Injustice rouses you, and you will stand up "
+                            "for anyone weaker who is being pushed around, even at a cost to "
+                            "yourself. Tradition, family and honour anchor your life, and you "
+                            "prefer to build things that will outlast you. Your tastes are simple, "
+                            "your wit is quick and sly, and with those you love you are patient, "
+                            "generous with your time and ready to help. Pride can trip you up, and "
+                            "so can a stubborn refusal to change course once you have set it. "
+                            "Admitting a mistake comes hard, and you may shoulder far more than "
+                            "any one person should carry. Responsibility suits you, and those "
+                            "under your authority find you fair. Your finances grow the way oaks "
+                            "do, slowly and on solid ground. A partner can count on your "
                             "faithfulness and on a home that feels safe.",
                             {},
                     },
@@ -259,12 +259,12 @@ const std::array<TreeLore, 13> &lore()
                             "How does it work, and why? Those questions have driven you since "
                             "childhood. Observant and efficient, you learn fast and forget little, "
                             "so friends tend to bring their problems to you. You like a plan, keep "
-                            "things orderly and notice at once when something is amiss. The "
-                            "reserve people see at first hides a dry wit and true warmth for those "
-                            "close to you. Worry is your weak spot: you can overthink a decision "
-                            "until it sours, and you judge yourself as harshly as anyone else. Any "
-                            "work that pays for patient digging rewards a mind like yours, and "
-                            "your accounts are kept with the same method. You give a loyal and "
+                            "things orderly and notice at once when something is amiss. Among "
+                            "close friends your dry wit and true warmth come out in full. Worry is "
+                            "your weak spot: you can overthink a decision until it sours, and you "
+                            "judge yourself as harshly as anyone else. Research, repair or any "
+                            "other work that needs patient digging suits a mind like yours, and "
+                            "your own money is kept with the same method. You give a loyal and "
                             "thoughtful love, ideally to someone who shares your interests and "
                             "relishes good conversation.",
                             {},
@@ -308,26 +308,25 @@ const std::array<TreeLore, 13> &lore()
             // Ivy, 30 September to 27 October
             {
                     {
-                            "Ivy holds fast. It climbs walls and trunks slowly, gripping with "
-                            "short rootlets along its stems, and stays green all winter. Its "
-                            "flowers open late in the year, when little else blooms, and its "
-                            "berries ripen in the cold months to feed hungry birds. Named Gort in "
-                            "the Ogham, it was a sign of loyalty and of the ties between friends, "
-                            "and its winding stems were read as life's road, which always leads "
-                            "home again. ",
-                            "Appearances undersell you. Under a gentle, charming manner lies a "
-                            "patience that outlasts almost any hardship, and after a setback you "
-                            "simply take hold again and keep climbing. Kindness comes easily to "
-                            "you, and so does loyalty; you will help a friend without being asked "
-                            "and without keeping count. People come for your warmth and stay for "
-                            "your quick mind. When it matters, you show a toughness that "
-                            "surprises anyone who took you for soft. Your difficulty is letting "
-                            "go. You may cling to people or places after they have stopped being "
-                            "good for you, and you hide your needs so well that others forget you "
-                            "have any. Work that calls for steady effort, tact and care rewards "
-                            "you in the end, later than you hoped but more lastingly. Your love "
-                            "is tender and given for keeps, and faithfulness is all you ask in "
-                            "turn.",
+                            "Ivy holds fast. It lies flat against walls and trunks as it climbs, "
+                            "gripping with short rootlets along its stems, and stays green in "
+                            "winter. Its flowers open late in the year, when little else blooms, "
+                            "and its berries ripen in the cold months to feed hungry birds. Named "
+                            "Gort in the Ogham, it is read today as a sign of loyalty and of the "
+                            "ties between friends, bonds that, once made, hold through every "
+                            "season. ",
+                            "Gentle and charming in company, you also have a grip on life that few "
+                            "hardships can loosen: after a setback you simply take hold again and "
+                            "keep on climbing. Kindness comes easily to you, and so does loyalty; "
+                            "you will help a friend without being asked and without keeping count. "
+                            "People come for your warmth and your colourful stories, and stay for "
+                            "your quick mind. When it matters, you can be as tough as an old ivy "
+                            "stem on a garden wall. Your difficulty is letting go. You may cling "
+                            "to people or places after they have stopped being good for you, and "
+                            "you hide your needs so well that others forget you have any. Work "
+                            "that calls for steady effort, tact and care rewards you in the end, "
+                            "later than you hoped but more lastingly. Your love is tender and "
+                            "given for keeps, and faithfulness is all you ask in turn.",
                             {},
                     },
                     { {
@@ -376,10 +375,10 @@ const std::array<TreeLore, 13> &lore()
                             "and the thrill of the unknown draw you on, and you bring such energy "
                             "to a gathering that the room brightens when you arrive. Honesty "
                             "matters to you, even when it comes out more bluntly than you mean. "
-                            "Behind the cheerful surface sits a thinker, drawn to larger questions "
-                            "about how to live. Routine chafes, patience runs short, and you tend "
-                            "to act first and think later. Give you work with room to roam and "
-                            "something worth passing on, and you will outshine anyone nailed to a "
+                            "You are a thinker as well, drawn to larger questions about how to "
+                            "live. Routine chafes, and you rush small tasks, yet for the aims that "
+                            "truly matter you can wait as long as it takes. Work with room to roam "
+                            "and something worth passing on lets you outshine anyone nailed to a "
                             "desk. Money has a habit of slipping through your fingers. Your love, "
                             "sincere and affectionate, needs an open door and a partner who enjoys "
                             "freedom and adventure too.",
