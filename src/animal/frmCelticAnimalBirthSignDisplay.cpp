@@ -222,11 +222,11 @@ void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame, QWidget *
                                   modHelp::OpenBrandingOffer, purpleLinks(8.25));
     QPushButton *print = look::button(frame, "cmdPrint", QStringLiteral("&Print"),
                                       QColor(colours::lightBlueViolet));
-    look::place(print, tw(6000), tw(5880), tw(1095), tw(375));
+    look::placeAndFitCaption(print, tw(6000), tw(5880), tw(1095), tw(375));
     connect(print, &QPushButton::clicked, this, &frmCelticAnimalBirthSignDisplay::openReport);
     QPushButton *back = look::button(frame, "cmdBack", QStringLiteral("&Back"),
                                      QColor(colours::lightBlueViolet));
-    look::place(back, tw(7170), tw(5880), tw(1095), tw(375));
+    look::placeAndFitCaption(back, tw(7170), tw(5880), tw(1095), tw(375));
     wireBackButton(back);
 
     setTabOrder(characteristics, back);

@@ -153,7 +153,8 @@ bool runModal(QDialog *dialog, const std::function<void()> &whileOpen)
     return accepted;
 }
 
-bool showMessage(QWidget *parent, const QString &text, MessageIcon icon, const QString &title)
+MessageOwner showMessage(QWidget *parent, const QString &text, MessageIcon icon,
+                         const QString &title)
 {
     const QPointer<QWidget> owner(parent);
     auto *box = new QMessageBox(icon == MessageIcon::Information ? QMessageBox::Information
@@ -167,7 +168,7 @@ bool showMessage(QWidget *parent, const QString &text, MessageIcon icon, const Q
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
     runModal(box);
-    return !parent || owner;
+    return !parent || owner ? MessageOwner::StillThere : MessageOwner::Gone;
 }
 
 void emptyClipboard()

@@ -68,7 +68,7 @@ frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
             strings::fromView(captions::treeCoBrandCaption), modHelp::OpenBrandingOffer);
     QPushButton *back
             = look::button(bottom, "cmdBack", QStringLiteral("&Back"), QColor(colours::midGrey));
-    look::place(back, tw(11880), tw(160), tw(1215), tw(375));
+    look::placeAndFitCaption(back, tw(11880), tw(160), tw(1215), tw(375));
     wireBackButton(back);
 
     buildMenus({ "mnuSep1", "mnuSep2", "mnumakemoney" });

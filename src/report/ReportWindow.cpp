@@ -38,7 +38,7 @@ QPushButton *reportButton(QWidget *parent, const char *name, const char *caption
 {
     QPushButton *button
             = look::button(parent, name, QLatin1String(caption), QColor(colours::lightBlueViolet));
-    look::place(button, tw(left), tw(6570), tw(1125), tw(345));
+    look::placeAndFitCaption(button, tw(left), tw(6570), tw(1125), tw(345));
     return button;
 }
 
@@ -124,7 +124,7 @@ void ReportWindow::cmdSave_Click()
         return; // cancelled
     }
     const reportfile::Outcome outcome = reportfile::saveRtfFile(path, *m_report->document());
-    if (!outcome.saved()) {
+    if (!outcome.ok()) {
         modDesktop::showMessage(this,
                                 QStringLiteral("The report could not be saved as \"%1\".\n\n%2")
                                         .arg(QDir::toNativeSeparators(path), outcome.failure),
@@ -140,7 +140,7 @@ void ReportWindow::cmdPrint_Click()
         return; // cancelled
     }
     const reportfile::Outcome outcome = reportprint::printReport(*printer, *m_report);
-    if (outcome.saved()) {
+    if (outcome.ok()) {
         return;
     }
     const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()

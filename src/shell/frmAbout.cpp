@@ -60,7 +60,7 @@ frmAbout::frmAbout(QWidget *parent)
 
     QPushButton *ok
             = look::button(this, "cmdOK", QStringLiteral("&OK"), QColor(colours::buttonGrey));
-    look::place(ok, tw(5400), tw(3360), tw(1260), tw(345));
+    look::placeAndFitCaption(ok, tw(5400), tw(3360), tw(1260), tw(345));
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);

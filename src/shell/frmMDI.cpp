@@ -184,7 +184,8 @@ QWidget *frmMDI::buildProgramBar(QWidget *parent)
         QPushButton *button = greyButton(
                 m_buttonContainer,
                 QStringLiteral("cmdSelectOption_%1").arg(place.selectorIndex).toLatin1(), caption);
-        look::place(button, tw(place.buttonLeft), tw(180), tw(place.buttonWidth), tw(495));
+        look::placeAndFitCaption(button, tw(place.buttonLeft), tw(180), tw(place.buttonWidth),
+                                 tw(495));
         connect(button, &QPushButton::clicked, this,
                 [this, index = place.selectorIndex] { cmdSelectOption_Click(index); });
     }
@@ -244,7 +245,7 @@ QWidget *frmMDI::buildBottomStrip(QWidget *parent)
     look::place(business, tw(120), 0, tw(6975), tw(615));
 
     m_exit = greyButton(strip, "cmdMdiExit", QStringLiteral("&Exit"));
-    look::place(m_exit, 0, tw(120), tw(1335), tw(495));
+    look::placeAndFitCaption(m_exit, 0, tw(120), tw(1335), tw(495));
     connect(m_exit, &QPushButton::clicked, this, &frmMDI::cmdMdiExit_Click);
     return strip;
 }

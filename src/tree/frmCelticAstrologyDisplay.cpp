@@ -59,7 +59,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
 {
     QPushButton *push
             = look::button(parent, name, QLatin1String(caption), QColor(colours::lightBlueViolet));
-    look::place(push, left, 16, 89, 25);
+    look::placeAndFitCaption(push, left, 16, 89, 25);
     return push;
 }
 
