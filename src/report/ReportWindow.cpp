@@ -5,9 +5,9 @@
 #include "content/colours.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/CopyBarrier.h"
-#include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
+#include "desktop/picturestore.h"
 #include "desktop/twips.h"
 #include "report/SignResultWindow.h"
 #include "report/reportfile.h"
@@ -55,7 +55,7 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setWindowIcon(PictureList::icon(iconPath));
+    setWindowIcon(picturestore::icon(iconPath));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(tw(7725), tw(7590));
     look::setBackground(this, QColor(colours::darkPurple));

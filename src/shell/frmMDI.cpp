@@ -6,9 +6,9 @@
 #include "content/pictures.h"
 #include "content/strings.h"
 #include "desktop/ClickLabel.h"
-#include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
+#include "desktop/picturestore.h"
 #include "desktop/twips.h"
 #include "shell/menus.h"
 #include "shell/modHelp.h"
@@ -100,7 +100,7 @@ frmMDI::frmMDI(QList<Program> programs)
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QLatin1String(appinfo::mainCaption));
-    setWindowIcon(PictureList::icon(QLatin1String(pictures::suiteIcon)));
+    setWindowIcon(picturestore::icon(QLatin1String(pictures::suiteIcon)));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -177,7 +177,7 @@ QWidget *frmMDI::buildProgramBar(QWidget *parent)
         picture->setObjectName(QLatin1String(place.pictureName));
         picture->setAccessibleName(caption);
         picture->setAccessibleDescription(caption);
-        picture->setPixmap(PictureList::load(QLatin1String(program->icon)));
+        picture->setPixmap(picturestore::load(QLatin1String(program->icon)));
         picture->setAlignment(Qt::AlignCenter);
         look::place(picture, tw(place.pictureLeft), tw(180), tw(510), tw(510));
 
