@@ -114,6 +114,13 @@ private:
     QString m_chosenPath;
 };
 
+// Qt's own name for the output file box of its print dialog on Linux and other Unix systems
+// (Qt 6.4); no public accessor reaches it. Null where a Qt version or platform has none.
+QLineEdit *printFileNameField(QPrintDialog *dialog)
+{
+    return dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+}
+
 } // namespace
 
 QString homeFolder()
@@ -240,7 +247,7 @@ std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection,
     printer->setDocName(documentName);
     auto *dialog = new QPrintDialog(printer.get(), parent);
     // Printing to a file suggests a file named after the document in the documents folder.
-    if (auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) {
+    if (QLineEdit *fileName = printFileNameField(dialog)) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
             folder = homeFolder();
