@@ -3,7 +3,8 @@
 // suite's own code (nothing fitted, no link handling, no style of its own). The fonts are the ones
 // the suite shows at 1280 x 1024, the few captions it steps down to fit included, given here as
 // they are rather than measured. What the suite spends beyond its twin is the cost of its own
-// work.
+// work. The tree program's twins are held to the suite's windows by tests/app/tst_twins.cpp: a
+// layout changed on one side only fails there.
 #pragma once
 
 #include "birth/birthdetails.h"
@@ -243,9 +244,9 @@ inline QWidget *treeInput()
     auto *frame = new QGroupBox(QStringLiteral("Please Fill In The Below Details:"), window);
     frame->setFont(verdana(8.25, true));
     paint(frame, colours::darkPurple);
-    QPalette caption = frame->palette();
-    caption.setColor(QPalette::WindowText, QColor(colours::white));
-    frame->setPalette(caption);
+    QPalette captionColour = frame->palette();
+    captionColour.setColor(QPalette::WindowText, QColor(colours::white));
+    frame->setPalette(captionColour);
     frame->setGeometry(1, 40, 412, 137);
     auto *details = new QGroupBox(QStringLiteral("Your Name && Date Of Birth"), frame);
     details->setFont(verdana(8.25, true));
@@ -323,8 +324,7 @@ inline QWidget *treeResult(trees::TreeSign sign)
                 ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         top[side] += 17 + lines[i] * 15 + 9;
     }
-    text(window, card.title, verdana(12, true), colours::green,
-         QRect(276, 46, 186, 22))
+    text(window, card.title, verdana(12, true), colours::green, QRect(276, 46, 186, 22))
             ->setAlignment(Qt::AlignCenter);
     auto *picture = new QLabel(window);
     picture->setFrameShape(QFrame::Box);
