@@ -63,16 +63,17 @@ int runSuiteIn(int argc, char *argv[], const QString &state)
         testsupport::whenNextModalOpens([](QWidget *) { ready(); });
         click(input, "Command1"); // no names typed
     } else if (state == "asking_while_ending") {
-        QWidget *input = testsupport::openProgram(main, program);
+        QWidget *result = testsupport::showResult(main, program);
+        QAction *about = main->menuBar()->actions().at(1)->menu()->findChild<QAction *>("mnuAbout");
         testsupport::whenNextModalOpens([](QWidget *) { ready(); });
-        click(input, "Command1");
-        // Only the end closes that message: the end has begun. Whatever goes on to ask the user
-        // anything now, as code does after a dialog closes, opens nothing.
-        click(input, "Command1");
-        main->menuBar()->actions().at(1)->menu()->findChild<QAction *>("mnuAbout")->trigger();
-        modDesktop::showMessage(input, "one more", modDesktop::MessageIcon::Information);
-        modDesktop::chooseSavePath(input, { "Save", "Rich Text Format (*.rtf)", "rtf" });
-        modDesktop::choosePrinter(input, false, "report");
+        about->trigger();
+        // Only the end closes the About window: the end has begun. Whatever goes on to ask the
+        // user anything now, as code does after a dialog closes, opens nothing.
+        click(result, "Command1"); // the report
+        about->trigger();
+        modDesktop::showMessage(result, "one more", modDesktop::MessageIcon::Information);
+        modDesktop::chooseSavePath(result, { "Save", "Rich Text Format (*.rtf)", "rtf" });
+        modDesktop::choosePrinter(result, false, "report");
     } else {
         // The report, with the save or the print dialog over it for the nested states.
         QWidget *result = testsupport::showResult(main, program);
@@ -185,7 +186,7 @@ void tst_Signals::endsAsExitDoes_data()
           { "frmMDI", "frmCelticOghamOracleMain", "frmCelticOghamOracleDisplay" } },
         { "message_box", { "QMessageBox", "frmMDI", "frmCelticAstrologyMain" } },
         // No dialog opens once the end has begun: the only one closed is the one open before.
-        { "asking_while_ending", { "QMessageBox", "frmMDI", "frmCelticAstrologyMain" } },
+        { "asking_while_ending", QStringList { "frmAbout" } + treeWindows },
         { "report", report },
         { "save_dialog", QStringList { "QFileDialog" } + report },
         { "print_dialog", QStringList { "QPrintDialog" } + report },
