@@ -4,15 +4,29 @@
 #include "content/strings.h"
 
 #include <array>
+#include <string_view>
 
 namespace animalcatalogue {
 
 namespace {
 
+using animalcalendar::AnimalSign;
+using signcard::entryOf;
 using strings::fromView;
 
+struct AnimalProfile
+{
+    std::string_view sign;
+    std::string_view gaelicName;
+    std::string_view birthStone;
+    std::string_view rulingPlanet;
+    std::string_view keywords;
+    std::string_view compatibility;
+    std::string_view magickalAbilities;
+};
+
 // Values as the suite has always shown them, trailing blanks and spellings included.
-constexpr std::array<AnimalProfile, animalSignCount> entries { {
+constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
         { "Stag", "Damh", "Crystal", "The Sun", "Truthfulness, Dignity, Self- Reliance",
           "You are most compatible with salmon and adder. Other signs you get along well with "
           "are seal, goose and otter.",
@@ -69,55 +83,28 @@ constexpr std::array<AnimalProfile, animalSignCount> entries { {
           "Compatible with all signs", "Interaction with Faeries" },
 } };
 
-std::size_t index(AnimalSign sign)
-{
-    return static_cast<std::size_t>(animalcalendar::ordinal(sign) - 1);
-}
-
 } // namespace
 
-const AnimalProfile &animalProfile(AnimalSign sign)
+signcard::Card card(AnimalSign sign)
 {
-    return entries[index(sign)];
-}
-
-QString characteristics(AnimalSign sign)
-{
-    return fromView(animaltexts::characteristics()[index(sign)]);
-}
-
-QStringList profileValues(AnimalSign sign)
-{
-    const AnimalProfile &p = animalProfile(sign);
-    QStringList values;
-    for (std::string_view value : { p.sign, p.gaelicName, p.birthStone, p.rulingPlanet, p.keywords,
-                                    p.compatibility, p.magickalAbilities }) {
-        values << fromView(value);
-    }
-    values << characteristics(sign);
-    return values;
-}
-
-QString signName(AnimalSign sign)
-{
-    return fromView(animalProfile(sign).sign);
+    const AnimalProfile &p = entryOf(entries, sign);
+    // The picture list is in calendar order: the slot is the sign's ordinal.
+    return { fromView(p.sign), animalcalendar::ordinal(sign),
+             strings::listOf({ p.sign, p.gaelicName, p.birthStone, p.rulingPlanet, p.keywords,
+                               p.compatibility, p.magickalAbilities }),
+             fromView(entryOf(animaltexts::characteristics(), sign)) };
 }
 
 const QStringList &pictureSlotOrder()
 {
     static const QStringList names = [] {
         QStringList all;
-        for (int slot = 1; slot <= animalSignCount; ++slot) {
-            all << signName(static_cast<AnimalSign>(slot));
+        for (const AnimalProfile &entry : entries) {
+            all << fromView(entry.sign);
         }
         return all;
     }();
     return names;
-}
-
-int pictureSlot(AnimalSign sign)
-{
-    return animalcalendar::ordinal(sign);
 }
 
 } // namespace animalcatalogue

@@ -7,7 +7,7 @@
 
 frmCelticAnimalBirthSignSave::frmCelticAnimalBirthSignSave(frmCelticAnimalBirthSignDisplay *over)
     : ReportWindow("frmCelticAnimalBirthSignSave", QLatin1String(appinfo::animalCaption),
-                   QLatin1String(pictures::animalIcon), over, over, animalreport::headings())
+                   QLatin1String(pictures::animalIcon), over, animalreport::headings())
 {
     setDocumentName(QStringLiteral("Celtic animal sign report"));
 }

@@ -101,7 +101,8 @@ bool frmCelticOghamOracleMain::QuestionIsEntered()
         return true;
     }
     if (modDesktop::showMessage(this, QStringLiteral("Plese Enter Your Question"),
-                                modDesktop::MessageIcon::Information)) {
+                                modDesktop::MessageIcon::Information)
+        == modDesktop::MessageOwner::StillThere) {
         focusQuestion();
     }
     return false;

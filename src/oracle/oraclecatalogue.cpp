@@ -5,12 +5,28 @@
 #include "content/treetexts.h"
 
 #include <array>
+#include <string_view>
 
 namespace oraclecatalogue {
 
 namespace {
 
-using strings::fromView;
+using signcard::entryOf;
+using trees::TreeSign;
+
+struct OghamTree
+{
+    std::string_view title;
+    std::string_view keywords;
+    std::string_view rulingPlanet;
+    std::string_view rulingAnimal;
+    std::string_view oghamTerm;
+    std::string_view luckyColor;
+    std::string_view luckyMonth;
+    std::string_view luckyLetter;
+    std::string_view luckyGemstone;
+    std::string_view luckyFlower;
+};
 
 // Values as the oracle has always shown them, trailing blanks and quote marks included.
 constexpr std::array<OghamTree, trees::treeSignCount> entries { {
@@ -42,47 +58,30 @@ constexpr std::array<OghamTree, trees::treeSignCount> entries { {
           "The month of Samhain", "'R'", "Jet or Black Amber", "Dandelion" },
 } };
 
-std::size_t position(TreeSign tree)
-{
-    return static_cast<std::size_t>(trees::ordinal(tree) - 1);
-}
-
-} // namespace
-
-const OghamTree &OghamCatalogue(TreeSign tree)
-{
-    return entries[position(tree)];
-}
-
-QStringList values(TreeSign tree)
-{
-    const OghamTree &t = OghamCatalogue(tree);
-    QStringList shown;
-    for (std::string_view value :
-         { t.treeName, t.keywords, t.rulingPlanet, t.rulingAnimal, t.oghamTerm, t.luckyColor,
-           t.luckyMonth, t.luckyLetter, t.luckyGemstone, t.luckyFlower }) {
-        shown << fromView(value);
-    }
-    return shown;
-}
-
 QString characteristics(TreeSign tree)
 {
     // The tree program's texts list the trees in the same order.
-    const std::size_t at = position(tree);
-    std::array<std::string_view, 3> pieces = oracletexts::pieces()[at];
+    std::array<std::string_view, 3> pieces = entryOf(oracletexts::pieces(), tree);
     // The whole Oak text and the Hawthorn's portrait are the tree program's own.
-    const std::array<std::string_view, 3> &treeProgram = treetexts::lore()[at].pieces;
+    const std::array<std::string_view, 3> &treeProgram = entryOf(treetexts::lore(), tree).pieces;
     if (tree == TreeSign::Oak) {
         pieces = treeProgram;
     } else if (tree == TreeSign::Hawthorn) {
         pieces[1] = treeProgram[1];
     }
-    QString text;
-    for (std::string_view piece : pieces) {
-        text += fromView(piece);
-    }
-    return text;
+    return strings::joined(pieces);
+}
+
+} // namespace
+
+signcard::Card card(TreeSign tree)
+{
+    const OghamTree &t = entryOf(entries, tree);
+    return { strings::fromView(t.title), pictureSlot(tree),
+             strings::listOf({ t.keywords, t.rulingPlanet, t.rulingAnimal, t.oghamTerm,
+                               t.luckyColor, t.luckyMonth, t.luckyLetter, t.luckyGemstone,
+                               t.luckyFlower }),
+             characteristics(tree) };
 }
 
 const QStringList &pictureSlotOrder()

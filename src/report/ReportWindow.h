@@ -4,16 +4,14 @@
 // each program supplies its caption, icon and headings.
 #pragma once
 
-#include "desktop/modDesktop.h"
 #include "report/reportcomposition.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
 
-class MdiForm;
 class QTextEdit;
-class ReportSource;
+class SignResultWindow;
 
 class ReportWindow : public QDialog
 {
@@ -28,10 +26,10 @@ public:
     void closeWindow() { close(); }
 
 protected:
-    // A report over `resultWindow`, which is also `source`, whose sections carry `headings`, in
-    // order.
+    // A report over `source`, the result window whose shown values it reads; its sections carry
+    // `headings`, in order.
     ReportWindow(const char *name, const QString &caption, const QString &iconPath,
-                 MdiForm *resultWindow, const ReportSource *source, QStringList headings);
+                 SignResultWindow *source, QStringList headings);
 
     // However the dialog ends (its close box, Escape as with any dialog, or a rejection), its
     // close step runs once.
@@ -46,10 +44,8 @@ private:
     void insertRuns(const QList<reportcomposition::Run> &runs);
 
     QTextEdit *m_report;
-    QPointer<MdiForm> m_resultWindow;
-    const ReportSource *m_source;
+    QPointer<SignResultWindow> m_source;
     QStringList m_headings;
     QString m_documentName;
-    modDesktop::FocusOrigin m_origin; // where the keyboard goes back to when the report closes
     bool m_closed = false;
 };

@@ -6,9 +6,9 @@
 #include "content/pictures.h"
 #include "content/strings.h"
 #include "desktop/ClickLabel.h"
-#include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
+#include "desktop/picturestore.h"
 #include "desktop/twips.h"
 #include "shell/modHelp.h"
 
@@ -47,7 +47,7 @@ frmAbout::frmAbout(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QLatin1String(appinfo::mainCaption));
-    setWindowIcon(PictureList::icon(QLatin1String(pictures::suiteIcon)));
+    setWindowIcon(picturestore::icon(QLatin1String(pictures::suiteIcon)));
     setWindowModality(Qt::ApplicationModal);
     modDesktop::keepFromMinimizing(this);
     setFixedSize(tw(6810), tw(3870));
@@ -61,7 +61,7 @@ frmAbout::frmAbout(QWidget *parent)
 
     QPushButton *ok
             = look::button(this, "cmdOK", QStringLiteral("&OK"), QColor(colours::buttonGrey));
-    look::place(ok, tw(5400), tw(3360), tw(1260), tw(345));
+    look::placeAndFitCaption(ok, tw(5400), tw(3360), tw(1260), tw(345));
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -73,7 +73,7 @@ void frmAbout::buildTexts()
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setAccessibleName(QLatin1String(appinfo::title));
     picture->setAccessibleDescription(QLatin1String(appinfo::title));
-    picture->setPixmap(PictureList::load(QLatin1String(pictures::suiteIcon)));
+    picture->setPixmap(picturestore::load(QLatin1String(pictures::suiteIcon)));
     picture->setAlignment(Qt::AlignCenter);
     look::place(picture, tw(120), tw(120), tw(480), tw(480));
 

@@ -7,7 +7,7 @@
 
 frmCelticAstrologySave::frmCelticAstrologySave(frmCelticAstrologyDisplay *over)
     : ReportWindow("frmCelticAstrologySave", QLatin1String(appinfo::treeCaption),
-                   QLatin1String(pictures::treeIcon), over, over, treereport::headings())
+                   QLatin1String(pictures::treeIcon), over, treereport::headings())
 {
     setDocumentName(QStringLiteral("Celtic tree sign report"));
 }

@@ -3,13 +3,31 @@
 #include "content/strings.h"
 #include "content/treetexts.h"
 
-#include <QStringList>
-
 #include <array>
+#include <string_view>
 
 namespace treecatalogue {
 
 namespace {
+
+using signcard::entryOf;
+using strings::fromView;
+using trees::TreeSign;
+
+struct TreeProfile
+{
+    std::string_view rulingPlanet;
+    std::string_view rulingDeity;
+    std::string_view rulingAnimal;
+    std::string_view oghamTerm;
+    std::string_view luckyColor;
+    std::string_view luckyMonth;
+    std::string_view luckyLetter;
+    std::string_view luckyGemStone;
+    std::string_view luckyFlower;
+    std::string_view treeClass;
+    std::string_view polarity;
+};
 
 struct TreeEntry
 {
@@ -21,7 +39,7 @@ struct TreeEntry
 // Reed and Elder share their ruling animal on purpose.
 constexpr const char *houndDog = "The hound dog which symbolizes loyalty and honor";
 
-constexpr std::array<TreeEntry, treeSignCount> entries { {
+constexpr std::array<TreeEntry, trees::treeSignCount> entries { {
         { "Birch",
           "The Birch Tree",
           { "Sun", "The warrior God - Lugh", "The White Stag which symbolizes ambition and ideals",
@@ -89,42 +107,11 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
             "Masculine" } },
 } };
 
-const TreeEntry &entry(TreeSign sign)
-{
-    return entries[static_cast<std::size_t>(treecalendar::ordinal(sign) - 1)];
-}
-
-const treetexts::TreeLore &lore(TreeSign sign)
-{
-    return treetexts::lore()[static_cast<std::size_t>(treecalendar::ordinal(sign) - 1)];
-}
-
-using strings::fromView;
-
-} // namespace
-
-const TreeProfile &treeProfile(TreeSign sign)
-{
-    return entry(sign).profile;
-}
-
-QStringList profileValues(TreeSign sign)
-{
-    const TreeProfile &p = treeProfile(sign);
-    QStringList values;
-    for (std::string_view value :
-         { p.rulingPlanet, p.rulingDeity, p.rulingAnimal, p.oghamTerm, p.luckyColor, p.luckyMonth,
-           p.luckyLetter, p.luckyGemStone, p.luckyFlower, p.treeClass, p.polarity }) {
-        values << fromView(value);
-    }
-    values << famousPeople(sign);
-    return values;
-}
-
+// The names of well-known people born under the sign, joined by ", ".
 QString famousPeople(TreeSign sign)
 {
     QStringList names;
-    for (const treetexts::FamousPerson &person : lore(sign).famous) {
+    for (const treetexts::FamousPerson &person : entryOf(treetexts::lore(), sign).famous) {
         if (!person.name.empty()) {
             names << fromView(person.name);
         }
@@ -132,18 +119,20 @@ QString famousPeople(TreeSign sign)
     return names.join(QStringLiteral(", "));
 }
 
-QString characteristics(TreeSign sign)
-{
-    QString text;
-    for (std::string_view piece : lore(sign).pieces) {
-        text += fromView(piece);
-    }
-    return text;
-}
+} // namespace
 
-QString treeTitle(TreeSign sign)
+signcard::Card card(TreeSign sign)
 {
-    return fromView(entry(sign).title);
+    const TreeEntry &entry = entryOf(entries, sign);
+    const TreeProfile &p = entry.profile;
+    QStringList values
+            = strings::listOf({ p.rulingPlanet, p.rulingDeity, p.rulingAnimal, p.oghamTerm,
+                                p.luckyColor, p.luckyMonth, p.luckyLetter, p.luckyGemStone,
+                                p.luckyFlower, p.treeClass, p.polarity });
+    values << famousPeople(sign);
+    return { fromView(entry.title),
+             static_cast<int>(pictureSlotOrder().indexOf(treeName(sign))) + 1, values,
+             strings::joined(entryOf(treetexts::lore(), sign).pieces) };
 }
 
 const QStringList &pictureSlotOrder()
@@ -153,14 +142,9 @@ const QStringList &pictureSlotOrder()
     return names;
 }
 
-int pictureSlot(TreeSign sign)
-{
-    return static_cast<int>(pictureSlotOrder().indexOf(treeName(sign))) + 1;
-}
-
 QString treeName(TreeSign sign)
 {
-    return fromView(entry(sign).name);
+    return fromView(entryOf(entries, sign).name);
 }
 
 } // namespace treecatalogue

@@ -77,7 +77,6 @@ private slots:
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
     void sharpAtScaleTwo();
-    void framedScreenshots();
 };
 
 void tst_Look::captionsFit_data()
@@ -114,6 +113,12 @@ void tst_Look::messageBoxShowsItsTitle()
     testsupport::answerNextModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
+        // Measured once the box is shown at the size its layout gave it: until the window
+        // manager has framed it, the window system may still report the size it was made with.
+        QVERIFY(QTest::qWaitForWindowExposed(box, testsupport::windowSystemPatienceMs));
+        QTRY_VERIFY_WITH_TIMEOUT(box->width() >= box->minimumWidth()
+                                         && box->height() >= box->minimumHeight(),
+                                 testsupport::windowSystemPatienceMs);
         width = box->width();
         titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
     });
@@ -380,46 +385,6 @@ void tst_Look::sharpAtScaleTwo()
     QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(125, 129));
     const QPixmap icon = m_main->findChild<QLabel *>("Picture3")->pixmap();
     QCOMPARE(icon.devicePixelRatio(), 2.0);
-}
-
-void tst_Look::framedScreenshots()
-{
-    // Every window as a user sees it, frame and title bar included, for a person to look at.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        QSKIP("needs a real X server with a window manager (the _wm run of this test)");
-    }
-    const auto shoot = [](QWidget *window, const QString &name) {
-        QTest::qWait(300); // the window manager frames and paints it
-        QWidget *top = window->window();
-        const QRect frame = window->isWindow()
-                ? top->frameGeometry()
-                : QRect(window->mapToGlobal(QPoint()), window->size());
-        top->screen()
-                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                .save(QStringLiteral(SCREENSHOT_DIR "/framed-%1.png").arg(name));
-    };
-    QVERIFY2(testsupport::windowManagerRunning(), testsupport::noWindowManager);
-    QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), m_main->screen()->availableGeometry(),
-                              testsupport::windowSystemPatienceMs);
-    shoot(m_main, "main-window");
-    testsupport::answerNextModal([&](QWidget *about) { shoot(about, "about"); });
-    m_main->findChild<QAction *>("mnuAbout")->trigger();
-    const std::pair<int, const char *> programs[] = { { testsupport::treeProgram, "tree" },
-                                                      { testsupport::animalProgram, "animal" },
-                                                      { testsupport::oracleProgram, "oracle" } };
-    for (const auto &[program, name] : programs) {
-        QWidget *input = testsupport::openProgram(m_main, program);
-        shoot(input->parentWidget(), QStringLiteral("%1-input").arg(name));
-        QWidget *result = testsupport::showResult(m_main, program, 10, 6);
-        shoot(result->parentWidget(), QStringLiteral("%1-result").arg(name));
-        if (program != testsupport::oracleProgram) {
-            const char *print = program == testsupport::treeProgram ? "Command1" : "cmdPrint";
-            testsupport::withReport(result, print, [&](QDialog *report) {
-                shoot(report, QStringLiteral("%1-report").arg(name));
-            });
-        }
-    }
-    shoot(m_main, "main-window-oracle-reading");
 }
 
 QTEST_MAIN(tst_Look)
