@@ -78,6 +78,38 @@ void MdiForm::showInFrame()
     m_subWindow->show();
     m_subWindow->raise();
     m_subWindow->mdiArea()->setActiveSubWindow(m_subWindow);
+    startAtTheTop();
+}
+
+void MdiForm::startAtTheTop()
+{
+    if (!m_scroller || m_page->height() == m_scroller->viewport()->height()) {
+        return; // not shortened
+    }
+    // The window opens at its top, with its title and pictures, and the keyboard on the first
+    // control in the order Tab goes that shows there (one of its buttons at the latest).
+    m_scroller->verticalScrollBar()->setValue(0);
+    QWidget *focused = focusWidget();
+    if (!focused || inView(focused)) {
+        return;
+    }
+    for (QWidget *next = focused->nextInFocusChain(); next != focused;
+         next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisible()
+            && next->isEnabled() && inView(next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool MdiForm::inView(const QWidget *control) const
+{
+    if (!m_page->isAncestorOf(control)) {
+        return true; // in the band
+    }
+    const QRect placed(control->mapTo(m_scroller->viewport(), QPoint(0, 0)), control->size());
+    return m_scroller->viewport()->rect().contains(placed);
 }
 
 void MdiForm::hideFromFrame()

@@ -19,7 +19,8 @@ public:
     // A hidden window with a fixed client area, added to the main window.
     MdiForm(const char *name, const QString &caption, const QString &iconPath, QSize clientSize);
 
-    // Shows the window inside the main window and makes it the active one.
+    // Shows the window inside the main window and makes it the active one. Shortened (see
+    // keepButtonsInView), it shows from its top.
     void showInFrame();
     // Hides it; it keeps everything it holds.
     void hideFromFrame();
@@ -56,6 +57,10 @@ private:
     // once, the first time the window is shortened.
     void splitForScrolling();
     void focusChanged(QWidget *now);
+    // A shortened window shows its top when it is shown, with the keyboard on a control there.
+    void startAtTheTop();
+    // Whether all of `control` shows in the scrolling part or the band.
+    bool inView(const QWidget *control) const;
     // Scrolls the page as little as shows all of `control` (its top, where it is too tall).
     void showWhole(QWidget *control);
 

@@ -277,15 +277,19 @@ void tst_Screens::resultButtonsInReach_data()
 {
     QTest::addColumn<int>("program");
     QTest::addColumn<QString>("print"); // empty where the window has no Print
+    QTest::addColumn<QString>("title"); // what shows at the window's top
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QStringList>("tabOrder"); // from the characteristics, as designed
     QTest::newRow("tree") << int(testsupport::treeProgram) << "Command1"
+                          << "lblName"
                           << "tree-result"
                           << QStringList { "txtCharacterstic", "Command1", "cmdBack" };
     QTest::newRow("animal") << int(testsupport::animalProgram) << "cmdPrint"
+                            << "lblName"
                             << "animal-result"
                             << QStringList { "txtCharacterstic", "cmdBack", "cmdPrint" };
-    QTest::newRow("oracle") << int(testsupport::oracleProgram) << QString() << "reading"
+    QTest::newRow("oracle") << int(testsupport::oracleProgram) << QString() << "lblTreeNameTwo"
+                            << "reading"
                             << QStringList { "txtCharacteristicsOne", "txtCharacteristicsTwo",
                                              "txtCharacteristicsThree", "cmdBack" };
 }
@@ -297,6 +301,7 @@ void tst_Screens::resultButtonsInReach()
     }
     QFETCH(int, program);
     QFETCH(QString, print);
+    QFETCH(QString, title);
     QFETCH(QString, picture);
     QFETCH(QStringList, tabOrder);
     checkMaximized("at start");
@@ -321,6 +326,10 @@ void tst_Screens::resultButtonsInReach()
     if (!print.isEmpty()) {
         buttons.prepend(print);
     }
+    // It opens at its top, where the title shows.
+    auto *shownTitle = result->findChild<QWidget *>(title);
+    QVERIFY(shownTitle);
+    QTRY_VERIFY2(outOfReach(shownTitle).isEmpty(), qPrintable(outOfReach(shownTitle)));
     for (const QString &name : std::as_const(buttons)) {
         auto *button = result->findChild<QPushButton *>(name);
         QVERIFY(button);
