@@ -24,19 +24,22 @@ struct AnimalProfile
     std::string_view magickalAbilities;
 };
 
-// The constant short fields of a sign's profile.
+// The constant short fields of a sign's profile, in English.
 const AnimalProfile &animalProfile(AnimalSign sign);
 
-// The sign's characteristics text, one paragraph.
+// The sign's characteristics text, one paragraph, in the reader's language.
 QString characteristics(AnimalSign sign);
 
 // The eight values of a profile in the order the result window is filled: sign, Gaelic name,
-// birth stone, ruling planet, keywords, compatibility, magickal abilities, characteristics.
+// birth stone, ruling planet, keywords, compatibility, magickal abilities, characteristics; in
+// the reader's language, the Gaelic name as it is.
 QStringList profileValues(AnimalSign sign);
 
-// The sign's name as the result window's title shows it, e.g. "Stag"; also the name its picture
-// is stored under.
+// The sign's English name, e.g. "Stag": the name its picture is stored under.
 QString signName(AnimalSign sign);
+
+// The sign's name as the result window's title shows it, in the reader's language.
+QString shownSignName(AnimalSign sign);
 
 // The animals' names in the order of the result window's picture list (the calendar order).
 const QStringList &pictureSlotOrder();

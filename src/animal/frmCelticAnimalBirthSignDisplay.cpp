@@ -2,17 +2,16 @@
 
 #include "animal/animalcatalogue.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
-#include "content/appinfo.h"
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
-#include "content/strings.h"
 #include "desktop/CharacteristicsBox.h"
 #include "desktop/look.h"
 #include "desktop/twips.h"
 #include "shell/modHelp.h"
 #include "shell/programlinks.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +28,7 @@ enum class Fit { TextWidth, Wrap };
 struct Field
 {
     const char *captionName;
-    const char *caption;
+    const char *caption; // translated in the context "frmCelticAnimalBirthSignDisplay"
     const char *valueName;
     int captionLeft; // twips, in the field's frame
     int top;
@@ -43,21 +42,33 @@ constexpr int valueLeft = 2760;
 
 // Profile order, the order in which the catalogue fills them.
 constexpr std::array<Field, 7> fields { {
-        { "Label1", "Celtic Birth Animal Sign", "lblCelticBirthAnimalSign", 240, 240, 2340, 195,
-          Fit::TextWidth, false },
-        { "Label2", "Gaelic Name", "lblGaelicName", 240, 600, 1395, 195, Fit::TextWidth, false },
-        { "Label3", "Birth stone", "lblBirthstone", 240, 960, 1245, 195, Fit::TextWidth, false },
-        { "Label4", "The Ruling Planet", "lblRulingPlanet", 240, 1320, 1455, 195, Fit::TextWidth,
-          false },
-        { "Label5", "Keywords", "lblKeywords", 120, 240, 5265, 435, Fit::Wrap, true },
-        { "Label6", "Compatibility", "lblCompatibility", 120, 720, 5250, 795, Fit::Wrap, true },
-        { "Label7", "Magickal Abilties", "lblMagickalAbilties", 240, 1680, 1830, 195,
-          Fit::TextWidth, false },
+        { "Label1",
+          QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Celtic Birth Animal Sign"),
+          "lblCelticBirthAnimalSign", 240, 240, 2340, 195, Fit::TextWidth, false },
+        //: The sign's name in Scottish Gaelic.
+        { "Label2", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Gaelic Name"),
+          "lblGaelicName", 240, 600, 1395, 195, Fit::TextWidth, false },
+        { "Label3", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Birth stone"),
+          "lblBirthstone", 240, 960, 1245, 195, Fit::TextWidth, false },
+        { "Label4", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "The Ruling Planet"),
+          "lblRulingPlanet", 240, 1320, 1455, 195, Fit::TextWidth, false },
+        { "Label5", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Keywords"), "lblKeywords",
+          120, 240, 5265, 435, Fit::Wrap, true },
+        //: Which other signs suit this one.
+        { "Label6", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Compatibility"),
+          "lblCompatibility", 120, 720, 5250, 795, Fit::Wrap, true },
+        { "Label7", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Magickal Abilties"),
+          "lblMagickalAbilties", 240, 1680, 1830, 195, Fit::TextWidth, false },
 } };
 
 // Report order: sign, Gaelic name, birth stone, ruling planet, magickal abilities, keywords,
 // compatibility.
 constexpr std::array<std::size_t, 7> reportOrder { 0, 1, 2, 3, 6, 4, 5 };
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("frmCelticAnimalBirthSignDisplay", text);
+}
 
 QLabel *yellowLabel(QWidget *parent, const char *name, const QString &text, bool underline)
 {
@@ -88,7 +99,7 @@ ClickLabel::LinkLook purpleLinks(double pointSize)
 } // namespace
 
 frmCelticAnimalBirthSignDisplay::frmCelticAnimalBirthSignDisplay()
-    : ResultWindow("frmCelticAnimalBirthSignDisplay", QLatin1String(appinfo::animalCaption),
+    : ResultWindow("frmCelticAnimalBirthSignDisplay", captions::animalCaption(),
                    QLatin1String(pictures::animalIcon), QSize(tw(8355), tw(6990)))
     , m_pictures(pictures::animalPictures(animalcatalogue::pictureSlotOrder()))
 {
@@ -96,7 +107,9 @@ frmCelticAnimalBirthSignDisplay::frmCelticAnimalBirthSignDisplay()
     programlinks::boardBanner(this, QRect(tw(-80), 0, tw(8535), tw(465)), purpleLinks(9));
 
     QGroupBox *frame = look::captionedFrame(
-            this, "Frame1", QStringLiteral("Ardvel Celtic Animal Birth Sign Result"),
+            this, "Frame1",
+            translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay",
+                                         "Ardvel Celtic Animal Birth Sign Result")),
             QColor(colours::green), QColor(colours::darkPurple), 9);
     look::place(frame, 0, tw(480), tw(8355), tw(6495));
     buildProfile(frame);
@@ -115,8 +128,7 @@ void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field &field = fields[i];
         QWidget *holder = field.inFrame3 ? frame3 : frame2;
-        QLabel *caption
-                = yellowLabel(holder, field.captionName, QLatin1String(field.caption), true);
+        QLabel *caption = yellowLabel(holder, field.captionName, translated(field.caption), true);
         caption->move(tw(field.captionLeft), tw(field.top));
         caption->adjustSize();
         QLabel *value = yellowLabel(holder, field.valueName, QString(), false);
@@ -124,7 +136,7 @@ void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
         value->setWordWrap(field.fit == Fit::Wrap);
         look::place(value, tw(valueLeft), tw(field.top), tw(field.valueWidth),
                     tw(field.valueHeight));
-        look::nameAfter(value, QLatin1String(field.caption));
+        look::nameAfter(value, caption->text());
         m_values[i] = value;
     }
 
@@ -139,10 +151,15 @@ void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setAutoFillBackground(true);
     look::place(m_picture, tw(6345), tw(600), tw(1890), tw(1935));
-    look::nameAfter(m_picture, QStringLiteral("Picture of the animal"));
+    //: What a screen reader calls the picture.
+    look::nameAfter(m_picture,
+                    translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay",
+                                                 "Picture of the animal")));
 
-    QLabel *characteristicsCaption
-            = yellowLabel(frame, "Label13", QStringLiteral("Characteristics :-"), true);
+    QLabel *characteristicsCaption = yellowLabel(
+            frame, "Label13",
+            translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Characteristics :-")),
+            true);
     characteristicsCaption->move(tw(120), tw(4200));
     characteristicsCaption->adjustSize();
 
@@ -156,14 +173,19 @@ void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame)
 {
     programlinks::promotionLabels(frame, QRect(tw(120), tw(5805), tw(5745), tw(615)),
                                   programlinks::Front::FullBrand,
-                                  strings::fromView(captions::animalCoBrandCaption),
+                                  captions::shown(captions::animalCoBrandCaption),
                                   modHelp::OpenBrandingOffer, purpleLinks(8.25));
-    QPushButton *print = look::button(frame, "cmdPrint", QStringLiteral("&Print"),
-                                      QColor(colours::lightBlueViolet));
+    //: Opens the report of the sign.
+    QPushButton *print = look::button(
+            frame, "cmdPrint",
+            translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "&Print")),
+            QColor(colours::lightBlueViolet));
     look::place(print, tw(6000), tw(5880), tw(1095), tw(375));
     connect(print, &QPushButton::clicked, this, &frmCelticAnimalBirthSignDisplay::openReport);
-    QPushButton *back = look::button(frame, "cmdBack", QStringLiteral("&Back"),
-                                     QColor(colours::lightBlueViolet));
+    QPushButton *back = look::button(
+            frame, "cmdBack",
+            translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "&Back")),
+            QColor(colours::lightBlueViolet));
     look::place(back, tw(7170), tw(5880), tw(1095), tw(375));
     wireBackButton(back);
 
@@ -180,7 +202,7 @@ void frmCelticAnimalBirthSignDisplay::showSign(animalcalendar::AnimalSign sign)
 {
     // The name is sized to its text, centred where the design puts it.
     const int centre = m_title->geometry().center().x();
-    m_title->setText(animalcatalogue::signName(sign));
+    m_title->setText(animalcatalogue::shownSignName(sign));
     m_title->adjustSize();
     m_title->move(centre - m_title->width() / 2, m_title->y());
     m_pictures.show(m_picture, animalcatalogue::pictureSlot(sign));

@@ -1,4 +1,5 @@
-// Turning the suite's constant texts into QStrings.
+// Turning the suite's constant texts into QStrings, in the reader's language where they are
+// marked for translation.
 #pragma once
 
 #include <QString>
@@ -9,5 +10,10 @@ namespace strings {
 
 // A constant Latin-1 text as a QString.
 QString fromView(std::string_view text);
+
+// A stored text marked for translation in `context` (QT_TRANSLATE_NOOP), in the language of the
+// run: its translation, or the text itself where there is none (as always in English). An empty
+// text stays empty.
+QString translated(const char *context, std::string_view text);
 
 } // namespace strings

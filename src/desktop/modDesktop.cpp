@@ -5,6 +5,7 @@
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -71,7 +72,8 @@ public:
         if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
             const QString home = homeFolder();
             if (home.isEmpty()) {
-                refuse(QStringLiteral("Your home folder could not be found."));
+                refuse(QCoreApplication::translate("messages",
+                                                   "Your home folder could not be found."));
                 return;
             }
             path = home + path.mid(1);
@@ -88,12 +90,14 @@ public:
             target = QFileInfo(path);
         }
         if (!target.dir().exists()) {
-            refuse(QStringLiteral("The folder \"%1\" does not exist.")
+            //: %1 is a folder the user typed in the save dialog.
+            refuse(QCoreApplication::translate("messages", "The folder \"%1\" does not exist.")
                            .arg(QDir::toNativeSeparators(target.path())));
             return;
         }
         if (target.fileName().toLocal8Bit().size() > NAME_MAX) {
-            refuse(QStringLiteral("The name \"%1\" is too long for a file name.")
+            refuse(QCoreApplication::translate("messages",
+                                               "The name \"%1\" is too long for a file name.")
                            .arg(target.fileName()));
             return;
         }
@@ -111,7 +115,9 @@ private:
     {
         auto *box = new QMessageBox(
                 QMessageBox::Warning, windowTitle(),
-                QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName),
+                QCoreApplication::translate("messages",
+                                            "%1 already exists.\nDo you want to replace it?")
+                        .arg(fileName),
                 QMessageBox::Yes | QMessageBox::No, this);
         box->setDefaultButton(QMessageBox::No);
         bool replace = false;
@@ -200,8 +206,10 @@ void openAddress(const QUrl &address)
         // A click that does nothing would look like a page that is still coming.
         QWidget *over = QApplication::activeModalWidget();
         showMessage(over ? over : QApplication::activeWindow(),
-                    QStringLiteral("The page %1 could not be opened: no web browser could be "
-                                   "started.")
+                    //: %1 is a web address.
+                    QCoreApplication::translate("messages",
+                                                "The page %1 could not be opened: no web browser "
+                                                "could be started.")
                             .arg(address.toString()),
                     MessageIcon::Information);
     }

@@ -2,7 +2,7 @@
 // the default browser, the screen and the random source. No other code calls these services.
 #pragma once
 
-#include "content/appinfo.h"
+#include "content/captions.h"
 
 #include <QRect>
 #include <QString>
@@ -30,7 +30,7 @@ enum class MessageIcon { None, Information };
 // `parent` went while the box was open (its window was closed meanwhile): the caller must then
 // touch nothing of it.
 bool showMessage(QWidget *parent, const QString &text, MessageIcon icon,
-                 const QString &title = QString::fromLatin1(appinfo::title));
+                 const QString &title = captions::suiteTitle());
 
 // Leaves the system clipboard empty.
 void emptyClipboard();

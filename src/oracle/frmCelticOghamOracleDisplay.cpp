@@ -1,10 +1,8 @@
 #include "oracle/frmCelticOghamOracleDisplay.h"
 
-#include "content/appinfo.h"
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
-#include "content/strings.h"
 #include "desktop/look.h"
 #include "desktop/twips.h"
 #include "oracle/OghamPanel.h"
@@ -12,6 +10,7 @@
 #include "shell/modHelp.h"
 #include "shell/programlinks.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
 
@@ -21,15 +20,18 @@ namespace {
 
 // Left to right the window reads the past, the future and the present.
 constexpr std::array<OghamPanel::Setup, 3> panels { {
-        { "Frame1", "The Past", "One", 0, 1132, 1800, 1080, nullptr },
-        { "Frame3", "The Present", "Two", 8880, 1132, 1800, 1080, "Label19" },
-        { "Frame4", "The Future", "Three", 4440, 1162, 1980, 1200, nullptr },
+        { "Frame1", QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Past"), "One", 0, 1132,
+          1800, 1080, nullptr },
+        { "Frame3", QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Present"), "Two", 8880,
+          1132, 1800, 1080, "Label19" },
+        { "Frame4", QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Future"), "Three", 4440,
+          1162, 1980, 1200, nullptr },
 } };
 
 } // namespace
 
 frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
-    : ResultWindow("frmCelticOghamOracleDisplay", QLatin1String(appinfo::oracleCaption),
+    : ResultWindow("frmCelticOghamOracleDisplay", captions::oracleCaption(),
                    QLatin1String(pictures::oracleIcon), QSize(tw(13350), tw(8190)))
     , m_pictures(pictures::treePictures(oraclecatalogue::pictureSlotOrder()))
 {
@@ -43,9 +45,10 @@ frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
     look::place(bottom, 0, tw(7560), tw(13335), tw(615));
     programlinks::promotionLabels(
             bottom, QRect(tw(120), tw(120), tw(10545), tw(405)), programlinks::Front::FullBrand,
-            strings::fromView(captions::treeCoBrandCaption), modHelp::OpenBrandingOffer);
-    QPushButton *back
-            = look::button(bottom, "cmdBack", QStringLiteral("&Back"), QColor(colours::midGrey));
+            captions::shown(captions::treeCoBrandCaption), modHelp::OpenBrandingOffer);
+    QPushButton *back = look::button(
+            bottom, "cmdBack", QCoreApplication::translate("frmCelticOghamOracleDisplay", "&Back"),
+            QColor(colours::midGrey));
     look::place(back, tw(11880), tw(160), tw(1215), tw(375));
     wireBackButton(back);
 

@@ -27,14 +27,15 @@ struct OghamTree
     std::string_view luckyFlower;
 };
 
-// The entry of a tree.
+// The entry of a tree, in English.
 const OghamTree &OghamCatalogue(TreeSign tree);
 
 // The ten values a panel shows, in the order they are written: tree name, keywords, ruling
-// planet, ruling animal, Ogham term, lucky colour, month, letter, gem stone and flower.
+// planet, ruling animal, Ogham term, lucky colour, month, letter, gem stone and flower; in the
+// reader's language, the Ogham term and letter as they are.
 QStringList values(TreeSign tree);
 
-// The tree's characteristics text, its pieces joined as they are.
+// The tree's characteristics text in the reader's language, its pieces joined as they are.
 QString characteristics(TreeSign tree);
 
 // The trees' plain names in the order of the picture list (the catalogue order); the names their

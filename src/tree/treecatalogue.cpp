@@ -11,6 +11,8 @@ namespace treecatalogue {
 
 namespace {
 
+// Titles and profile values are English, marked for translation in the context "treecatalogue";
+// the name (the picture's), the Ogham terms and single Ogham letters stay as they are.
 struct TreeEntry
 {
     std::string_view name;
@@ -19,74 +21,159 @@ struct TreeEntry
 };
 
 // Reed and Elder share their ruling animal on purpose.
-constexpr const char *houndDog = "The hound dog which symbolizes loyalty and honor";
+constexpr const char *houndDog
+        = QT_TRANSLATE_NOOP("treecatalogue", "The hound dog which symbolizes loyalty and honor");
 
 constexpr std::array<TreeEntry, treeSignCount> entries { {
         { "Birch",
-          "The Birch Tree",
-          { "Sun", "The warrior God - Lugh", "The White Stag which symbolizes ambition and ideals",
-            "Beith", "White", "November", "B", "Rock Crystal", "Common Daisy", "Peasant",
-            "Feminine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Birch Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Sun"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The warrior God - Lugh"),
+            QT_TRANSLATE_NOOP("treecatalogue",
+                              "The White Stag which symbolizes ambition and ideals"),
+            "Beith", QT_TRANSLATE_NOOP("treecatalogue", "White"),
+            QT_TRANSLATE_NOOP("treecatalogue", "November"), "B",
+            QT_TRANSLATE_NOOP("treecatalogue", "Rock Crystal"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Common Daisy"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Peasant"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Feminine") } },
         { "Rowan",
-          "The Rown Tree",
-          { "Uranus", "The fertility goddess - Brigid",
-            "The Dragon which symbolizes inspiration and creativity", "Luis", "Red/Grey",
-            "December", "L", "Peridot", "Snowdrop", "Peasant", "Masculine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Rown Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Uranus"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The fertility goddess - Brigid"),
+            QT_TRANSLATE_NOOP("treecatalogue",
+                              "The Dragon which symbolizes inspiration and creativity"),
+            "Luis", QT_TRANSLATE_NOOP("treecatalogue", "Red/Grey"),
+            QT_TRANSLATE_NOOP("treecatalogue", "December"), "L",
+            QT_TRANSLATE_NOOP("treecatalogue", "Peridot"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Snowdrop"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Peasant"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Masculine") } },
         { "Ash",
-          "The Ash Tree",
-          { "Neptune", "The magician and the trickster god - Gwydion",
-            "The Adder which symbolizes wisdom and energy", "Nion", "Green", "March", "N", "Coral",
-            "Wood Anemone / Buttercup", "Chieftian", "Feminine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Ash Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Neptune"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The magician and the trickster god - Gwydion"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The Adder which symbolizes wisdom and energy"),
+            "Nion", QT_TRANSLATE_NOOP("treecatalogue", "Green"),
+            QT_TRANSLATE_NOOP("treecatalogue", "March"), "N",
+            QT_TRANSLATE_NOOP("treecatalogue", "Coral"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Wood Anemone / Buttercup"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Chieftian"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Feminine") } },
         { "Alder",
-          "The Alder Tree",
-          { "Mars", "The god of the spiritual world - Bran, the Blessed",
-            "The fox which symbolizes cunningness and skill", "Fern", "Crimson", "January",
-            "F and V", "Ruby", "Broom", "Chieftian", "Masculine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Alder Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Mars"),
+            QT_TRANSLATE_NOOP("treecatalogue",
+                              "The god of the spiritual world - Bran, the Blessed"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The fox which symbolizes cunningness and skill"),
+            "Fern", QT_TRANSLATE_NOOP("treecatalogue", "Crimson"),
+            QT_TRANSLATE_NOOP("treecatalogue", "January"),
+            QT_TRANSLATE_NOOP("treecatalogue", "F and V"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Ruby"), QT_TRANSLATE_NOOP("treecatalogue", "Broom"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Chieftian"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Masculine") } },
         { "Willow",
-          "The Willow Tree",
-          { "Moon", "The Moon goddess - Ceridwen",
-            "The hare which symbolizes quick adoptions and adjustments", "Saille",
-            "Any bright color", "February", "S", "Moonstone", "Primrose", "Peasant", "Feminine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Willow Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Moon"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The Moon goddess - Ceridwen"),
+            QT_TRANSLATE_NOOP("treecatalogue",
+                              "The hare which symbolizes quick adoptions and adjustments"),
+            "Saille", QT_TRANSLATE_NOOP("treecatalogue", "Any bright color"),
+            QT_TRANSLATE_NOOP("treecatalogue", "February"), "S",
+            QT_TRANSLATE_NOOP("treecatalogue", "Moonstone"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Primrose"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Peasant"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Feminine") } },
         { "Hawthorn",
-          "The Howthron Tree",
-          { "Vulcan", "The summer flower goddess - Olwen",
-            "The owl which symbolizes patience and wisdom", "Uath", "Purple", "April/ May", "H",
-            "Topaz", "Wood Sorrel", "Peasant", "Masculine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Howthron Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Vulcan"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The summer flower goddess - Olwen"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The owl which symbolizes patience and wisdom"),
+            "Uath", QT_TRANSLATE_NOOP("treecatalogue", "Purple"),
+            QT_TRANSLATE_NOOP("treecatalogue", "April/ May"), "H",
+            QT_TRANSLATE_NOOP("treecatalogue", "Topaz"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Wood Sorrel"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Peasant"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Masculine") } },
         { "Oak",
-          "The Oak Tree",
-          { "Jupiter", "The father of all Gods - Dagda",
-            "The wren which symbolizes simplicity and wit", "Duir", "Black and dark brown", "May",
-            "D", "Diamond", "Coltsfoot", "Chieftain", "Masculine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Oak Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Jupiter"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The father of all Gods - Dagda"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The wren which symbolizes simplicity and wit"),
+            "Duir", QT_TRANSLATE_NOOP("treecatalogue", "Black and dark brown"),
+            QT_TRANSLATE_NOOP("treecatalogue", "May"), "D",
+            QT_TRANSLATE_NOOP("treecatalogue", "Diamond"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Coltsfoot"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Chieftain"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Masculine") } },
         { "Holly",
-          "The Holly Tree",
-          { "Earth", "The smith god - Govannon", "The unicorn which symbolizes strength and purity",
-            "Tinn", "Dark grey", "June", "T", "Red Carnelian", "Meadow - Sweet", "Peasant",
-            "Feminine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Holly Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Earth"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The smith god - Govannon"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The unicorn which symbolizes strength and purity"),
+            "Tinn", QT_TRANSLATE_NOOP("treecatalogue", "Dark grey"),
+            QT_TRANSLATE_NOOP("treecatalogue", "June"), "T",
+            QT_TRANSLATE_NOOP("treecatalogue", "Red Carnelian"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Meadow - Sweet"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Peasant"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Feminine") } },
         { "Hazel",
-          "The Hazel Tree",
-          { "Mercury", "The sea god and the god of disguise - Manannan Mac Lir",
-            "The salmon which symbolizes inspiration", "Coll", "Brown", "July", "K and C",
-            "Amethyst", "Vervain", "Chieftain", "Feminine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Hazel Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Mercury"),
+            QT_TRANSLATE_NOOP("treecatalogue",
+                              "The sea god and the god of disguise - Manannan Mac Lir"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The salmon which symbolizes inspiration"), "Coll",
+            QT_TRANSLATE_NOOP("treecatalogue", "Brown"), QT_TRANSLATE_NOOP("treecatalogue", "July"),
+            QT_TRANSLATE_NOOP("treecatalogue", "K and C"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Amethyst"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Vervain"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Chieftain"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Feminine") } },
         { "Vine",
-          "The Vine Tree",
-          { "Venus", "The god of light - Tuatha De Dannan",
-            "The swan which symbolizes beauty and has a graceful nature", "Muin",
-            "All multi-hued colors", "August", "M", "Emerald", "Valerian", "Chieftain",
-            "Androgynous" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Vine Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Venus"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The god of light - Tuatha De Dannan"),
+            QT_TRANSLATE_NOOP("treecatalogue",
+                              "The swan which symbolizes beauty and has a graceful nature"),
+            "Muin", QT_TRANSLATE_NOOP("treecatalogue", "All multi-hued colors"),
+            QT_TRANSLATE_NOOP("treecatalogue", "August"), "M",
+            QT_TRANSLATE_NOOP("treecatalogue", "Emerald"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Valerian"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Chieftain"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Androgynous") } },
         { "Ivy",
-          "The Ivy Tree",
-          { "Persephone", "The fairy god - Guinevere",
-            "The butterfly which symbolizes colorful nature and faith", "Gort", "Sky blue",
-            "September", "G", "Opal", "Woody Nightshade", "Chieftain", "Masculine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Ivy Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Persephone"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The fairy god - Guinevere"),
+            QT_TRANSLATE_NOOP("treecatalogue",
+                              "The butterfly which symbolizes colorful nature and faith"),
+            "Gort", QT_TRANSLATE_NOOP("treecatalogue", "Sky blue"),
+            QT_TRANSLATE_NOOP("treecatalogue", "September"), "G",
+            QT_TRANSLATE_NOOP("treecatalogue", "Opal"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Woody Nightshade"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Chieftain"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Masculine") } },
         { "Reed",
-          "The Reed Tree",
-          { "Pluto", "The underworld god - Pwyll", houndDog, "Ngetal", "Grass green", "October",
-            "N and G", "Jasper", "Water Mint", "Shrub", "Feminine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Reed Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Pluto"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The underworld god - Pwyll"), houndDog, "Ngetal",
+            QT_TRANSLATE_NOOP("treecatalogue", "Grass green"),
+            QT_TRANSLATE_NOOP("treecatalogue", "October"),
+            QT_TRANSLATE_NOOP("treecatalogue", "N and G"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Jasper"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Water Mint"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Shrub"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Feminine") } },
         { "Elder",
-          "The Elder Tree",
-          { "Saturn", "The crown goddess - Cailleach Beara", houndDog, "Ruis", "Red",
-            "The month of Samhain", "R", "Jet or Black Amber", "Dandelion", "Shrub",
-            "Masculine" } },
+          QT_TRANSLATE_NOOP("treecatalogue", "The Elder Tree"),
+          { QT_TRANSLATE_NOOP("treecatalogue", "Saturn"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The crown goddess - Cailleach Beara"), houndDog,
+            "Ruis", QT_TRANSLATE_NOOP("treecatalogue", "Red"),
+            QT_TRANSLATE_NOOP("treecatalogue", "The month of Samhain"), "R",
+            QT_TRANSLATE_NOOP("treecatalogue", "Jet or Black Amber"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Dandelion"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Shrub"),
+            QT_TRANSLATE_NOOP("treecatalogue", "Masculine") } },
 } };
 
 const TreeEntry &entry(TreeSign sign)
@@ -100,6 +187,11 @@ const treetexts::TreeLore &lore(TreeSign sign)
 }
 
 using strings::fromView;
+
+QString translated(std::string_view value)
+{
+    return strings::translated("treecatalogue", value);
+}
 
 } // namespace
 
@@ -115,7 +207,7 @@ QStringList profileValues(TreeSign sign)
     for (std::string_view value :
          { p.rulingPlanet, p.rulingDeity, p.rulingAnimal, p.oghamTerm, p.luckyColor, p.luckyMonth,
            p.luckyLetter, p.luckyGemStone, p.luckyFlower, p.treeClass, p.polarity }) {
-        values << fromView(value);
+        values << translated(value);
     }
     values << famousPeople(sign);
     return values;
@@ -136,14 +228,14 @@ QString characteristics(TreeSign sign)
 {
     QString text;
     for (std::string_view piece : lore(sign).pieces) {
-        text += fromView(piece);
+        text += strings::translated("trees", piece);
     }
     return text;
 }
 
 QString treeTitle(TreeSign sign)
 {
-    return fromView(entry(sign).title);
+    return translated(entry(sign).title);
 }
 
 const QStringList &pictureSlotOrder()

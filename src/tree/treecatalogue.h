@@ -28,20 +28,21 @@ struct TreeProfile
     std::string_view polarity;
 };
 
-// The constant profile values of a sign (fields 1 to 11).
+// The constant profile values of a sign (fields 1 to 11), in English.
 const TreeProfile &treeProfile(TreeSign sign);
 
 // The twelve values the result window shows, in profile order: fields 1 to 11 and the famous
-// people.
+// people; in the reader's language, the names of the famous people as they are.
 QStringList profileValues(TreeSign sign);
 
 // Names of well-known people born under the sign, joined by ", ".
 QString famousPeople(TreeSign sign);
 
-// The sign's characteristics text, its pieces joined as they are.
+// The sign's characteristics text in the reader's language, its pieces joined as they are.
 QString characteristics(TreeSign sign);
 
-// The title the result window shows, e.g. "The Birch Tree" (spellings as the suite has them).
+// The title the result window shows, e.g. "The Birch Tree" (spellings as the suite has them in
+// English), in the reader's language.
 QString treeTitle(TreeSign sign);
 
 // The trees' names in the order of the result window's picture list: alphabetical, then the
