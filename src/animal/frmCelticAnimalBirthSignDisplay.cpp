@@ -130,7 +130,8 @@ void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
         QWidget *holder = field.inFrame3 ? frame3 : frame2;
         QLabel *caption = yellowLabel(holder, field.captionName, translated(field.caption), true);
         caption->move(tw(field.captionLeft), tw(field.top));
-        caption->adjustSize();
+        // Sized to its text, ending before the value beside it.
+        look::fitBefore(caption, tw(valueLeft) - 4);
         QLabel *value = yellowLabel(holder, field.valueName, QString(), false);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         value->setWordWrap(field.fit == Fit::Wrap);

@@ -26,6 +26,7 @@ BirthInputWindow::BirthInputWindow(const char *name, const QString &caption,
         introduction->setWordWrap(true);
         introduction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         introduction->setGeometry(layout.introduction);
+        look::shrinkWrapped(introduction);
     }
 
     QGroupBox *frame = look::captionedFrame(

@@ -43,6 +43,11 @@ constexpr int rowHeight = 195;
 constexpr int captionLeft = 120;
 constexpr int valueLeft = 1800;
 
+QFont valueFont()
+{
+    return look::verdana(8.25, true);
+}
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate("frmCelticOghamOracleDisplay", text);
@@ -107,9 +112,10 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
                 : named("Caption", setup.suffix) + QByteArray::number(static_cast<int>(i));
         QLabel *caption = rowCaption(this, captionName.constData(), rows[i].caption, link);
         look::place(caption, tw(captionLeft), top, tw(valueLeft - captionLeft), tw(rowHeight));
-        QLabel *value
-                = look::label(this, named(rows[i].valueName, setup.suffix).constData(), QString(),
-                              look::verdana(8.25, true), QColor(colours::paleYellowValue));
+        // A caption longer in another language steps its font down rather than lose its end.
+        look::shrinkToFit(caption, 0);
+        QLabel *value = look::label(this, named(rows[i].valueName, setup.suffix).constData(),
+                                    QString(), valueFont(), QColor(colours::paleYellowValue));
         look::place(value, tw(valueLeft), top, width() - tw(valueLeft) - tw(captionLeft),
                     tw(rowHeight));
         look::nameAfter(value, caption->text());
@@ -121,6 +127,7 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
             translated(QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Characteristics")),
             look::verdana(8.25, true), QColor(colours::white));
     look::place(characteristics, tw(120), tw(5760), tw(1470), tw(195));
+    look::shrinkToFit(characteristics, 0);
     m_characteristics
             = new CharacteristicsBox(this, named("txtCharacteristics", setup.suffix).constData(),
                                      colours::white, colours::black);
@@ -133,7 +140,10 @@ void OghamPanel::showTree(const QStringList &values, const QString &characterist
 {
     m_name->setText(values.value(0));
     for (std::size_t i = 0; i < m_values.size(); ++i) {
+        // Each value starts from the designed size; one too long for its row steps it down.
+        m_values[i]->setFont(valueFont());
         m_values[i]->setText(values.value(static_cast<qsizetype>(i) + 1));
+        look::shrinkToFit(m_values[i], 0);
     }
     m_characteristics->setPlainText(characteristics);
     pictures.show(m_picture, slot);

@@ -13,7 +13,9 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+
 #include <QPushButton>
+#include <algorithm>
 
 using twips::tw;
 
@@ -34,7 +36,14 @@ void aboutLink(QWidget *parent, const char *name, const QString &text, int left,
     style.wordWrap = false;
     ClickLabel *link = ClickLabel::makeLink(parent, name, text, style, open);
     link->move(tw(left), tw(top));
+    // A longer text moves left as far as the window's margin, and steps its font down from there.
+    const int margin = tw(240);
     link->adjustSize();
+    const int overrun = link->x() + link->width() - (parent->width() - margin);
+    if (overrun > 0) {
+        link->move(std::max(margin, link->x() - overrun), link->y());
+    }
+    look::fitBefore(link, parent->width() - margin);
 }
 
 } // namespace
@@ -83,6 +92,7 @@ void frmAbout::buildTexts()
                                      look::verdana(8.25));
     description->setWordWrap(true);
     look::place(description, tw(240), tw(720), tw(6465), tw(1215));
+    look::shrinkWrapped(description);
 
     aboutLink(this, "lblHomePage", captions::visitSiteCaption(), 2640, 1920, modHelp::OpenHomePage);
 
@@ -90,6 +100,7 @@ void frmAbout::buildTexts()
                                   look::verdana(8.25, true));
     business->setWordWrap(true);
     look::place(business, tw(240), tw(2280), tw(6105), tw(675));
+    look::shrinkWrapped(business);
 
     aboutLink(this, "lblCoBrand", captions::shown(captions::businessClosing), 4320, 2880,
               modHelp::OpenBrandingOffer);

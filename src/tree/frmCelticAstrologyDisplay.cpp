@@ -111,6 +111,8 @@ void frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
                               look::verdana(8.25, false, true), QColor(colours::lightYellow));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         look::place(caption, 4, top[side], columnWidth - 8, lineHeight + 1);
+        // A caption longer in another language steps its font down rather than lose its end.
+        look::shrinkToFit(caption, 0);
 
         QLabel *value = look::label(columns[side], field.valueName, QString(),
                                     look::verdana(8.25, true), QColor(colours::cyan));
