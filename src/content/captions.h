@@ -30,7 +30,7 @@ inline constexpr std::string_view aboutDescription = QT_TRANSLATE_NOOP(
         "Ardvel Celtic Astrology Suite finds your Celtic zodiac sign from your date of birth and "
         "gives you a detailed list of the characteristics of that sign. Your Celtic tree sign "
         "and your Celtic animal sign each stand for character traits, behaviour and nature that "
-        "the Celts saw in the seasons of the year. When a problem troubles you, the Celtic Ogham "
+        "modern calendars read in the Celtic year. When a problem troubles you, the Celtic Ogham "
         "Oracle helps you see it in a new way.");
 
 inline constexpr std::string_view treeCoBrandCaption = QT_TRANSLATE_NOOP(

@@ -20,4 +20,19 @@ QString translated(const char *context, std::string_view text)
     return QCoreApplication::translate(context, source.constData());
 }
 
+QString translatedPieces(const char *context, std::span<const std::string_view> pieces)
+{
+    QString text;
+    std::string_view run;
+    for (std::string_view piece : pieces) {
+        if (!run.empty() && run.data() + run.size() == piece.data()) {
+            run = std::string_view(run.data(), run.size() + piece.size());
+            continue;
+        }
+        text += translated(context, run);
+        run = piece;
+    }
+    return text + translated(context, run);
+}
+
 } // namespace strings

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <span>
 #include <string_view>
 
 namespace strings {
@@ -15,5 +16,10 @@ QString fromView(std::string_view text);
 // run: its translation, or the text itself where there is none (as always in English). An empty
 // text stays empty.
 QString translated(const char *context, std::string_view text);
+
+// A text stored in pieces joined with nothing between them, in the language of the run. Pieces
+// cut from one stored text (views that follow each other in memory) are translated together, as
+// the one message they are; the others one by one.
+QString translatedPieces(const char *context, std::span<const std::string_view> pieces);
 
 } // namespace strings

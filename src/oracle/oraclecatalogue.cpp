@@ -127,16 +127,6 @@ std::size_t position(TreeSign tree)
     return static_cast<std::size_t>(trees::ordinal(tree) - 1);
 }
 
-// Pieces of a characteristics text, joined as they are, each translated in `context`.
-QString joined(const char *context, const std::array<std::string_view, 3> &pieces)
-{
-    QString text;
-    for (std::string_view piece : pieces) {
-        text += strings::translated(context, piece);
-    }
-    return text;
-}
-
 } // namespace
 
 const OghamTree &OghamCatalogue(TreeSign tree)
@@ -171,14 +161,14 @@ QString characteristics(TreeSign tree)
     // translated as that program's.
     const std::array<std::string_view, 3> &treeProgram = treetexts::lore()[at].pieces;
     if (tree == TreeSign::Oak) {
-        return joined("trees", treeProgram);
+        return strings::translatedPieces("trees", treeProgram);
     }
     if (tree == TreeSign::Hawthorn) {
         return strings::translated("oracle", pieces[0])
                 + strings::translated("trees", treeProgram[1])
                 + strings::translated("oracle", pieces[2]);
     }
-    return joined("oracle", pieces);
+    return strings::translatedPieces("oracle", pieces);
 }
 
 const QStringList &pictureSlotOrder()

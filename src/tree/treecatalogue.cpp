@@ -226,11 +226,7 @@ QString famousPeople(TreeSign sign)
 
 QString characteristics(TreeSign sign)
 {
-    QString text;
-    for (std::string_view piece : lore(sign).pieces) {
-        text += strings::translated("trees", piece);
-    }
-    return text;
+    return strings::translatedPieces("trees", lore(sign).pieces);
 }
 
 QString treeTitle(TreeSign sign)
