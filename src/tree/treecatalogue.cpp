@@ -12,7 +12,7 @@ namespace treecatalogue {
 namespace {
 
 // Titles and profile values are English, marked for translation in the context "treecatalogue";
-// the name (the picture's), the Ogham terms and single Ogham letters stay as they are.
+// the name (the picture's) and the Ogham terms stay as they are.
 struct TreeEntry
 {
     std::string_view name;
@@ -32,7 +32,7 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
             QT_TRANSLATE_NOOP("treecatalogue",
                               "The White Stag which symbolizes ambition and ideals"),
             "Beith", QT_TRANSLATE_NOOP("treecatalogue", "White"),
-            QT_TRANSLATE_NOOP("treecatalogue", "November"), "B",
+            QT_TRANSLATE_NOOP("treecatalogue", "November"), QT_TRANSLATE_NOOP("treecatalogue", "B"),
             QT_TRANSLATE_NOOP("treecatalogue", "Rock Crystal"),
             QT_TRANSLATE_NOOP("treecatalogue", "Common Daisy"),
             QT_TRANSLATE_NOOP("treecatalogue", "Peasant"),
@@ -44,7 +44,7 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
             QT_TRANSLATE_NOOP("treecatalogue",
                               "The Dragon which symbolizes inspiration and creativity"),
             "Luis", QT_TRANSLATE_NOOP("treecatalogue", "Red/Grey"),
-            QT_TRANSLATE_NOOP("treecatalogue", "December"), "L",
+            QT_TRANSLATE_NOOP("treecatalogue", "December"), QT_TRANSLATE_NOOP("treecatalogue", "L"),
             QT_TRANSLATE_NOOP("treecatalogue", "Peridot"),
             QT_TRANSLATE_NOOP("treecatalogue", "Snowdrop"),
             QT_TRANSLATE_NOOP("treecatalogue", "Peasant"),
@@ -55,7 +55,7 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
             QT_TRANSLATE_NOOP("treecatalogue", "The magician and the trickster god - Gwydion"),
             QT_TRANSLATE_NOOP("treecatalogue", "The Adder which symbolizes wisdom and energy"),
             "Nion", QT_TRANSLATE_NOOP("treecatalogue", "Green"),
-            QT_TRANSLATE_NOOP("treecatalogue", "March"), "N",
+            QT_TRANSLATE_NOOP("treecatalogue", "March"), QT_TRANSLATE_NOOP("treecatalogue", "N"),
             QT_TRANSLATE_NOOP("treecatalogue", "Coral"),
             QT_TRANSLATE_NOOP("treecatalogue", "Wood Anemone / Buttercup"),
             QT_TRANSLATE_NOOP("treecatalogue", "Chieftian"),
@@ -79,7 +79,7 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
             QT_TRANSLATE_NOOP("treecatalogue",
                               "The hare which symbolizes quick adoptions and adjustments"),
             "Saille", QT_TRANSLATE_NOOP("treecatalogue", "Any bright color"),
-            QT_TRANSLATE_NOOP("treecatalogue", "February"), "S",
+            QT_TRANSLATE_NOOP("treecatalogue", "February"), QT_TRANSLATE_NOOP("treecatalogue", "S"),
             QT_TRANSLATE_NOOP("treecatalogue", "Moonstone"),
             QT_TRANSLATE_NOOP("treecatalogue", "Primrose"),
             QT_TRANSLATE_NOOP("treecatalogue", "Peasant"),
@@ -90,8 +90,8 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
             QT_TRANSLATE_NOOP("treecatalogue", "The summer flower goddess - Olwen"),
             QT_TRANSLATE_NOOP("treecatalogue", "The owl which symbolizes patience and wisdom"),
             "Uath", QT_TRANSLATE_NOOP("treecatalogue", "Purple"),
-            QT_TRANSLATE_NOOP("treecatalogue", "April/ May"), "H",
-            QT_TRANSLATE_NOOP("treecatalogue", "Topaz"),
+            QT_TRANSLATE_NOOP("treecatalogue", "April/ May"),
+            QT_TRANSLATE_NOOP("treecatalogue", "H"), QT_TRANSLATE_NOOP("treecatalogue", "Topaz"),
             QT_TRANSLATE_NOOP("treecatalogue", "Wood Sorrel"),
             QT_TRANSLATE_NOOP("treecatalogue", "Peasant"),
             QT_TRANSLATE_NOOP("treecatalogue", "Masculine") } },
@@ -101,7 +101,7 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
             QT_TRANSLATE_NOOP("treecatalogue", "The father of all Gods - Dagda"),
             QT_TRANSLATE_NOOP("treecatalogue", "The wren which symbolizes simplicity and wit"),
             "Duir", QT_TRANSLATE_NOOP("treecatalogue", "Black and dark brown"),
-            QT_TRANSLATE_NOOP("treecatalogue", "May"), "D",
+            QT_TRANSLATE_NOOP("treecatalogue", "May"), QT_TRANSLATE_NOOP("treecatalogue", "D"),
             QT_TRANSLATE_NOOP("treecatalogue", "Diamond"),
             QT_TRANSLATE_NOOP("treecatalogue", "Coltsfoot"),
             QT_TRANSLATE_NOOP("treecatalogue", "Chieftain"),
@@ -112,7 +112,7 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
             QT_TRANSLATE_NOOP("treecatalogue", "The smith god - Govannon"),
             QT_TRANSLATE_NOOP("treecatalogue", "The unicorn which symbolizes strength and purity"),
             "Tinn", QT_TRANSLATE_NOOP("treecatalogue", "Dark grey"),
-            QT_TRANSLATE_NOOP("treecatalogue", "June"), "T",
+            QT_TRANSLATE_NOOP("treecatalogue", "June"), QT_TRANSLATE_NOOP("treecatalogue", "T"),
             QT_TRANSLATE_NOOP("treecatalogue", "Red Carnelian"),
             QT_TRANSLATE_NOOP("treecatalogue", "Meadow - Sweet"),
             QT_TRANSLATE_NOOP("treecatalogue", "Peasant"),
@@ -136,7 +136,7 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
             QT_TRANSLATE_NOOP("treecatalogue",
                               "The swan which symbolizes beauty and has a graceful nature"),
             "Muin", QT_TRANSLATE_NOOP("treecatalogue", "All multi-hued colors"),
-            QT_TRANSLATE_NOOP("treecatalogue", "August"), "M",
+            QT_TRANSLATE_NOOP("treecatalogue", "August"), QT_TRANSLATE_NOOP("treecatalogue", "M"),
             QT_TRANSLATE_NOOP("treecatalogue", "Emerald"),
             QT_TRANSLATE_NOOP("treecatalogue", "Valerian"),
             QT_TRANSLATE_NOOP("treecatalogue", "Chieftain"),
@@ -148,8 +148,8 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
             QT_TRANSLATE_NOOP("treecatalogue",
                               "The butterfly which symbolizes colorful nature and faith"),
             "Gort", QT_TRANSLATE_NOOP("treecatalogue", "Sky blue"),
-            QT_TRANSLATE_NOOP("treecatalogue", "September"), "G",
-            QT_TRANSLATE_NOOP("treecatalogue", "Opal"),
+            QT_TRANSLATE_NOOP("treecatalogue", "September"),
+            QT_TRANSLATE_NOOP("treecatalogue", "G"), QT_TRANSLATE_NOOP("treecatalogue", "Opal"),
             QT_TRANSLATE_NOOP("treecatalogue", "Woody Nightshade"),
             QT_TRANSLATE_NOOP("treecatalogue", "Chieftain"),
             QT_TRANSLATE_NOOP("treecatalogue", "Masculine") } },
@@ -169,7 +169,8 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
           { QT_TRANSLATE_NOOP("treecatalogue", "Saturn"),
             QT_TRANSLATE_NOOP("treecatalogue", "The crown goddess - Cailleach Beara"), houndDog,
             "Ruis", QT_TRANSLATE_NOOP("treecatalogue", "Red"),
-            QT_TRANSLATE_NOOP("treecatalogue", "The month of Samhain"), "R",
+            QT_TRANSLATE_NOOP("treecatalogue", "The month of Samhain"),
+            QT_TRANSLATE_NOOP("treecatalogue", "R"),
             QT_TRANSLATE_NOOP("treecatalogue", "Jet or Black Amber"),
             QT_TRANSLATE_NOOP("treecatalogue", "Dandelion"),
             QT_TRANSLATE_NOOP("treecatalogue", "Shrub"),
@@ -204,9 +205,12 @@ QStringList profileValues(TreeSign sign)
 {
     const TreeProfile &p = treeProfile(sign);
     QStringList values;
-    for (std::string_view value :
-         { p.rulingPlanet, p.rulingDeity, p.rulingAnimal, p.oghamTerm, p.luckyColor, p.luckyMonth,
-           p.luckyLetter, p.luckyGemStone, p.luckyFlower, p.treeClass, p.polarity }) {
+    for (std::string_view value : { p.rulingPlanet, p.rulingDeity, p.rulingAnimal }) {
+        values << translated(value);
+    }
+    values << fromView(p.oghamTerm);
+    for (std::string_view value : { p.luckyColor, p.luckyMonth, p.luckyLetter, p.luckyGemStone,
+                                    p.luckyFlower, p.treeClass, p.polarity }) {
         values << translated(value);
     }
     values << famousPeople(sign);

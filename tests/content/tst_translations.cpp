@@ -1,9 +1,20 @@
 // The suite's languages: which one a run speaks, and translation files that are complete (every
 // message translated, its place markers and access key kept) and current (lupdate finds nothing
-// in src/ that they lack). This is how CI knows the translations are complete.
+// in src/ that they lack), and that hold every stored text the catalogues and captions look up,
+// in the context they look it up in. This is how CI knows the translations are complete.
+#include "PseudoTranslator.h"
+#include "animal/animalcatalogue.h"
+#include "animal/animalreport.h"
+#include "birth/birthdetails.h"
+#include "content/captions.h"
 #include "content/languages.h"
+#include "oracle/oraclecatalogue.h"
+#include "report/reportcomposition.h"
+#include "tree/treecatalogue.h"
+#include "tree/treereport.h"
 #include "tsfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -59,6 +70,7 @@ private slots:
     void everyMessageTranslated_data();
     void everyMessageTranslated();
     void filesAreCurrent();
+    void storedTextsAreMessages();
 };
 
 void tst_Translations::chooseLanguage_data()
@@ -213,6 +225,66 @@ void tst_Translations::filesAreCurrent()
                                            "in the code: %3")
                                     .arg(language, added.join(QStringLiteral("; ")),
                                          gone.join(QStringLiteral("; ")))));
+    }
+}
+
+void tst_Translations::storedTextsAreMessages()
+{
+    // Every text of every sign, caption and heading, asked for through the pseudo language,
+    // which notes each context and text it is asked for.
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    for (int sign = 1; sign <= treecatalogue::treeSignCount; ++sign) {
+        const auto tree = static_cast<treecatalogue::TreeSign>(sign);
+        treecatalogue::profileValues(tree);
+        treecatalogue::characteristics(tree);
+        treecatalogue::treeTitle(tree);
+        oraclecatalogue::values(trees::treeSign(sign));
+        oraclecatalogue::characteristics(trees::treeSign(sign));
+    }
+    for (int sign = 1; sign <= animalcatalogue::animalSignCount; ++sign) {
+        const auto animal = static_cast<animalcatalogue::AnimalSign>(sign);
+        animalcatalogue::profileValues(animal);
+        animalcatalogue::shownSignName(animal);
+    }
+    treereport::headings();
+    animalreport::headings();
+    reportcomposition::creditLine();
+    birthdetails::monthEntries();
+    for (std::string_view caption :
+         { captions::introText, captions::businessClosing, captions::businessText,
+           captions::aboutDescription, captions::treeCoBrandCaption,
+           captions::animalCoBrandCaption }) {
+        captions::shown(caption);
+    }
+    captions::businessCaption();
+    captions::forumBannerCaption();
+    captions::boardBannerCaption();
+    captions::visitSiteCaption();
+    captions::visitSiteNowCaption();
+    captions::mainCaption();
+    captions::treeCaption();
+    captions::animalCaption();
+    captions::oracleCaption();
+    QCoreApplication::removeTranslator(&pseudo);
+
+    for (const QString &language : translatedLanguages()) {
+        QSet<QPair<QString, QString>> messages;
+        for (const TsMessage &message : testsupport::readTsFile(testsupport::tsFileOf(language))) {
+            messages.insert({ message.context, message.source });
+        }
+        QStringList unknown;
+        const auto lookedUp = pseudo.lookedUp();
+        for (const auto &[context, source] : lookedUp) {
+            if (!messages.contains({ context, source })) {
+                unknown << context + QStringLiteral(": \"") + source.left(70) + QLatin1Char('"');
+            }
+        }
+        unknown.sort();
+        QVERIFY2(unknown.isEmpty(),
+                 qPrintable(QStringLiteral("looked up, but not a message of suite_%1.ts:\n")
+                                    .arg(language)
+                            + unknown.join(QLatin1Char('\n'))));
     }
 }
 

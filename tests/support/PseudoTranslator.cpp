@@ -7,11 +7,10 @@ namespace {
 QChar accented(QChar letter)
 {
     static const QHash<QChar, QChar> marks = [] {
-        const QString plain = QStringLiteral("aeiouycnsAEIOUYCNS");
-        const QString marked
-                = QString::fromUtf8("\xc3\xa1\xc3\xa9\xc3\xaf\xc3\xb6\xc3\xbc\xc3\xbd"
-                                    "\xc3\xa7\xc3\xb1\xc5\xa1\xc3\x81\xc3\x89\xc3\x8f"
-                                    "\xc3\x96\xc3\x9c\xc3\x9d\xc3\x87\xc3\x91\xc5\xa0");
+        const QString plain = QStringLiteral("aeiouycdnsAEIOUYCDNS");
+        const QString marked = QStringLiteral(
+                u"\u00e1\u00e9\u00ef\u00f6\u00fc\u00fd\u00e7\u010f\u00f1\u0161"
+                u"\u00c1\u00c9\u00cf\u00d6\u00dc\u00dd\u00c7\u010e\u00d1\u0160");
         QHash<QChar, QChar> map;
         for (qsizetype i = 0; i < plain.size(); ++i) {
             map.insert(plain.at(i), marked.at(i));
@@ -28,7 +27,8 @@ QString PseudoTranslator::lengthened(const QString &text)
     QString result;
     result.reserve(text.size() * 2);
     // Each letter adds four tenths of a letter; a word starts half way, so short words grow too.
-    double growth = 0.5;
+    constexpr double wordStart = 0.5;
+    double growth = wordStart;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         // Place markers (%1, %L1) and access keys (&x, &&) stay as they are.
@@ -45,21 +45,31 @@ QString PseudoTranslator::lengthened(const QString &text)
             i = end - 1;
             continue;
         }
+        // "&&" shows one "&"; "&" marks the letter after it, which is accented as any other.
         if (ch == QLatin1Char('&') && i + 1 < text.size()) {
-            result += text.mid(i, 2);
-            ++i;
-            growth = 0.5;
+            if (text.at(i + 1) == QLatin1Char('&') || !text.at(i + 1).isLetter()) {
+                result += text.mid(i, 2);
+                ++i;
+                growth = wordStart;
+            } else {
+                result += ch;
+            }
             continue;
         }
         if (!ch.isLetter()) {
             result += ch;
-            growth = 0.5;
+            growth = wordStart;
             continue;
         }
         const QChar shown = accented(ch);
         result += shown;
         growth += 0.4;
-        if (growth >= 1) {
+        // A letter standing alone ("B") is doubled, so that no word stays as it was.
+        const bool alone = (i == 0 || !text.at(i - 1).isLetter())
+                && (i + 1 == text.size() || !text.at(i + 1).isLetter());
+        if (alone) {
+            result += shown.toLower();
+        } else if (growth >= 1) {
             result += shown.toLower();
             growth -= 1;
         }

@@ -1,5 +1,5 @@
 // A pseudo language for the window tests: every text of the suite comes back about 40 % longer,
-// its letters accented, its %1 place markers and & access keys as they were. A caption that
+// its letters accented, its %1 place markers and & access key marks as they were. A caption that
 // cannot grow, or a text that never passes through the translation system, shows in it before a
 // translator sees it.
 #pragma once
