@@ -1,7 +1,8 @@
 // The main window on the screens people have: small laptop screens, large ones and scale factors,
 // under a real X server with a window manager (each screen is its own run of this test; see
 // CMakeLists.txt). Whatever the screen, the window stays maximized, its frame lies on the screen,
-// the bottom strip with Exit shows whole, and program windows can be reached.
+// the bottom strip with Exit shows whole, program windows can be reached, and every caption shows
+// whole in every language.
 #include "shell/frmMDI.h"
 #include "testsupport.h"
 
@@ -62,6 +63,8 @@ private slots:
     void initTestCase();
     void fitsTheScreen();
     void restoredAndNarrower();
+    void captionsInEveryLanguage_data();
+    void captionsInEveryLanguage();
     void everyProgramUnderWayland();
 
 private:
@@ -222,6 +225,40 @@ void tst_Screens::restoredAndNarrower()
     m_main->showMaximized();
     QTRY_VERIFY_WITH_TIMEOUT(maximizedByWindowManager(m_main), testsupport::windowSystemPatienceMs);
     checkProgramWindowReachable("maximized again");
+}
+
+void tst_Screens::captionsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : testsupport::testLanguages()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void tst_Screens::captionsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    if (!onX11()) {
+        QSKIP("the window manager's state is read from X11");
+    }
+    speak(language);
+    checkMaximized("in the language");
+    const auto whole = [](QWidget *window) {
+        const QStringList faults = testsupport::captionsThatDoNotFit(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    };
+    whole(m_main);
+    for (int program :
+         { testsupport::treeProgram, testsupport::animalProgram, testsupport::oracleProgram }) {
+        QWidget *input = testsupport::openProgram(m_main, program);
+        QVERIFY(input);
+        whole(input);
+        QWidget *result = testsupport::showResult(m_main, program, 10, 6, 1990);
+        QVERIFY(result && result != input);
+        whole(result);
+        checkProgramWindowReachable("a result in the language");
+    }
+    screenshot("captions-" + language);
 }
 
 void tst_Screens::everyProgramUnderWayland()
