@@ -1,5 +1,7 @@
 #include "desktop/PictureList.h"
 
+#include "content/pictures.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -38,9 +40,9 @@ QPixmap PictureList::picture(int slot) const
 void PictureList::show(QLabel *box, int slot) const
 {
     box->setPixmap(picture(slot));
-    box->setAccessibleDescription(slot >= 1 && slot <= count()
-                                          ? QFileInfo(m_paths.at(slot - 1)).completeBaseName()
-                                          : QString());
+    box->setAccessibleDescription(slot >= 1 && slot <= count() ? pictures::shows(
+                                          QFileInfo(m_paths.at(slot - 1)).completeBaseName())
+                                                               : QString());
 }
 
 QPixmap PictureList::load(const QString &resourcePath)

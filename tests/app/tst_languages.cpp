@@ -106,6 +106,10 @@ QMap<QString, QString> textsOf(QWidget *window)
         if (!control->accessibleName().isEmpty()) {
             texts[key + QStringLiteral(" (screen reader)")] = control->accessibleName();
         }
+        if (!control->accessibleDescription().isEmpty()) {
+            texts[key + QStringLiteral(" (screen reader, described)")]
+                    = control->accessibleDescription();
+        }
     }
     auto *main = qobject_cast<QMainWindow *>(window);
     addActions(texts, main ? main->menuBar()->actions() : window->actions(),

@@ -8,6 +8,7 @@
 #include "birth/birthdetails.h"
 #include "content/captions.h"
 #include "content/languages.h"
+#include "content/pictures.h"
 #include "oracle/oraclecatalogue.h"
 #include "report/reportcomposition.h"
 #include "tree/treecatalogue.h"
@@ -246,6 +247,10 @@ void tst_Translations::storedTextsAreMessages()
         const auto animal = static_cast<animalcatalogue::AnimalSign>(sign);
         animalcatalogue::profileValues(animal);
         animalcatalogue::shownSignName(animal);
+    }
+    for (const QString &name :
+         treecatalogue::pictureSlotOrder() + animalcatalogue::pictureSlotOrder()) {
+        QVERIFY(pictures::shows(name) != name);
     }
     treereport::headings();
     animalreport::headings();
