@@ -11,6 +11,7 @@
 #include "shell/frmMDI.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologySave.h"
+#include "tree/treecalendar.h"
 #include "twins.h"
 
 #include <QApplication>

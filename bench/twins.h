@@ -3,7 +3,8 @@
 // suite's own code (nothing fitted, no link handling, no style of its own). The fonts are the ones
 // the suite shows at 1280 x 1024, the few captions it steps down to fit included, given here as
 // they are rather than measured. What the suite spends beyond its twin is the cost of its own
-// work.
+// work. The tree program's twins are held to the suite's windows by tests/app/tst_twins.cpp: a
+// layout changed on one side only fails there.
 #pragma once
 
 #include "birth/birthdetails.h"
@@ -243,9 +244,9 @@ inline QWidget *treeInput()
     auto *frame = new QGroupBox(QStringLiteral("Please Fill In The Below Details:"), window);
     frame->setFont(verdana(8.25, true));
     paint(frame, colours::darkPurple);
-    QPalette caption = frame->palette();
-    caption.setColor(QPalette::WindowText, QColor(colours::white));
-    frame->setPalette(caption);
+    QPalette captionColour = frame->palette();
+    captionColour.setColor(QPalette::WindowText, QColor(colours::white));
+    frame->setPalette(captionColour);
     frame->setGeometry(1, 40, 412, 137);
     auto *details = new QGroupBox(QStringLiteral("Your Name && Date Of Birth"), frame);
     details->setFont(verdana(8.25, true));
@@ -290,7 +291,7 @@ inline QWidget *treeInput()
 
 // The tree result window showing a sign: banner, the twelve captions and values in two
 // columns, the title, the picture, the characteristics, the promotion links and two buttons.
-inline QWidget *treeResult(treecalendar::TreeSign sign)
+inline QWidget *treeResult(trees::TreeSign sign)
 {
     auto *window = new QWidget;
     window->setWindowTitle(QLatin1String(appinfo::treeCaption));
@@ -306,7 +307,8 @@ inline QWidget *treeResult(treecalendar::TreeSign sign)
                                "Lucky Flower",      "Class",
                                "Polarity",          "Some Famous People born under this Sign" };
     const int lines[] = { 1, 2, 3, 1, 1, 1, 1, 1, 1, 1, 1, 2 };
-    const QStringList values = treecatalogue::profileValues(sign);
+    const signcard::Card card = treecatalogue::card(sign);
+    const QStringList &values = card.values;
     QFrame *columns[2];
     int top[2] = { 10, 10 };
     for (int side = 0; side < 2; ++side) {
@@ -322,8 +324,7 @@ inline QWidget *treeResult(treecalendar::TreeSign sign)
                 ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         top[side] += 17 + lines[i] * 15 + 9;
     }
-    text(window, treecatalogue::treeTitle(sign), verdana(12, true), colours::green,
-         QRect(276, 46, 186, 22))
+    text(window, card.title, verdana(12, true), colours::green, QRect(276, 46, 186, 22))
             ->setAlignment(Qt::AlignCenter);
     auto *picture = new QLabel(window);
     picture->setFrameShape(QFrame::Box);
@@ -337,7 +338,7 @@ inline QWidget *treeResult(treecalendar::TreeSign sign)
     characteristics->setFont(verdana(8.25));
     editColours(characteristics, colours::paleYellow, colours::black);
     characteristics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    characteristics->setPlainText(treecatalogue::characteristics(sign));
+    characteristics->setPlainText(card.characteristics);
     characteristics->setGeometry(4, 368, 736, 89);
     QFrame *bottom = sunkenBox(window, QRect(4, 459, 736, 57));
     link(bottom, strings::fromView(captions::treeCoBrandCaption), QRect(8, 8, 520, 41));

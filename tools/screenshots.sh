@@ -8,7 +8,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/build.sh" >/dev/null
 cd "$root/build"
 QT_QPA_PLATFORM=xcb "$root/tests/support/run-on-x.sh" --window-manager -- \
-    tests/shell/tst_look framedScreenshots framedScreenshotsInLanguages >/dev/null
+    tools/framed-screenshots >/dev/null
 mkdir -p "$root/docs/screenshots"
 for name in main-window tree-result animal-result oracle-result tree-report \
             main-window-de tree-result-de main-window-fr tree-result-fr; do

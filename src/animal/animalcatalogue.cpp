@@ -4,16 +4,30 @@
 #include "content/strings.h"
 
 #include <array>
+#include <string_view>
 
 namespace animalcatalogue {
 
 namespace {
 
+using animalcalendar::AnimalSign;
+using signcard::entryOf;
 using strings::fromView;
+
+struct AnimalProfile
+{
+    std::string_view sign;
+    std::string_view gaelicName;
+    std::string_view birthStone;
+    std::string_view rulingPlanet;
+    std::string_view keywords;
+    std::string_view compatibility;
+    std::string_view magickalAbilities;
+};
 
 // Values in English as the suite has always shown them, trailing blanks and spellings included,
 // marked for translation in the context "animalcatalogue"; the Gaelic names stay as they are.
-constexpr std::array<AnimalProfile, animalSignCount> entries { {
+constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
         { QT_TRANSLATE_NOOP("animalcatalogue", "Stag"), "Damh",
           QT_TRANSLATE_NOOP("animalcatalogue", "Crystal"),
           QT_TRANSLATE_NOOP("animalcatalogue", "The Sun"),
@@ -139,66 +153,32 @@ constexpr std::array<AnimalProfile, animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Interaction with Faeries") },
 } };
 
-std::size_t index(AnimalSign sign)
-{
-    return static_cast<std::size_t>(animalcalendar::ordinal(sign) - 1);
-}
-
-QString translated(std::string_view value)
-{
-    return strings::translated("animalcatalogue", value);
-}
-
 } // namespace
 
-const AnimalProfile &animalProfile(AnimalSign sign)
+signcard::Card card(AnimalSign sign)
 {
-    return entries[index(sign)];
-}
-
-QString characteristics(AnimalSign sign)
-{
-    return strings::translated("animals", animaltexts::characteristics()[index(sign)]);
-}
-
-QStringList profileValues(AnimalSign sign)
-{
-    const AnimalProfile &p = animalProfile(sign);
-    QStringList values;
-    values << translated(p.sign) << fromView(p.gaelicName);
-    for (std::string_view value :
-         { p.birthStone, p.rulingPlanet, p.keywords, p.compatibility, p.magickalAbilities }) {
-        values << translated(value);
-    }
-    values << characteristics(sign);
-    return values;
-}
-
-QString signName(AnimalSign sign)
-{
-    return fromView(animalProfile(sign).sign);
-}
-
-QString shownSignName(AnimalSign sign)
-{
-    return translated(animalProfile(sign).sign);
+    const AnimalProfile &p = entryOf(entries, sign);
+    // The picture list is in calendar order: the slot is the sign's ordinal.
+    constexpr const char *context = "animalcatalogue";
+    QStringList values = strings::translatedListOf(context, { p.sign });
+    values << fromView(p.gaelicName);
+    values << strings::translatedListOf(
+            context,
+            { p.birthStone, p.rulingPlanet, p.keywords, p.compatibility, p.magickalAbilities });
+    return { strings::translated(context, p.sign), animalcalendar::ordinal(sign), values,
+             strings::translated("animals", entryOf(animaltexts::characteristics(), sign)) };
 }
 
 const QStringList &pictureSlotOrder()
 {
     static const QStringList names = [] {
         QStringList all;
-        for (int slot = 1; slot <= animalSignCount; ++slot) {
-            all << signName(static_cast<AnimalSign>(slot));
+        for (const AnimalProfile &entry : entries) {
+            all << fromView(entry.sign);
         }
         return all;
     }();
     return names;
-}
-
-int pictureSlot(AnimalSign sign)
-{
-    return animalcalendar::ordinal(sign);
 }
 
 } // namespace animalcatalogue

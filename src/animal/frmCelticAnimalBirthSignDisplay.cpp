@@ -40,30 +40,79 @@ struct Field
 
 constexpr int valueLeft = 2760;
 
-// Profile order, the order in which the catalogue fills them.
+// Profile order, the order of the sign's card.
 constexpr std::array<Field, 7> fields { {
-        { "Label1",
-          QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Celtic Birth Animal Sign"),
-          "lblCelticBirthAnimalSign", 240, 240, 2340, 195, Fit::TextWidth, false },
+        { .captionName = "Label1",
+          .caption
+          = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Celtic Birth Animal Sign"),
+          .valueName = "lblCelticBirthAnimalSign",
+          .captionLeft = 240,
+          .top = 240,
+          .valueWidth = 2340,
+          .valueHeight = 195,
+          .fit = Fit::TextWidth,
+          .inFrame3 = false },
         //: The sign's name in Scottish Gaelic.
-        { "Label2", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Gaelic Name"),
-          "lblGaelicName", 240, 600, 1395, 195, Fit::TextWidth, false },
-        { "Label3", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Birth stone"),
-          "lblBirthstone", 240, 960, 1245, 195, Fit::TextWidth, false },
-        { "Label4", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "The Ruling Planet"),
-          "lblRulingPlanet", 240, 1320, 1455, 195, Fit::TextWidth, false },
-        { "Label5", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Keywords"), "lblKeywords",
-          120, 240, 5265, 435, Fit::Wrap, true },
+        { .captionName = "Label2",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Gaelic Name"),
+          .valueName = "lblGaelicName",
+          .captionLeft = 240,
+          .top = 600,
+          .valueWidth = 1395,
+          .valueHeight = 195,
+          .fit = Fit::TextWidth,
+          .inFrame3 = false },
+        { .captionName = "Label3",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Birth stone"),
+          .valueName = "lblBirthstone",
+          .captionLeft = 240,
+          .top = 960,
+          .valueWidth = 1245,
+          .valueHeight = 195,
+          .fit = Fit::TextWidth,
+          .inFrame3 = false },
+        { .captionName = "Label4",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "The Ruling Planet"),
+          .valueName = "lblRulingPlanet",
+          .captionLeft = 240,
+          .top = 1320,
+          .valueWidth = 1455,
+          .valueHeight = 195,
+          .fit = Fit::TextWidth,
+          .inFrame3 = false },
+        { .captionName = "Label5",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Keywords"),
+          .valueName = "lblKeywords",
+          .captionLeft = 120,
+          .top = 240,
+          .valueWidth = 5265,
+          .valueHeight = 435,
+          .fit = Fit::Wrap,
+          .inFrame3 = true },
         //: Which other signs suit this one.
-        { "Label6", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Compatibility"),
-          "lblCompatibility", 120, 720, 5250, 795, Fit::Wrap, true },
-        { "Label7", QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Magickal Abilties"),
-          "lblMagickalAbilties", 240, 1680, 1830, 195, Fit::TextWidth, false },
+        { .captionName = "Label6",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Compatibility"),
+          .valueName = "lblCompatibility",
+          .captionLeft = 120,
+          .top = 720,
+          .valueWidth = 5250,
+          .valueHeight = 795,
+          .fit = Fit::Wrap,
+          .inFrame3 = true },
+        { .captionName = "Label7",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Magickal Abilties"),
+          .valueName = "lblMagickalAbilties",
+          .captionLeft = 240,
+          .top = 1680,
+          .valueWidth = 1830,
+          .valueHeight = 195,
+          .fit = Fit::TextWidth,
+          .inFrame3 = false },
 } };
 
 // Report order: sign, Gaelic name, birth stone, ruling planet, magickal abilities, keywords,
 // compatibility.
-constexpr std::array<std::size_t, 7> reportOrder { 0, 1, 2, 3, 6, 4, 5 };
+const QList<qsizetype> reportOrder { 0, 1, 2, 3, 6, 4, 5 };
 
 QString translated(const char *text)
 {
@@ -99,9 +148,9 @@ ClickLabel::LinkLook purpleLinks(double pointSize)
 } // namespace
 
 frmCelticAnimalBirthSignDisplay::frmCelticAnimalBirthSignDisplay()
-    : ResultWindow("frmCelticAnimalBirthSignDisplay", captions::animalCaption(),
-                   QLatin1String(pictures::animalIcon), QSize(tw(8355), tw(6990)))
-    , m_pictures(pictures::animalPictures(animalcatalogue::pictureSlotOrder()))
+    : SignResultWindow("frmCelticAnimalBirthSignDisplay", captions::animalCaption(),
+                       QLatin1String(pictures::animalIcon), QSize(tw(8355), tw(6990)),
+                       pictures::animalPictures(animalcatalogue::pictureSlotOrder()))
 {
     look::setBackground(this, QColor(colours::darkPurple));
     programlinks::boardBanner(this, QRect(tw(-80), 0, tw(8535), tw(465)), purpleLinks(9));
@@ -112,21 +161,23 @@ frmCelticAnimalBirthSignDisplay::frmCelticAnimalBirthSignDisplay()
                                          "Ardvel Celtic Animal Birth Sign Result")),
             QColor(colours::green), QColor(colours::darkPurple), 9);
     look::place(frame, 0, tw(480), tw(8355), tw(6495));
-    buildProfile(frame);
-    buildBottomStrip(frame);
+    const CardControls card = buildCard(frame);
+    setCardControls(card);
+    setReportOrder(reportOrder);
+    buildBottomStrip(frame, card.characteristics);
 
     buildMenus({ "mnuSep1", "mnuSep2", "mnumakemoney" });
 }
 
-void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
+QList<QLabel *> frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
 {
     QFrame *frame2 = look::plainFrame(frame, "Frame2", QColor(colours::darkPurple));
     look::place(frame2, tw(60), tw(240), tw(6195), tw(2295));
     QFrame *frame3 = look::plainFrame(frame, "Frame3", QColor(colours::darkPurple));
     look::place(frame3, tw(60), tw(2520), tw(8175), tw(1695));
 
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const Field &field = fields[i];
+    QList<QLabel *> values;
+    for (const Field &field : fields) {
         QWidget *holder = field.inFrame3 ? frame3 : frame2;
         QLabel *caption = yellowLabel(holder, field.captionName, translated(field.caption), true);
         caption->move(tw(field.captionLeft), tw(field.top));
@@ -138,22 +189,28 @@ void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
         look::place(value, tw(valueLeft), tw(field.top), tw(field.valueWidth),
                     tw(field.valueHeight));
         look::nameAfter(value, caption->text());
-        m_values[i] = value;
+        values << value;
     }
+    return values;
+}
 
-    m_title = look::label(frame, "lblName", QString(), look::verdana(12, true),
-                          QColor(colours::green));
-    m_title->setAlignment(Qt::AlignCenter);
-    look::place(m_title, tw(6555), tw(165), tw(1425), tw(270));
+SignResultWindow::CardControls frmCelticAnimalBirthSignDisplay::buildCard(QWidget *frame)
+{
+    const QList<QLabel *> values = buildProfile(frame);
 
-    m_picture = new QLabel(frame);
-    m_picture->setObjectName(QStringLiteral("picCelticAnimal"));
-    m_picture->setFrameShape(QFrame::Box);
-    m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setAutoFillBackground(true);
-    look::place(m_picture, tw(6345), tw(600), tw(1890), tw(1935));
+    QLabel *title = look::label(frame, "lblName", QString(), look::verdana(12, true),
+                                QColor(colours::green));
+    title->setAlignment(Qt::AlignCenter);
+    look::place(title, tw(6555), tw(165), tw(1425), tw(270));
+
+    auto *picture = new QLabel(frame);
+    picture->setObjectName(QStringLiteral("picCelticAnimal"));
+    picture->setFrameShape(QFrame::Box);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setAutoFillBackground(true);
+    look::place(picture, tw(6345), tw(600), tw(1890), tw(1935));
     //: What a screen reader calls the picture.
-    look::nameAfter(m_picture,
+    look::nameAfter(picture,
                     translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay",
                                                  "Picture of the animal")));
 
@@ -164,13 +221,14 @@ void frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
     characteristicsCaption->move(tw(120), tw(4200));
     characteristicsCaption->adjustSize();
 
-    m_characteristics
+    auto *characteristics
             = new CharacteristicsBox(frame, "txtCharacterstic", colours::lightCyan, colours::black);
-    look::place(m_characteristics, tw(60), tw(4440), tw(8175), tw(1335));
-    look::nameAfter(m_characteristics, characteristicsCaption->text());
+    look::place(characteristics, tw(60), tw(4440), tw(8175), tw(1335));
+    look::nameAfter(characteristics, characteristicsCaption->text());
+    return { title, picture, values, characteristics };
 }
 
-void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame)
+void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame, QWidget *characteristics)
 {
     programlinks::promotionLabels(frame, QRect(tw(120), tw(5805), tw(5745), tw(615)),
                                   programlinks::Front::FullBrand,
@@ -181,58 +239,35 @@ void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame)
             frame, "cmdPrint",
             translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "&Print")),
             QColor(colours::lightBlueViolet));
-    look::place(print, tw(6000), tw(5880), tw(1095), tw(375));
+    look::placeAndFitCaption(print, tw(6000), tw(5880), tw(1095), tw(375));
     connect(print, &QPushButton::clicked, this, &frmCelticAnimalBirthSignDisplay::openReport);
     QPushButton *back = look::button(
             frame, "cmdBack",
             translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "&Back")),
             QColor(colours::lightBlueViolet));
-    look::place(back, tw(7170), tw(5880), tw(1095), tw(375));
+    look::placeAndFitCaption(back, tw(7170), tw(5880), tw(1095), tw(375));
     wireBackButton(back);
 
-    setTabOrder(m_characteristics, back);
+    setTabOrder(characteristics, back);
     setTabOrder(back, print);
-}
-
-void frmCelticAnimalBirthSignDisplay::load()
-{
-    placeAtTop();
 }
 
 void frmCelticAnimalBirthSignDisplay::showSign(animalcalendar::AnimalSign sign)
 {
+    const CardControls &card = cardControls();
     // The name is sized to its text, centred where the design puts it.
-    const int centre = m_title->geometry().center().x();
-    m_title->setText(animalcatalogue::shownSignName(sign));
-    m_title->adjustSize();
-    m_title->move(centre - m_title->width() / 2, m_title->y());
-    m_pictures.show(m_picture, animalcatalogue::pictureSlot(sign));
-    FillAnimalProfile(sign);
-}
-
-void frmCelticAnimalBirthSignDisplay::FillAnimalProfile(animalcalendar::AnimalSign sign)
-{
-    const QStringList values = animalcatalogue::profileValues(sign);
-    for (std::size_t i = 0; i < m_values.size(); ++i) {
-        QLabel *value = m_values[i];
-        value->setText(values.value(static_cast<qsizetype>(i)));
+    const int centre = card.title->geometry().center().x();
+    showCard(animalcatalogue::card(sign));
+    card.title->adjustSize();
+    card.title->move(centre - card.title->width() / 2, card.title->y());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].fit == Fit::TextWidth) {
-            fitToText(value);
+            fitToText(card.values[static_cast<qsizetype>(i)]);
         }
     }
-    m_characteristics->setPlainText(values.value(static_cast<qsizetype>(fields.size())));
 }
 
-QStringList frmCelticAnimalBirthSignDisplay::reportValues() const
+QDialog *frmCelticAnimalBirthSignDisplay::report()
 {
-    QList<const QLabel *> fields;
-    for (std::size_t field : reportOrder) {
-        fields << m_values[field];
-    }
-    return shownValues(fields, m_characteristics);
-}
-
-void frmCelticAnimalBirthSignDisplay::openReport()
-{
-    frmCelticAnimalBirthSignSave::instance(this)->exec();
+    return frmCelticAnimalBirthSignSave::instance(this);
 }

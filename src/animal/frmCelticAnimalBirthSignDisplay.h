@@ -3,46 +3,23 @@
 #pragma once
 
 #include "animal/animalcalendar.h"
-#include "desktop/PictureList.h"
 #include "desktop/SingleInstance.h"
-#include "report/ReportSource.h"
-#include "shell/ResultWindow.h"
+#include "report/SignResultWindow.h"
 
-#include <array>
-
-class QLabel;
-class QTextEdit;
-
-class frmCelticAnimalBirthSignDisplay : public ResultWindow,
-                                        public ReportSource,
+class frmCelticAnimalBirthSignDisplay : public SignResultWindow,
                                         public SingleInstance<frmCelticAnimalBirthSignDisplay>
 {
     Q_OBJECT
 public:
     frmCelticAnimalBirthSignDisplay();
 
-    // Load step: placement.
-    void load();
-
     // Writes the sign's name and picture, then its profile, replacing what was shown.
     void showSign(animalcalendar::AnimalSign sign);
 
-    // Writes every profile field of the sign, in profile order.
-    void FillAnimalProfile(animalcalendar::AnimalSign sign);
-
-    // The profile values as shown, in report order, then the characteristics.
-    QStringList reportValues() const override;
-
 private:
-    void buildProfile(QWidget *frame);
-    void buildBottomStrip(QWidget *frame);
-    // Opens the report modally over this window; returns once it is closed.
-    void openReport();
-
-    PictureList m_pictures; // the animals' pictures, by the catalogue's picture slot
-    QLabel *m_title;
-    QLabel *m_picture;
-    // The seven one-line and wrapped values, in profile order.
-    std::array<QLabel *, 7> m_values {};
-    QTextEdit *m_characteristics;
+    QDialog *report() override;
+    CardControls buildCard(QWidget *frame);
+    // The profile's labelled values, in the card's order.
+    QList<QLabel *> buildProfile(QWidget *frame);
+    void buildBottomStrip(QWidget *frame, QWidget *characteristics);
 };

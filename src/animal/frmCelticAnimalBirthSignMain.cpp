@@ -41,7 +41,7 @@ frmCelticAnimalBirthSignMain::frmCelticAnimalBirthSignMain()
 {
 }
 
-void frmCelticAnimalBirthSignMain::showSign(int monthPosition, int dayPosition)
+void frmCelticAnimalBirthSignMain::handOverSign(int monthPosition, int dayPosition)
 {
     showResult<frmCelticAnimalBirthSignDisplay>(
             this, animalcalendar::AnimalSignForDate(monthPosition, dayPosition));

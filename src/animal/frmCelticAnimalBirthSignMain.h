@@ -13,5 +13,5 @@ public:
     frmCelticAnimalBirthSignMain();
 
 protected:
-    void showSign(int monthPosition, int dayPosition) override;
+    void handOverSign(int monthPosition, int dayPosition) override;
 };

@@ -4,6 +4,7 @@
 #include "animal/frmCelticAnimalBirthSignMain.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
 #include "content/pictures.h"
+#include "desktop/ClosingTrace.h"
 #include "desktop/OrderlyEnd.h"
 #include "desktop/application.h"
 #include "oracle/frmCelticOghamOracleDisplay.h"
@@ -57,7 +58,9 @@ frmMDI *startSuite()
     application::setUp();
     frmMDI *main = frmMDI::instance(all());
     main->showMaximized();
-    // A signal to end ends the run as the Exit button does.
+    // A signal to end ends the run as the Exit button does; where asked for, the windows are
+    // traced as they close.
+    ClosingTrace::install();
     OrderlyEnd::install([window = QPointer<frmMDI>(main)] {
         if (window) {
             window->close();

@@ -114,10 +114,11 @@ bool BirthDetailsBox::validate()
         return true;
     }
     // A missing name is a plain reminder; a day the month lacks comes with the information icon.
-    if (!modDesktop::showMessage(this, QCoreApplication::translate("messages", refusal->message),
-                                 refusal->fault == birthdetails::Fault::NoSuchDay
-                                         ? modDesktop::MessageIcon::Information
-                                         : modDesktop::MessageIcon::None)) {
+    if (modDesktop::showMessage(this, QCoreApplication::translate("messages", refusal->message),
+                                refusal->fault == birthdetails::Fault::NoSuchDay
+                                        ? modDesktop::MessageIcon::Information
+                                        : modDesktop::MessageIcon::None)
+        == modDesktop::MessageOwner::Gone) {
         return false; // the window was closed while the message showed
     }
     switch (refusal->focus) {

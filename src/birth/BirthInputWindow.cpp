@@ -39,8 +39,8 @@ BirthInputWindow::BirthInputWindow(const char *name, const QString &caption,
 
     QPushButton *getSign
             = look::button(frame, "Command1", captions.button, QColor(colours::lightBlueViolet));
-    look::place(getSign, layout.button.x(), layout.button.y(), layout.button.width(),
-                layout.button.height());
+    look::placeAndFitCaption(getSign, layout.button.x(), layout.button.y(), layout.button.width(),
+                             layout.button.height());
     connect(getSign, &QPushButton::clicked, this, &BirthInputWindow::Command1_Click);
     m_details->setTabOrderAround(getSign);
 
@@ -82,5 +82,5 @@ void BirthInputWindow::getSign()
     if (!m_details->validate()) {
         return;
     }
-    showSign(m_details->monthPosition(), m_details->dayPosition());
+    handOverSign(m_details->monthPosition(), m_details->dayPosition());
 }

@@ -47,9 +47,9 @@ protected:
 
     // Finds the sign of a month and day position and shows it in the program's result window,
     // in place of this one; does nothing when the date has no sign.
-    virtual void showSign(int monthPosition, int dayPosition) = 0;
+    virtual void handOverSign(int monthPosition, int dayPosition) = 0;
 
-    // The usual body of showSign: the result window `Display` (created if need be) shows `sign`
+    // The usual body of handOverSign: the result window `Display` (created if need be) shows `sign`
     // and takes the place of `input`; nothing when there is no sign.
     template<class Display, class Input, class Sign>
     static void showResult(Input *input, const std::optional<Sign> &sign)

@@ -44,11 +44,6 @@ QStringList pictureList(const char *folder, const QStringList &names)
 
 } // namespace
 
-QString treePicture(std::string_view name)
-{
-    return picture("trees", strings::fromView(name));
-}
-
 QString animalPicture(std::string_view name)
 {
     return picture("animals", strings::fromView(name));

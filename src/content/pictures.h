@@ -14,9 +14,6 @@ inline constexpr const char *treeIcon = ":/icons/tree.png";
 inline constexpr const char *animalIcon = ":/icons/animal.png";
 inline constexpr const char *oracleIcon = ":/icons/oracle.png";
 
-// The resource path of a tree's picture, by the tree's plain name ("Birch").
-QString treePicture(std::string_view name);
-
 // The resource path of an animal's picture, by the sign's name ("Stag").
 QString animalPicture(std::string_view name);
 

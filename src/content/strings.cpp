@@ -35,4 +35,33 @@ QString translatedPieces(const char *context, std::span<const std::string_view> 
     return text + translated(context, run);
 }
 
+QStringList translatedListOf(const char *context, std::initializer_list<std::string_view> texts)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (std::string_view text : texts) {
+        list << translated(context, text);
+    }
+    return list;
+}
+
+QStringList listOf(std::initializer_list<std::string_view> texts)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (std::string_view text : texts) {
+        list << fromView(text);
+    }
+    return list;
+}
+
+QString joined(std::span<const std::string_view> pieces)
+{
+    QString text;
+    for (std::string_view piece : pieces) {
+        text += fromView(piece);
+    }
+    return text;
+}
+
 } // namespace strings

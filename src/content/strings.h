@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -21,5 +23,14 @@ QString translated(const char *context, std::string_view text);
 // cut from one stored text (views that follow each other in memory) are translated together, as
 // the one message they are; the others one by one.
 QString translatedPieces(const char *context, std::span<const std::string_view> pieces);
+
+// Stored texts marked for translation in `context`, as a list in the language of the run.
+QStringList translatedListOf(const char *context, std::initializer_list<std::string_view> texts);
+
+// Constant texts as a list, in order.
+QStringList listOf(std::initializer_list<std::string_view> texts);
+
+// The pieces a stored text is kept in, joined with nothing between them.
+QString joined(std::span<const std::string_view> pieces);
 
 } // namespace strings

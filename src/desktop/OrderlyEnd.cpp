@@ -1,8 +1,9 @@
 #include "desktop/OrderlyEnd.h"
 
+#include "desktop/ClosingTrace.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
@@ -14,10 +15,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-
-// Each window and dialog of the suite as it is closed, for whoever follows an ending from outside
-// (off unless enabled, for example with QT_LOGGING_RULES="ardvel.windows.debug=true").
-Q_LOGGING_CATEGORY(windowsGoing, "ardvel.windows", QtWarningMsg)
 
 namespace {
 
@@ -68,9 +65,6 @@ OrderlyEnd::OrderlyEnd(std::function<void()> exit)
 {
     m_notifier = new QSocketNotifier(wakeUpPipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &OrderlyEnd::signalled);
-    if (windowsGoing().isDebugEnabled()) {
-        qApp->installEventFilter(this);
-    }
 }
 
 void OrderlyEnd::signalled()
@@ -107,23 +101,4 @@ void OrderlyEnd::nextStep()
         dialog->reject();
     }
     QTimer::singleShot(0, this, &OrderlyEnd::nextStep);
-}
-
-bool OrderlyEnd::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::Close || !watched->isWidgetType()) {
-        return QObject::eventFilter(watched, event);
-    }
-    auto *widget = static_cast<QWidget *>(watched);
-    QString name = widget->objectName();
-    if (name.isEmpty() && widget->isWindow() && qobject_cast<QDialog *>(widget)) {
-        name = QString::fromLatin1(widget->metaObject()->className());
-    }
-    const bool suiteWindow = name.startsWith(QLatin1String("frm"));
-    const bool dialog = widget->isWindow() && qobject_cast<QDialog *>(widget);
-    if ((suiteWindow || dialog) && !widget->property("ardvel-closing").toBool()) {
-        widget->setProperty("ardvel-closing", true);
-        qCDebug(windowsGoing, "closing %s", qPrintable(name));
-    }
-    return QObject::eventFilter(watched, event);
 }

@@ -21,9 +21,6 @@ public:
     // Whether the program is ending: no new dialog opens from here on.
     static bool isEnding();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     explicit OrderlyEnd(std::function<void()> exit);
     void signalled();

@@ -36,6 +36,13 @@ bool isRunFolderName(const QByteArray &name, const QByteArray &prefix)
     });
 }
 
+// Linux only (renameat2, glibc 2.28 and later): gives the folder `from` the name `to` unless
+// something of that name exists already, in one step no other process can come between.
+bool renameUnlessTaken(const QByteArray &from, const QByteArray &to)
+{
+    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+}
+
 } // namespace
 
 RunFolder::RunFolder()
@@ -57,9 +64,7 @@ RunFolder::RunFolder()
             return;
         }
         const QString final = temp + folderPrefix() + made.right(6);
-        if (::renameat2(AT_FDCWD, draft.constData(), AT_FDCWD, QFile::encodeName(final).constData(),
-                        RENAME_NOREPLACE)
-            == 0) {
+        if (renameUnlessTaken(draft, QFile::encodeName(final))) {
             m_path = final;
         } else {
             ::close(m_lock);

@@ -252,9 +252,12 @@ void nameAsShown(QGroupBox *frame)
 void place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(left, top, width, height);
-    if (auto *push = qobject_cast<QPushButton *>(widget)) {
-        fitCaption(push);
-    }
+}
+
+void placeAndFitCaption(QPushButton *button, int left, int top, int width, int height)
+{
+    button->setGeometry(left, top, width, height);
+    fitCaption(button);
 }
 
 namespace {

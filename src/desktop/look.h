@@ -93,7 +93,12 @@ void nameAfter(QWidget *control, const QString &caption);
 // frame's caption.
 void nameAsShown(QGroupBox *frame);
 
-// Position and size in logical pixels; a button's caption is fitted to its new size.
+// Position and size in logical pixels. Buttons go through placeAndFitCaption, so that none is
+// left with a caption wider than itself.
 void place(QWidget *widget, int left, int top, int width, int height);
+void place(QPushButton *button, int left, int top, int width, int height) = delete;
+
+// Position and size in logical pixels, then the caption fitted to the new size (fitCaption).
+void placeAndFitCaption(QPushButton *button, int left, int top, int width, int height);
 
 } // namespace look

@@ -1,6 +1,7 @@
 #include "desktop/modDesktop.h"
 
 #include "desktop/OrderlyEnd.h"
+#include "desktop/savepath.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <climits>
 #include <random>
 
 #include <pwd.h>
@@ -45,9 +45,9 @@ double clockSeededRandom()
 }
 
 // The save dialog, taking the name as the user typed it. Qt's own dialog reads quotes in the name
-// as a list of names, will not go up with "..", and ignores a folder that does not exist; here a
-// name is used as typed wherever Linux allows it, a relative name lies in the dialog's folder,
-// "~" is the home folder, and a name that cannot be used is refused with a message.
+// as a list of names, will not go up with "..", and ignores a folder that does not exist; here
+// savepath::judge() decides what a typed name means, and a name that cannot be used is refused
+// with a message.
 class SaveDialog : public QFileDialog
 {
 public:
@@ -57,7 +57,7 @@ public:
 
     void accept() override
     {
-        auto *nameField = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *nameField = fileNameField();
         if (!nameField) {
             // Not the dialog layout this was made for: let the dialog decide.
             const QStringList files = selectedFiles();
@@ -65,50 +65,39 @@ public:
             QFileDialog::accept();
             return;
         }
-        QString path = nameField->text();
-        if (path.isEmpty()) {
+        using Step = savepath::Verdict::Step;
+        const savepath::Verdict verdict
+                = savepath::judge(nameField->text(), directory(), defaultSuffix(), homeFolder());
+        switch (verdict.step) {
+        case Step::Stay:
             return;
-        }
-        if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
-            const QString home = homeFolder();
-            if (home.isEmpty()) {
-                refuse(QCoreApplication::translate("messages",
-                                                   "Your home folder could not be found."));
-                return;
-            }
-            path = home + path.mid(1);
-        }
-        path = QDir::cleanPath(directory().absoluteFilePath(path));
-        QFileInfo target(path);
-        if (target.isDir()) {
-            setDirectory(path);
+        case Step::OpenFolder:
+            setDirectory(verdict.path);
             nameField->clear();
             return;
-        }
-        if (!defaultSuffix().isEmpty() && !target.fileName().contains(QLatin1Char('.'))) {
-            path += QLatin1Char('.') + defaultSuffix();
-            target = QFileInfo(path);
-        }
-        if (!target.dir().exists()) {
-            //: %1 is a folder the user typed in the save dialog.
-            refuse(QCoreApplication::translate("messages", "The folder \"%1\" does not exist.")
-                           .arg(QDir::toNativeSeparators(target.path())));
+        case Step::Refuse:
+            refuse(verdict.refusal);
             return;
+        case Step::AskToReplace:
+            if (!confirmReplace(QFileInfo(verdict.path).fileName())) {
+                return;
+            }
+            break;
+        case Step::Take:
+            break;
         }
-        if (target.fileName().toLocal8Bit().size() > NAME_MAX) {
-            refuse(QCoreApplication::translate("messages",
-                                               "The name \"%1\" is too long for a file name.")
-                           .arg(target.fileName()));
-            return;
-        }
-        if (target.exists() && !confirmReplace(target.fileName())) {
-            return;
-        }
-        m_chosenPath = path;
+        m_chosenPath = verdict.path;
         QDialog::accept();
     }
 
 private:
+    // Qt's own name for the line edit of its widget-based file dialog (Qt 6.4); no public
+    // accessor reaches it. Null where a Qt version names it otherwise.
+    QLineEdit *fileNameField() const
+    {
+        return findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    }
+
     void refuse(const QString &why) { showMessage(this, why, MessageIcon::Information); }
 
     bool confirmReplace(const QString &fileName)
@@ -127,6 +116,13 @@ private:
 
     QString m_chosenPath;
 };
+
+// Qt's own name for the output file box of its print dialog on Linux and other Unix systems
+// (Qt 6.4); no public accessor reaches it. Null where a Qt version or platform has none.
+QLineEdit *printFileNameField(QPrintDialog *dialog)
+{
+    return dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+}
 
 } // namespace
 
@@ -167,7 +163,8 @@ bool runModal(QDialog *dialog, const std::function<void()> &whileOpen)
     return accepted;
 }
 
-bool showMessage(QWidget *parent, const QString &text, MessageIcon icon, const QString &title)
+MessageOwner showMessage(QWidget *parent, const QString &text, MessageIcon icon,
+                         const QString &title)
 {
     const QPointer<QWidget> owner(parent);
     auto *box = new QMessageBox(icon == MessageIcon::Information ? QMessageBox::Information
@@ -181,7 +178,7 @@ bool showMessage(QWidget *parent, const QString &text, MessageIcon icon, const Q
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
     runModal(box);
-    return !parent || owner;
+    return !parent || owner ? MessageOwner::StillThere : MessageOwner::Gone;
 }
 
 void emptyClipboard()
@@ -255,7 +252,7 @@ std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection,
     printer->setDocName(documentName);
     auto *dialog = new QPrintDialog(printer.get(), parent);
     // Printing to a file suggests a file named after the document in the documents folder.
-    if (auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) {
+    if (QLineEdit *fileName = printFileNameField(dialog)) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
             folder = homeFolder();

@@ -26,11 +26,15 @@ bool runModal(QDialog *dialog, const std::function<void()> &whileOpen = {});
 // Icons a message box can carry.
 enum class MessageIcon { None, Information };
 
-// Shows a modal message box with one OK button; returns when it is dismissed. Returns false when
-// `parent` went while the box was open (its window was closed meanwhile): the caller must then
-// touch nothing of it.
-bool showMessage(QWidget *parent, const QString &text, MessageIcon icon,
-                 const QString &title = captions::suiteTitle());
+// Whether the window a message box was shown over is still there once the box is dismissed.
+enum class MessageOwner {
+    StillThere,
+    Gone, // its window was closed while the box was open: the caller must touch nothing of it
+};
+
+// Shows a modal message box with one OK button; returns when it is dismissed.
+MessageOwner showMessage(QWidget *parent, const QString &text, MessageIcon icon,
+                         const QString &title = captions::suiteTitle());
 
 // Leaves the system clipboard empty.
 void emptyClipboard();

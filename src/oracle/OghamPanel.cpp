@@ -135,16 +135,15 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
     look::nameAfter(m_characteristics, characteristics->text());
 }
 
-void OghamPanel::showTree(const QStringList &values, const QString &characteristics,
-                          const PictureList &pictures, int slot)
+void OghamPanel::showTree(const signcard::Card &card, const PictureList &pictures)
 {
-    m_name->setText(values.value(0));
+    m_name->setText(card.title);
     for (std::size_t i = 0; i < m_values.size(); ++i) {
         // Each value starts from the designed size; one too long for its row steps it down.
         m_values[i]->setFont(valueFont());
-        m_values[i]->setText(values.value(static_cast<qsizetype>(i) + 1));
+        m_values[i]->setText(card.values.value(static_cast<qsizetype>(i)));
         look::shrinkToFit(m_values[i], 0);
     }
-    m_characteristics->setPlainText(characteristics);
-    pictures.show(m_picture, slot);
+    m_characteristics->setPlainText(card.characteristics);
+    pictures.show(m_picture, card.pictureSlot);
 }

@@ -2,6 +2,8 @@
 // captioned frame. The reading window holds three, alike but for their place, caption and names.
 #pragma once
 
+#include "content/signcard.h"
+
 #include <QGroupBox>
 
 #include <array>
@@ -28,10 +30,9 @@ public:
 
     OghamPanel(QWidget *parent, const Setup &setup);
 
-    // Writes a tree: the ten values, then the characteristics, then the picture in `slot` of
-    // `pictures`.
-    void showTree(const QStringList &values, const QString &characteristics,
-                  const PictureList &pictures, int slot);
+    // Writes a tree's card: the title and nine values, then the characteristics, then the
+    // picture of the card's slot in `pictures`.
+    void showTree(const signcard::Card &card, const PictureList &pictures);
 
 private:
     QLabel *m_name;

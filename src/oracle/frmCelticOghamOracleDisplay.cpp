@@ -18,14 +18,33 @@ using twips::tw;
 
 namespace {
 
-// Left to right the window reads the past, the future and the present.
+// Listed in the order of the draw; left to right the window reads the past, the future and the
+// present.
 constexpr std::array<OghamPanel::Setup, 3> panels { {
-        { "Frame1", QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Past"), "One", 0, 1132,
-          1800, 1080, nullptr },
-        { "Frame3", QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Present"), "Two", 8880,
-          1132, 1800, 1080, "Label19" },
-        { "Frame4", QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Future"), "Three", 4440,
-          1162, 1980, 1200, nullptr },
+        { .frameName = "Frame1",
+          .caption = QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Past"),
+          .suffix = "One",
+          .left = 0,
+          .nameLeft = 1132,
+          .nameWidth = 1800,
+          .pictureLeft = 1080,
+          .rulingAnimalLink = nullptr },
+        { .frameName = "Frame3",
+          .caption = QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Present"),
+          .suffix = "Two",
+          .left = 8880,
+          .nameLeft = 1132,
+          .nameWidth = 1800,
+          .pictureLeft = 1080,
+          .rulingAnimalLink = "Label19" },
+        { .frameName = "Frame4",
+          .caption = QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Future"),
+          .suffix = "Three",
+          .left = 4440,
+          .nameLeft = 1162,
+          .nameWidth = 1980,
+          .pictureLeft = 1200,
+          .rulingAnimalLink = nullptr },
 } };
 
 } // namespace
@@ -49,7 +68,7 @@ frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
     QPushButton *back = look::button(
             bottom, "cmdBack", QCoreApplication::translate("frmCelticOghamOracleDisplay", "&Back"),
             QColor(colours::midGrey));
-    look::place(back, tw(11880), tw(160), tw(1215), tw(375));
+    look::placeAndFitCaption(back, tw(11880), tw(160), tw(1215), tw(375));
     wireBackButton(back);
 
     buildMenus({ "mnuSep1", "mnuSep2", "mnumakemoney" });
@@ -62,7 +81,5 @@ void frmCelticOghamOracleDisplay::load()
 
 void frmCelticOghamOracleDisplay::showTree(Panel panel, trees::TreeSign tree)
 {
-    m_panels[static_cast<std::size_t>(panel)]->showTree(
-            oraclecatalogue::values(tree), oraclecatalogue::characteristics(tree), m_pictures,
-            oraclecatalogue::pictureSlot(tree));
+    m_panels[static_cast<std::size_t>(panel)]->showTree(oraclecatalogue::card(tree), m_pictures);
 }

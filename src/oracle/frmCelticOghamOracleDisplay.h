@@ -23,7 +23,8 @@ public:
 
     enum class Panel { One, Two, Three };
 
-    // Writes a tree into a panel: its ten values, its characteristics, then its picture.
+    // Writes a tree's card into a panel: its title and values, its characteristics, then its
+    // picture.
     void showTree(Panel panel, trees::TreeSign tree);
 
 private:

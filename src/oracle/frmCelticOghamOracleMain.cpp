@@ -116,7 +116,8 @@ bool frmCelticOghamOracleMain::QuestionIsEntered()
     //: Shown when the question box is empty.
     if (modDesktop::showMessage(
                 this, QCoreApplication::translate("messages", "Plese Enter Your Question"),
-                modDesktop::MessageIcon::Information)) {
+                modDesktop::MessageIcon::Information)
+        == modDesktop::MessageOwner::StillThere) {
         focusQuestion();
     }
     return false;

@@ -4,7 +4,7 @@
 
 namespace oghamdraw {
 
-TreeSign drawnTree(double r)
+trees::TreeSign drawnTree(double r)
 {
     // A source that strays outside [0, 1) still gives a tree.
     if (!(r >= 0.0)) {

@@ -7,21 +7,19 @@
 
 namespace oghamdraw {
 
-using trees::TreeSign;
-
 // The trees of a reading, pairwise different: the past, the present and the future. Their ordinals
 // are the catalogue indices 1 to 13.
 struct Draw
 {
-    TreeSign TreeIndexOne = TreeSign::Birch;
-    TreeSign TreeIndexTwo = TreeSign::Rowan;
-    TreeSign TreeIndexThree = TreeSign::Ash;
+    trees::TreeSign TreeIndexOne = trees::TreeSign::Birch;
+    trees::TreeSign TreeIndexTwo = trees::TreeSign::Rowan;
+    trees::TreeSign TreeIndexThree = trees::TreeSign::Ash;
 
     friend bool operator==(const Draw &, const Draw &) = default;
 };
 
 // The tree a random value r (0 <= r < 1) gives: the one of index floor(13 r) + 1.
-TreeSign drawnTree(double r);
+trees::TreeSign drawnTree(double r);
 
 // Draws the first index, then draws again until the second differs from it, then until the third
 // differs from both. Every ordered triple is equally likely when `random` is uniform on [0, 1).

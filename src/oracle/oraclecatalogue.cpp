@@ -5,12 +5,28 @@
 #include "content/treetexts.h"
 
 #include <array>
+#include <string_view>
 
 namespace oraclecatalogue {
 
 namespace {
 
-using strings::fromView;
+using signcard::entryOf;
+using trees::TreeSign;
+
+struct OghamTree
+{
+    std::string_view title;
+    std::string_view keywords;
+    std::string_view rulingPlanet;
+    std::string_view rulingAnimal;
+    std::string_view oghamTerm;
+    std::string_view luckyColor;
+    std::string_view luckyMonth;
+    std::string_view luckyLetter;
+    std::string_view luckyGemstone;
+    std::string_view luckyFlower;
+};
 
 // Values in English as the oracle has always shown them, trailing blanks and quote marks
 // included, marked for translation in the context "oraclecatalogue"; the Ogham terms and letters
@@ -122,44 +138,13 @@ constexpr std::array<OghamTree, trees::treeSignCount> entries { {
           QT_TRANSLATE_NOOP("oraclecatalogue", "Dandelion") },
 } };
 
-std::size_t position(TreeSign tree)
-{
-    return static_cast<std::size_t>(trees::ordinal(tree) - 1);
-}
-
-} // namespace
-
-const OghamTree &OghamCatalogue(TreeSign tree)
-{
-    return entries[position(tree)];
-}
-
-QStringList values(TreeSign tree)
-{
-    const OghamTree &t = OghamCatalogue(tree);
-    QStringList shown;
-    for (std::string_view value : { t.treeName, t.keywords, t.rulingPlanet, t.rulingAnimal }) {
-        shown << strings::translated("oraclecatalogue", value);
-    }
-    shown << fromView(t.oghamTerm);
-    for (std::string_view value : { t.luckyColor, t.luckyMonth }) {
-        shown << strings::translated("oraclecatalogue", value);
-    }
-    shown << fromView(t.luckyLetter);
-    for (std::string_view value : { t.luckyGemstone, t.luckyFlower }) {
-        shown << strings::translated("oraclecatalogue", value);
-    }
-    return shown;
-}
-
 QString characteristics(TreeSign tree)
 {
     // The tree program's texts list the trees in the same order.
-    const std::size_t at = position(tree);
-    const std::array<std::string_view, 3> &pieces = oracletexts::pieces()[at];
+    const std::array<std::string_view, 3> &pieces = entryOf(oracletexts::pieces(), tree);
     // The whole Oak text and the Hawthorn's portrait are the tree program's own, and are
     // translated as that program's.
-    const std::array<std::string_view, 3> &treeProgram = treetexts::lore()[at].pieces;
+    const std::array<std::string_view, 3> &treeProgram = entryOf(treetexts::lore(), tree).pieces;
     if (tree == TreeSign::Oak) {
         return strings::translatedPieces("trees", treeProgram);
     }
@@ -169,6 +154,22 @@ QString characteristics(TreeSign tree)
                 + strings::translated("oracle", pieces[2]);
     }
     return strings::translatedPieces("oracle", pieces);
+}
+
+} // namespace
+
+signcard::Card card(TreeSign tree)
+{
+    const OghamTree &t = entryOf(entries, tree);
+    constexpr const char *context = "oraclecatalogue";
+    QStringList values
+            = strings::translatedListOf(context, { t.keywords, t.rulingPlanet, t.rulingAnimal });
+    values << strings::fromView(t.oghamTerm);
+    values << strings::translatedListOf(context, { t.luckyColor, t.luckyMonth });
+    values << strings::fromView(t.luckyLetter);
+    values << strings::translatedListOf(context, { t.luckyGemstone, t.luckyFlower });
+    return { strings::translated(context, t.title), pictureSlot(tree), values,
+             characteristics(tree) };
 }
 
 const QStringList &pictureSlotOrder()

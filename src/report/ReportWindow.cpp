@@ -4,14 +4,13 @@
 #include "content/colours.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/CopyBarrier.h"
-#include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
+#include "desktop/picturestore.h"
 #include "desktop/twips.h"
-#include "report/ReportSource.h"
+#include "report/SignResultWindow.h"
 #include "report/reportfile.h"
 #include "report/reportprint.h"
-#include "shell/MdiForm.h"
 #include "shell/modHelp.h"
 #include "shell/modRTB.h"
 
@@ -44,25 +43,24 @@ QPushButton *reportButton(QWidget *parent, const char *name, const char *caption
 {
     QPushButton *button
             = look::button(parent, name, translated(caption), QColor(colours::lightBlueViolet));
-    look::place(button, tw(left), tw(6570), tw(1125), tw(345));
+    look::placeAndFitCaption(button, tw(left), tw(6570), tw(1125), tw(345));
     return button;
 }
 
 } // namespace
 
 ReportWindow::ReportWindow(const char *name, const QString &caption, const QString &iconPath,
-                           MdiForm *resultWindow, const ReportSource *source, QStringList headings)
-    : QDialog(resultWindow,
+                           SignResultWindow *source, QStringList headings)
+    : QDialog(source,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowCloseButtonHint)
-    , m_resultWindow(resultWindow)
     , m_source(source)
     , m_headings(std::move(headings))
 {
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setWindowIcon(PictureList::icon(iconPath));
+    setWindowIcon(picturestore::icon(iconPath));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(tw(7725), tw(7590));
     look::setBackground(this, QColor(colours::darkPurple));
@@ -109,7 +107,7 @@ void ReportWindow::load()
 {
     modRTB::HookReportLinks(m_report);
     move((modDesktop::screenWidth() - width()) / 2, 0);
-    const QStringList values = m_resultWindow ? m_source->reportValues() : QStringList();
+    const QStringList values = m_source ? m_source->reportValues() : QStringList();
     insertRuns(reportcomposition::compose(reportcomposition::sections(m_headings, values)));
 }
 
@@ -137,7 +135,7 @@ void ReportWindow::cmdSave_Click()
         return; // cancelled
     }
     const reportfile::Outcome outcome = reportfile::saveRtfFile(path, *m_report->document());
-    if (!outcome.saved()) {
+    if (!outcome.ok()) {
         modDesktop::showMessage(
                 this,
                 //: %1 is the file's path, %2 why it could not be saved.
@@ -156,7 +154,7 @@ void ReportWindow::cmdPrint_Click()
         return; // cancelled
     }
     const reportfile::Outcome outcome = reportprint::printReport(*printer, *m_report);
-    if (outcome.saved()) {
+    if (outcome.ok()) {
         return;
     }
     const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
@@ -175,8 +173,8 @@ void ReportWindow::done(int result)
     if (!m_closed) {
         m_closed = true;
         modRTB::UnhookReportLinks();
-        if (m_resultWindow) {
-            m_resultWindow->showInFrame();
+        if (m_source) {
+            m_source->showInFrame();
         }
     }
     QDialog::done(result);

@@ -10,9 +10,8 @@
 #include <QPointer>
 #include <QStringList>
 
-class MdiForm;
 class QTextEdit;
-class ReportSource;
+class SignResultWindow;
 
 class ReportWindow : public QDialog
 {
@@ -27,10 +26,10 @@ public:
     void closeWindow() { close(); }
 
 protected:
-    // A report over `resultWindow`, which is also `source`, whose sections carry `headings`, in
-    // order.
+    // A report over `source`, the result window whose shown values it reads; its sections carry
+    // `headings`, in order.
     ReportWindow(const char *name, const QString &caption, const QString &iconPath,
-                 MdiForm *resultWindow, const ReportSource *source, QStringList headings);
+                 SignResultWindow *source, QStringList headings);
 
     // However the dialog ends (its close box or a rejection), its close step runs once.
     void done(int result) override;
@@ -45,8 +44,7 @@ private:
     void insertRuns(const QList<reportcomposition::Run> &runs);
 
     QTextEdit *m_report;
-    QPointer<MdiForm> m_resultWindow;
-    const ReportSource *m_source;
+    QPointer<SignResultWindow> m_source;
     QStringList m_headings;
     QString m_documentName;
     bool m_closed = false;

@@ -10,7 +10,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <linux/fs.h>
+#include <linux/fs.h> // Linux only: attributeLocksOf()
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,20 +22,29 @@ namespace {
 constexpr QFileDevice::Permissions anyWrite
         = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
-// The file attributes (chattr) of `path`, or 0 when they cannot be read.
-int attributesOf(const QString &path, int openFlags)
+// The locks a file or folder's attributes (chattr +i, +a) put on it.
+struct AttributeLocks
 {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          openFlags | O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    bool immutable = false; // nothing may change it
+    bool appendOnly = false; // it may only grow
+};
+
+// Linux only (the FS_IOC_GETFLAGS request of linux/fs.h): the attribute locks of `path`, a folder
+// when `folder` is set; none where they cannot be read.
+AttributeLocks attributeLocksOf(const QString &path, bool folder)
+{
+    const int fd
+            = ::open(QFile::encodeName(path).constData(),
+                     (folder ? O_DIRECTORY : 0) | O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        return 0;
+        return {};
     }
     int flags = 0;
     if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
         flags = 0;
     }
     ::close(fd);
-    return flags;
+    return { (flags & FS_IMMUTABLE_FL) != 0, (flags & FS_APPEND_FL) != 0 };
 }
 
 // Why the system will not let `target` be replaced by a new file beside it, when it is not a
@@ -43,18 +52,19 @@ int attributesOf(const QString &path, int openFlags)
 // sticky folder guarding another user's file. Empty when nothing of the kind stands in the way.
 QString replacementRefusal(const QFileInfo &target)
 {
-    const int folder = attributesOf(target.absolutePath(), O_DIRECTORY);
-    if (folder & FS_IMMUTABLE_FL) {
+    const AttributeLocks folder = attributeLocksOf(target.absolutePath(), true);
+    if (folder.immutable) {
         return QCoreApplication::translate("messages", "You may not write to that folder.");
     }
-    if (folder & FS_APPEND_FL) {
+    if (folder.appendOnly) {
         return QCoreApplication::translate(
                 "messages", "Files may only be added to in that folder, never replaced.");
     }
     if (!target.exists()) {
         return QString();
     }
-    if (attributesOf(target.absoluteFilePath(), 0) & (FS_IMMUTABLE_FL | FS_APPEND_FL)) {
+    if (const AttributeLocks file = attributeLocksOf(target.absoluteFilePath(), false);
+        file.immutable || file.appendOnly) {
         return QCoreApplication::translate("messages", "The file is locked against changes.");
     }
     struct stat folderStat = {};

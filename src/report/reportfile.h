@@ -10,12 +10,12 @@ class QTextDocument;
 
 namespace reportfile {
 
-// Why a report was not written, in words a user can act on; empty when it was.
+// Why a report was not saved or printed, in words a user can act on; empty when it was.
 struct Outcome
 {
     QString failure;
 
-    bool saved() const { return failure.isEmpty(); }
+    bool ok() const { return failure.isEmpty(); }
 };
 
 // Writes `bytes` to `path` through a temporary file in the same folder that replaces the target

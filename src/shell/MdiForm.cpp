@@ -1,7 +1,7 @@
 #include "shell/MdiForm.h"
 
-#include "desktop/PictureList.h"
 #include "desktop/modDesktop.h"
+#include "desktop/picturestore.h"
 #include "shell/frmMDI.h"
 #include "shell/placement.h"
 
@@ -13,7 +13,7 @@ MdiForm::MdiForm(const char *name, const QString &caption, const QString &iconPa
                  QSize clientSize)
 {
     setObjectName(QLatin1String(name));
-    setWindowIcon(PictureList::icon(iconPath));
+    setWindowIcon(picturestore::icon(iconPath));
     setFixedSize(clientSize);
 
     m_subWindow = frmMDI::instance()->addProgramWindow(this);

@@ -4,9 +4,9 @@
 #include "content/colours.h"
 #include "content/pictures.h"
 #include "desktop/ClickLabel.h"
-#include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
+#include "desktop/picturestore.h"
 #include "desktop/twips.h"
 #include "shell/modHelp.h"
 
@@ -55,7 +55,7 @@ frmAbout::frmAbout(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(captions::mainCaption());
-    setWindowIcon(PictureList::icon(QLatin1String(pictures::suiteIcon)));
+    setWindowIcon(picturestore::icon(QLatin1String(pictures::suiteIcon)));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(tw(6810), tw(3870));
     look::setBackground(this, QColor(colours::black));
@@ -68,7 +68,7 @@ frmAbout::frmAbout(QWidget *parent)
 
     QPushButton *ok = look::button(this, "cmdOK", QCoreApplication::translate("frmAbout", "&OK"),
                                    QColor(colours::buttonGrey));
-    look::place(ok, tw(5400), tw(3360), tw(1260), tw(345));
+    look::placeAndFitCaption(ok, tw(5400), tw(3360), tw(1260), tw(345));
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -80,7 +80,7 @@ void frmAbout::buildTexts()
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setAccessibleName(captions::suiteTitle());
     picture->setAccessibleDescription(captions::suiteTitle());
-    picture->setPixmap(PictureList::load(QLatin1String(pictures::suiteIcon)));
+    picture->setPixmap(picturestore::load(QLatin1String(pictures::suiteIcon)));
     picture->setAlignment(Qt::AlignCenter);
     look::place(picture, tw(120), tw(120), tw(480), tw(480));
 

@@ -4,9 +4,9 @@
 #include "content/colours.h"
 #include "content/pictures.h"
 #include "desktop/ClickLabel.h"
-#include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
+#include "desktop/picturestore.h"
 #include "desktop/twips.h"
 #include "shell/menus.h"
 #include "shell/modHelp.h"
@@ -108,7 +108,7 @@ frmMDI::frmMDI(QList<Program> programs)
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(captions::mainCaption());
-    setWindowIcon(PictureList::icon(QLatin1String(pictures::suiteIcon)));
+    setWindowIcon(picturestore::icon(QLatin1String(pictures::suiteIcon)));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -185,14 +185,15 @@ QWidget *frmMDI::buildProgramBar(QWidget *parent)
         picture->setObjectName(QLatin1String(place.pictureName));
         picture->setAccessibleName(caption);
         picture->setAccessibleDescription(caption);
-        picture->setPixmap(PictureList::load(QLatin1String(program->icon)));
+        picture->setPixmap(picturestore::load(QLatin1String(program->icon)));
         picture->setAlignment(Qt::AlignCenter);
         look::place(picture, tw(place.pictureLeft), tw(180), tw(510), tw(510));
 
         QPushButton *button = greyButton(
                 m_buttonContainer,
                 QStringLiteral("cmdSelectOption_%1").arg(place.selectorIndex).toLatin1(), caption);
-        look::place(button, tw(place.buttonLeft), tw(180), tw(place.buttonWidth), tw(495));
+        look::placeAndFitCaption(button, tw(place.buttonLeft), tw(180), tw(place.buttonWidth),
+                                 tw(495));
         connect(button, &QPushButton::clicked, this,
                 [this, index = place.selectorIndex] { cmdSelectOption_Click(index); });
     }
@@ -252,7 +253,7 @@ QWidget *frmMDI::buildBottomStrip(QWidget *parent)
     look::place(business, tw(120), 0, tw(6975), tw(615));
 
     m_exit = greyButton(strip, "cmdMdiExit", translated(QT_TRANSLATE_NOOP("frmMDI", "&Exit")));
-    look::place(m_exit, 0, tw(120), tw(1335), tw(495));
+    look::placeAndFitCaption(m_exit, 0, tw(120), tw(1335), tw(495));
     connect(m_exit, &QPushButton::clicked, this, &frmMDI::cmdMdiExit_Click);
     return strip;
 }

@@ -76,16 +76,16 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
 {
     QPushButton *push
             = look::button(parent, name, translated(caption), QColor(colours::lightBlueViolet));
-    look::place(push, left, 16, 89, 25);
+    look::placeAndFitCaption(push, left, 16, 89, 25);
     return push;
 }
 
 } // namespace
 
 frmCelticAstrologyDisplay::frmCelticAstrologyDisplay()
-    : ResultWindow("frmCelticAstrologyDisplay", captions::treeCaption(),
-                   QLatin1String(pictures::treeIcon), QSize(746, 521))
-    , m_pictures(pictures::treePictures(treecatalogue::pictureSlotOrder()))
+    : SignResultWindow("frmCelticAstrologyDisplay", captions::treeCaption(),
+                       QLatin1String(pictures::treeIcon), QSize(746, 521),
+                       pictures::treePictures(treecatalogue::pictureSlotOrder()))
 {
     look::setBackground(this, QColor(colours::darkPurple));
     programlinks::boardBanner(this, QRect(0, 0, 746, 31));
@@ -93,16 +93,17 @@ frmCelticAstrologyDisplay::frmCelticAstrologyDisplay()
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     look::place(frame, 0, 32, 746, 489);
-    buildProfile(frame);
+    setCardControls(buildCard(frame));
     buildBottomStrip(frame);
 
     buildMenus({ "mnuSep1", "mnuSep2", "mnumakemoney" }, [this] { openReport(); });
 }
 
-void frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
+QList<QLabel *> frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
 {
     QFrame *columns[2] = { column(frame, "Frame2", 4), column(frame, "Frame3", 464) };
     int top[2] = { 10, 10 };
+    QList<QLabel *> values;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field &field = fields[i];
         const std::size_t side = i < fieldsInLeftColumn ? 0 : 1;
@@ -121,24 +122,30 @@ void frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
         look::place(value, 4, top[side] + lineHeight + 2, columnWidth - 8,
                     field.lines * lineHeight);
         look::nameAfter(value, caption->text());
-        m_values[i] = value;
+        values << value;
         top[side] += lineHeight + 2 + field.lines * lineHeight + 9;
     }
+    return values;
+}
 
-    m_title = look::label(frame, "lblName", QString(), look::verdana(12, true),
-                          QColor(colours::green));
-    m_title->setAlignment(Qt::AlignCenter);
+SignResultWindow::CardControls frmCelticAstrologyDisplay::buildCard(QWidget *frame)
+{
+    const QList<QLabel *> values = buildProfile(frame);
+
+    QLabel *title = look::label(frame, "lblName", QString(), look::verdana(12, true),
+                                QColor(colours::green));
+    title->setAlignment(Qt::AlignCenter);
     // Wider than the design's 169 pixels so the longest title is never cut.
-    look::place(m_title, 276, 14, 186, 22);
+    look::place(title, 276, 14, 186, 22);
 
-    m_picture = new QLabel(frame);
-    m_picture->setObjectName(QStringLiteral("picCeltic"));
-    m_picture->setFrameShape(QFrame::Box);
-    m_picture->setAlignment(Qt::AlignCenter);
-    look::place(m_picture, 304, 48, 127, 131);
+    auto *picture = new QLabel(frame);
+    picture->setObjectName(QStringLiteral("picCeltic"));
+    picture->setFrameShape(QFrame::Box);
+    picture->setAlignment(Qt::AlignCenter);
+    look::place(picture, 304, 48, 127, 131);
     //: What a screen reader calls the picture.
     look::nameAfter(
-            m_picture,
+            picture,
             translated(QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Picture of the tree")));
 
     QLabel *characteristicsCaption = look::label(
@@ -148,10 +155,11 @@ void frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
     characteristicsCaption->move(8, 320);
     characteristicsCaption->adjustSize();
 
-    m_characteristics = new CharacteristicsBox(frame, "txtCharacterstic", colours::paleYellow,
-                                               colours::black);
-    look::place(m_characteristics, 4, 336, 736, 89);
-    look::nameAfter(m_characteristics, characteristicsCaption->text());
+    auto *characteristics = new CharacteristicsBox(frame, "txtCharacterstic", colours::paleYellow,
+                                                   colours::black);
+    look::place(characteristics, 4, 336, 736, 89);
+    look::nameAfter(characteristics, characteristicsCaption->text());
+    return { title, picture, values, characteristics };
 }
 
 void frmCelticAstrologyDisplay::buildBottomStrip(QWidget *frame)
@@ -169,28 +177,12 @@ void frmCelticAstrologyDisplay::buildBottomStrip(QWidget *frame)
                           QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "&Back"), 640));
 }
 
-void frmCelticAstrologyDisplay::load()
+void frmCelticAstrologyDisplay::showSign(trees::TreeSign sign)
 {
-    placeAtTop();
+    showCard(treecatalogue::card(sign));
 }
 
-void frmCelticAstrologyDisplay::showSign(treecalendar::TreeSign sign)
+QDialog *frmCelticAstrologyDisplay::report()
 {
-    m_title->setText(treecatalogue::treeTitle(sign));
-    m_pictures.show(m_picture, treecatalogue::pictureSlot(sign));
-    const QStringList values = treecatalogue::profileValues(sign);
-    for (std::size_t i = 0; i < m_values.size(); ++i) {
-        m_values[i]->setText(values.value(static_cast<qsizetype>(i)));
-    }
-    m_characteristics->setPlainText(treecatalogue::characteristics(sign));
-}
-
-QStringList frmCelticAstrologyDisplay::reportValues() const
-{
-    return shownValues({ m_values.begin(), m_values.end() }, m_characteristics);
-}
-
-void frmCelticAstrologyDisplay::openReport()
-{
-    frmCelticAstrologySave::instance(this)->exec();
+    return frmCelticAstrologySave::instance(this);
 }

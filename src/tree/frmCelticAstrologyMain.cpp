@@ -24,7 +24,7 @@ frmCelticAstrologyMain::frmCelticAstrologyMain()
 {
 }
 
-void frmCelticAstrologyMain::showSign(int monthPosition, int dayPosition)
+void frmCelticAstrologyMain::handOverSign(int monthPosition, int dayPosition)
 {
     showResult<frmCelticAstrologyDisplay>(this,
                                           treecalendar::treeSignFor(monthPosition, dayPosition));

@@ -13,5 +13,5 @@ public:
     frmCelticAstrologyMain();
 
 protected:
-    void showSign(int monthPosition, int dayPosition) override;
+    void handOverSign(int monthPosition, int dayPosition) override;
 };

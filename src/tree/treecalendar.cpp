@@ -8,6 +8,7 @@ namespace treecalendar {
 
 namespace {
 
+using trees::TreeSign;
 using Row = signcalendar::Row<TreeSign>;
 
 constexpr std::array<Row, 25> calendar { {

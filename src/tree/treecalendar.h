@@ -7,12 +7,8 @@
 
 namespace treecalendar {
 
-using trees::ordinal;
-using trees::TreeSign;
-using trees::treeSignCount;
-
 // The sign of a month and day position (month 0 = January, day 0 = the 1st); nothing for the
 // positions no calendar covers (30 and 31 February, the 31st of a thirty-day month).
-std::optional<TreeSign> treeSignFor(int monthPosition, int dayPosition);
+std::optional<trees::TreeSign> treeSignFor(int monthPosition, int dayPosition);
 
 } // namespace treecalendar

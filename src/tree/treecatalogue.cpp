@@ -3,13 +3,31 @@
 #include "content/strings.h"
 #include "content/treetexts.h"
 
-#include <QStringList>
-
 #include <array>
+#include <string_view>
 
 namespace treecatalogue {
 
 namespace {
+
+using signcard::entryOf;
+using strings::fromView;
+using trees::TreeSign;
+
+struct TreeProfile
+{
+    std::string_view rulingPlanet;
+    std::string_view rulingDeity;
+    std::string_view rulingAnimal;
+    std::string_view oghamTerm;
+    std::string_view luckyColor;
+    std::string_view luckyMonth;
+    std::string_view luckyLetter;
+    std::string_view luckyGemStone;
+    std::string_view luckyFlower;
+    std::string_view treeClass;
+    std::string_view polarity;
+};
 
 // Titles and profile values are English, marked for translation in the context "treecatalogue";
 // the name (the picture's) and the Ogham terms stay as they are.
@@ -24,7 +42,7 @@ struct TreeEntry
 constexpr const char *houndDog
         = QT_TRANSLATE_NOOP("treecatalogue", "The hound dog which symbolizes loyalty and honor");
 
-constexpr std::array<TreeEntry, treeSignCount> entries { {
+constexpr std::array<TreeEntry, trees::treeSignCount> entries { {
         { "Birch",
           QT_TRANSLATE_NOOP("treecatalogue", "The Birch Tree"),
           { QT_TRANSLATE_NOOP("treecatalogue", "Sun"),
@@ -177,50 +195,11 @@ constexpr std::array<TreeEntry, treeSignCount> entries { {
             QT_TRANSLATE_NOOP("treecatalogue", "Masculine") } },
 } };
 
-const TreeEntry &entry(TreeSign sign)
-{
-    return entries[static_cast<std::size_t>(treecalendar::ordinal(sign) - 1)];
-}
-
-const treetexts::TreeLore &lore(TreeSign sign)
-{
-    return treetexts::lore()[static_cast<std::size_t>(treecalendar::ordinal(sign) - 1)];
-}
-
-using strings::fromView;
-
-QString translated(std::string_view value)
-{
-    return strings::translated("treecatalogue", value);
-}
-
-} // namespace
-
-const TreeProfile &treeProfile(TreeSign sign)
-{
-    return entry(sign).profile;
-}
-
-QStringList profileValues(TreeSign sign)
-{
-    const TreeProfile &p = treeProfile(sign);
-    QStringList values;
-    for (std::string_view value : { p.rulingPlanet, p.rulingDeity, p.rulingAnimal }) {
-        values << translated(value);
-    }
-    values << fromView(p.oghamTerm);
-    for (std::string_view value : { p.luckyColor, p.luckyMonth, p.luckyLetter, p.luckyGemStone,
-                                    p.luckyFlower, p.treeClass, p.polarity }) {
-        values << translated(value);
-    }
-    values << famousPeople(sign);
-    return values;
-}
-
+// The names of well-known people born under the sign, joined by ", ".
 QString famousPeople(TreeSign sign)
 {
     QStringList names;
-    for (const treetexts::FamousPerson &person : lore(sign).famous) {
+    for (const treetexts::FamousPerson &person : entryOf(treetexts::lore(), sign).famous) {
         if (!person.name.empty()) {
             names << fromView(person.name);
         }
@@ -228,14 +207,24 @@ QString famousPeople(TreeSign sign)
     return names.join(QStringLiteral(", "));
 }
 
-QString characteristics(TreeSign sign)
-{
-    return strings::translatedPieces("trees", lore(sign).pieces);
-}
+} // namespace
 
-QString treeTitle(TreeSign sign)
+signcard::Card card(TreeSign sign)
 {
-    return translated(entry(sign).title);
+    const TreeEntry &entry = entryOf(entries, sign);
+    const TreeProfile &p = entry.profile;
+    constexpr const char *context = "treecatalogue";
+    QStringList values
+            = strings::translatedListOf(context, { p.rulingPlanet, p.rulingDeity, p.rulingAnimal });
+    values << fromView(p.oghamTerm);
+    values << strings::translatedListOf(context,
+                                        { p.luckyColor, p.luckyMonth, p.luckyLetter,
+                                          p.luckyGemStone, p.luckyFlower, p.treeClass,
+                                          p.polarity });
+    values << famousPeople(sign);
+    return { strings::translated(context, entry.title),
+             static_cast<int>(pictureSlotOrder().indexOf(treeName(sign))) + 1, values,
+             strings::translatedPieces("trees", entryOf(treetexts::lore(), sign).pieces) };
 }
 
 const QStringList &pictureSlotOrder()
@@ -245,14 +234,9 @@ const QStringList &pictureSlotOrder()
     return names;
 }
 
-int pictureSlot(TreeSign sign)
-{
-    return static_cast<int>(pictureSlotOrder().indexOf(treeName(sign))) + 1;
-}
-
 QString treeName(TreeSign sign)
 {
-    return fromView(entry(sign).name);
+    return fromView(entryOf(entries, sign).name);
 }
 
 } // namespace treecatalogue

@@ -121,12 +121,11 @@ void tst_AnimalCatalogue::profiles()
     QFETCH(QStringList, values);
     QFETCH(int, characteristicsLength);
 
-    const QStringList shown = animalcatalogue::profileValues(AnimalSign(sign));
-    QCOMPARE(shown.size(), 8);
-    QCOMPARE(shown.mid(0, 7), values);
-    QCOMPARE(shown[7], animalcatalogue::characteristics(AnimalSign(sign)));
-    QCOMPARE(shown[7].size(), characteristicsLength);
-    QCOMPARE(animalcatalogue::signName(AnimalSign(sign)), values[0]);
+    const signcard::Card card = animalcatalogue::card(AnimalSign(sign));
+    QCOMPARE(card.title, values[0]);
+    QCOMPARE(card.pictureSlot, sign);
+    QCOMPARE(card.values, values);
+    QCOMPARE(card.characteristics.size(), characteristicsLength);
 }
 
 void tst_AnimalCatalogue::characteristicsAreTheirOwn()
@@ -134,8 +133,9 @@ void tst_AnimalCatalogue::characteristicsAreTheirOwn()
     // One paragraph of plain prose per sign, spoken to the reader, sharing no sentence.
     QSet<QString> sentences;
     for (int sign = 1; sign <= animalcalendar::animalSignCount; ++sign) {
-        const QString text = animalcatalogue::characteristics(AnimalSign(sign));
-        const QString name = animalcatalogue::signName(AnimalSign(sign));
+        const signcard::Card card = animalcatalogue::card(AnimalSign(sign));
+        const QString &text = card.characteristics;
+        const QString &name = card.title;
         QVERIFY2(!text.contains('\n') && !text.contains("  ") && text == text.trimmed(),
                  qPrintable(name));
         QVERIFY2(text.contains(QRegularExpression("\\b[Yy]ou\\b")), qPrintable(name));

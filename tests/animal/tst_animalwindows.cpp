@@ -213,10 +213,11 @@ void tst_AnimalWindows::signAction()
     QCOMPARE(result->subWindow()->pos(),
              QPoint((m_main->screen()->geometry().width() - result->subWindow()->width()) / 2, 0));
 
-    const QStringList values = animalcatalogue::profileValues(sign);
-    QCOMPARE(value("lblName"), values[0]);
+    const signcard::Card card = animalcatalogue::card(sign);
+    const QStringList &values = card.values;
+    QCOMPARE(value("lblName"), card.title);
     const QImage expected = testsupport::storedPicture(
-            QStringLiteral(":/pictures/animals/%1.jpg").arg(values[0]));
+            QStringLiteral(":/pictures/animals/%1.jpg").arg(card.title));
     QVERIFY(!expected.isNull());
     QCOMPARE(testsupport::shownPicture(result, "picCelticAnimal"), expected);
     const char *fields[] = { "lblCelticBirthAnimalSign", "lblGaelicName", "lblBirthstone",
@@ -226,7 +227,7 @@ void tst_AnimalWindows::signAction()
         QCOMPARE(value(fields[i]), values[i]);
     }
     auto *text = result->findChild<QTextEdit *>("txtCharacterstic");
-    QCOMPARE(text->toPlainText(), values[7]);
+    QCOMPARE(text->toPlainText(), card.characteristics);
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->palette().color(QPalette::Base), QColor(192, 255, 255));
     // Right after the result is shown the clipboard holds nothing of it.
@@ -304,7 +305,7 @@ void tst_AnimalWindows::backKeepsEntriesAndNextSignReplaces()
     QCOMPARE(value("lblCompatibility"), QStringLiteral("Compatible with all signs"));
     QCOMPARE(value("lblMagickalAbilties"), QStringLiteral("Interaction with Faeries"));
     QCOMPARE(second->findChild<QTextEdit *>("txtCharacterstic")->toPlainText(),
-             animalcatalogue::characteristics(AnimalSign::Wren));
+             animalcatalogue::card(AnimalSign::Wren).characteristics);
     QCOMPARE(second->findChild<QTextEdit *>("txtCharacterstic")->toPlainText().size(), 226);
 
     // The menu's Back does the same as the button.
@@ -356,7 +357,7 @@ void tst_AnimalWindows::report()
                 false, black } },
             {},
             { { "Characteristics :-", true, red },
-              { animalcatalogue::characteristics(AnimalSign::Cat), false, black } },
+              { animalcatalogue::card(AnimalSign::Cat).characteristics, false, black } },
             {},
             { { credit, false, black } },
             {},

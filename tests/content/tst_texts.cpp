@@ -79,8 +79,8 @@ QStringList crowdedSentenceOpenings(const QStringList &texts)
 QStringList treeTexts()
 {
     QStringList texts;
-    for (int sign = 1; sign <= treecatalogue::treeSignCount; ++sign) {
-        texts << treecatalogue::characteristics(treecalendar::TreeSign(sign));
+    for (int sign = 1; sign <= trees::treeSignCount; ++sign) {
+        texts << treecatalogue::card(trees::treeSign(sign)).characteristics;
     }
     return texts;
 }
@@ -88,8 +88,8 @@ QStringList treeTexts()
 QStringList animalTexts()
 {
     QStringList texts;
-    for (int sign = 1; sign <= animalcatalogue::animalSignCount; ++sign) {
-        texts << animalcatalogue::characteristics(animalcalendar::AnimalSign(sign));
+    for (int sign = 1; sign <= animalcalendar::animalSignCount; ++sign) {
+        texts << animalcatalogue::card(animalcalendar::AnimalSign(sign)).characteristics;
     }
     return texts;
 }
@@ -98,7 +98,7 @@ QStringList oracleTexts()
 {
     QStringList texts;
     for (int tree = 1; tree <= trees::treeSignCount; ++tree) {
-        texts << oraclecatalogue::characteristics(trees::treeSign(tree));
+        texts << oraclecatalogue::card(trees::treeSign(tree)).characteristics;
     }
     return texts;
 }

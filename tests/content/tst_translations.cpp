@@ -235,18 +235,12 @@ void tst_Translations::storedTextsAreMessages()
     // which notes each context and text it is asked for.
     PseudoTranslator pseudo;
     QCoreApplication::installTranslator(&pseudo);
-    for (int sign = 1; sign <= treecatalogue::treeSignCount; ++sign) {
-        const auto tree = static_cast<treecatalogue::TreeSign>(sign);
-        treecatalogue::profileValues(tree);
-        treecatalogue::characteristics(tree);
-        treecatalogue::treeTitle(tree);
-        oraclecatalogue::values(trees::treeSign(sign));
-        oraclecatalogue::characteristics(trees::treeSign(sign));
+    for (int sign = 1; sign <= trees::treeSignCount; ++sign) {
+        treecatalogue::card(trees::treeSign(sign));
+        oraclecatalogue::card(trees::treeSign(sign));
     }
-    for (int sign = 1; sign <= animalcatalogue::animalSignCount; ++sign) {
-        const auto animal = static_cast<animalcatalogue::AnimalSign>(sign);
-        animalcatalogue::profileValues(animal);
-        animalcatalogue::shownSignName(animal);
+    for (int sign = 1; sign <= animalcalendar::animalSignCount; ++sign) {
+        animalcatalogue::card(static_cast<animalcalendar::AnimalSign>(sign));
     }
     for (const QString &name :
          treecatalogue::pictureSlotOrder() + animalcatalogue::pictureSlotOrder()) {

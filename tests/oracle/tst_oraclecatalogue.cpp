@@ -92,7 +92,9 @@ void tst_OracleCatalogue::entries()
     QFETCH(int, total);
     QFETCH(QString, picture);
 
-    QCOMPARE(oraclecatalogue::values(trees::treeSign(index)), values);
+    const signcard::Card card = oraclecatalogue::card(trees::treeSign(index));
+    QCOMPARE(QStringList { card.title } << card.values, values);
+    QCOMPARE(card.pictureSlot, index);
     QList<int> own;
     for (std::string_view piece : oracletexts::pieces()[std::size_t(index - 1)]) {
         if (!piece.empty()) {
@@ -100,7 +102,7 @@ void tst_OracleCatalogue::entries()
         }
     }
     QCOMPARE(own, pieces);
-    const QString text = oraclecatalogue::characteristics(trees::treeSign(index));
+    const QString &text = card.characteristics;
     QCOMPARE(text.size(), total);
     QVERIFY(!text.contains('\n') && !text.contains('\r'));
     QCOMPARE(oraclecatalogue::pictureSlotOrder().at(index - 1), picture);
@@ -114,10 +116,11 @@ void tst_OracleCatalogue::sharedTexts()
     for (std::string_view piece : tree[6].pieces) {
         oak += QString::fromLatin1(piece.data(), qsizetype(piece.size()));
     }
-    QCOMPARE(oraclecatalogue::characteristics(trees::TreeSign::Oak), oak);
+    QCOMPARE(oraclecatalogue::card(trees::TreeSign::Oak).characteristics, oak);
     const std::string_view portrait = tree[5].pieces[1];
-    QVERIFY(oraclecatalogue::characteristics(trees::TreeSign::Hawthorn)
-                    .endsWith(QString::fromLatin1(portrait.data(), qsizetype(portrait.size()))));
+    QVERIFY(oraclecatalogue::card(trees::TreeSign::Hawthorn)
+                    .characteristics.endsWith(
+                            QString::fromLatin1(portrait.data(), qsizetype(portrait.size()))));
     QVERIFY(oracletexts::pieces()[6][0].empty());
     QVERIFY(oracletexts::pieces()[5][1].empty());
     // The Birch's second piece stops inside a word, the Reed's second piece ends a sentence.

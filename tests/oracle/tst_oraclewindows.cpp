@@ -60,8 +60,8 @@ QStringList panelShows(const QWidget *reading, const QString &suffix)
 
 QStringList catalogueShows(int tree)
 {
-    return oraclecatalogue::values(trees::treeSign(tree))
-            << oraclecatalogue::characteristics(trees::treeSign(tree));
+    const signcard::Card card = oraclecatalogue::card(trees::treeSign(tree));
+    return QStringList { card.title } << card.values << card.characteristics;
 }
 
 } // namespace

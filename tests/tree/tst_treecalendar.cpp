@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QTest>
 
-using treecalendar::TreeSign;
+using trees::TreeSign;
 
 Q_DECLARE_METATYPE(TreeSign)
 
@@ -54,14 +54,14 @@ void tst_TreeCalendar::daysPerSign()
 {
     QFETCH(int, year);
     QFETCH(int, ashDays);
-    int count[treecalendar::treeSignCount] = {};
+    int count[trees::treeSignCount] = {};
     for (QDate date(year, 1, 1); date.year() == year; date = date.addDays(1)) {
         const std::optional<TreeSign> sign
                 = treecalendar::treeSignFor(date.month() - 1, date.day() - 1);
         QVERIFY(sign.has_value());
-        ++count[treecalendar::ordinal(*sign) - 1];
+        ++count[trees::ordinal(*sign) - 1];
     }
-    for (int sign = 1; sign <= treecalendar::treeSignCount; ++sign) {
+    for (int sign = 1; sign <= trees::treeSignCount; ++sign) {
         int expected = 28;
         if (TreeSign(sign) == TreeSign::Ash) {
             expected = ashDays;

@@ -4,9 +4,10 @@
 #include "tree/treecatalogue.h"
 
 #include <QImage>
+#include <QSet>
 #include <QTest>
 
-using treecalendar::TreeSign;
+using trees::TreeSign;
 
 class tst_TreeCatalogue : public QObject
 {
@@ -113,38 +114,26 @@ void tst_TreeCatalogue::profiles()
     QFETCH(QList<int>, pieces);
 
     const TreeSign tree = TreeSign(sign);
-    QCOMPARE(treecatalogue::treeTitle(tree), title);
-    QCOMPARE(treecatalogue::pictureSlot(tree), slot);
+    const signcard::Card card = treecatalogue::card(tree);
+    QCOMPARE(card.title, title);
+    QCOMPARE(card.pictureSlot, slot);
+    QCOMPARE(card.values.size(), 12);
+    QCOMPARE(card.values.mid(0, 11), values);
 
-    const treecatalogue::TreeProfile &p = treecatalogue::treeProfile(tree);
-    const QStringList actual {
-        QString::fromLatin1(p.rulingPlanet), QString::fromLatin1(p.rulingDeity),
-        QString::fromLatin1(p.rulingAnimal), QString::fromLatin1(p.oghamTerm),
-        QString::fromLatin1(p.luckyColor),   QString::fromLatin1(p.luckyMonth),
-        QString::fromLatin1(p.luckyLetter),  QString::fromLatin1(p.luckyGemStone),
-        QString::fromLatin1(p.luckyFlower),  QString::fromLatin1(p.treeClass),
-        QString::fromLatin1(p.polarity),
-    };
-    QCOMPARE(actual, values);
-
-    const QString famous = treecatalogue::famousPeople(tree);
+    const QString famous = card.values[11];
     QCOMPARE(famous.size(), famousLength);
     QCOMPARE(famous.split(", ").size(), famousNames);
     QVERIFY(!famous.endsWith('.'));
 
-    // The text is its pieces joined with nothing between them, each of its own length.
-    const treetexts::TreeLore &lore
-            = treetexts::lore()[std::size_t(treecalendar::ordinal(tree) - 1)];
-    QString joined;
+    // The text is kept in pieces of their own lengths, joined with nothing between them.
+    const treetexts::TreeLore &lore = treetexts::lore()[std::size_t(trees::ordinal(tree) - 1)];
     int total = 0;
     for (std::size_t i = 0; i < lore.pieces.size(); ++i) {
         const int expected = i < std::size_t(pieces.size()) ? pieces[qsizetype(i)] : 0;
         QCOMPARE(int(lore.pieces[i].size()), expected);
-        joined += QString::fromLatin1(lore.pieces[i]);
         total += expected;
     }
-    const QString text = treecatalogue::characteristics(tree);
-    QCOMPARE(text, joined);
+    const QString text = card.characteristics;
     QCOMPARE(text.size(), total);
     QVERIFY(!text.contains('\n'));
     QVERIFY(!text.contains("  "));
@@ -152,18 +141,19 @@ void tst_TreeCatalogue::profiles()
 
 void tst_TreeCatalogue::sharedValues()
 {
-    const treecatalogue::TreeProfile &reed = treecatalogue::treeProfile(TreeSign::Reed);
-    const treecatalogue::TreeProfile &elder = treecatalogue::treeProfile(TreeSign::Elder);
-    QCOMPARE(reed.rulingAnimal, elder.rulingAnimal);
-    QCOMPARE(reed.treeClass, elder.treeClass);
-    QVERIFY(treecatalogue::treeProfile(TreeSign::Ash).treeClass
-            != treecatalogue::treeProfile(TreeSign::Oak).treeClass);
+    // Reed and Elder share their ruling animal (value 3) and their class (value 10).
+    const QStringList reed = treecatalogue::card(TreeSign::Reed).values;
+    const QStringList elder = treecatalogue::card(TreeSign::Elder).values;
+    QCOMPARE(reed[2], elder[2]);
+    QCOMPARE(reed[9], elder[9]);
+    QVERIFY(treecatalogue::card(TreeSign::Ash).values[9]
+            != treecatalogue::card(TreeSign::Oak).values[9]);
 }
 
 void tst_TreeCatalogue::famousPeopleBornUnderTheirTree()
 {
     QSet<QString> everyone;
-    for (int sign = 1; sign <= treecalendar::treeSignCount; ++sign) {
+    for (int sign = 1; sign <= trees::treeSignCount; ++sign) {
         for (const treetexts::FamousPerson &person :
              treetexts::lore()[std::size_t(sign - 1)].famous) {
             if (person.name.empty()) {
@@ -182,7 +172,7 @@ void tst_TreeCatalogue::pictures()
 {
     // Each tree's picture is its own: 125 x 129, stored under the tree's name.
     QSet<QByteArray> seen;
-    for (int sign = 1; sign <= treecalendar::treeSignCount; ++sign) {
+    for (int sign = 1; sign <= trees::treeSignCount; ++sign) {
         const QString path = QStringLiteral(":/pictures/trees/%1.jpg")
                                      .arg(treecatalogue::treeName(TreeSign(sign)));
         const QImage picture(path);

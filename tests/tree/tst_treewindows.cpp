@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-using treecalendar::TreeSign;
+using trees::TreeSign;
 
 class tst_TreeWindows : public testsupport::GuiFixture
 {
@@ -129,27 +129,22 @@ void tst_TreeWindows::signAction()
     QVERIFY(frmCelticAstrologyMain::exists());
     QVERIFY(!picMain()->isVisible());
 
-    QCOMPARE(result->findChild<QLabel *>("lblName")->text(), treecatalogue::treeTitle(sign));
+    const signcard::Card card = treecatalogue::card(sign);
+    QCOMPARE(result->findChild<QLabel *>("lblName")->text(), card.title);
     QCOMPARE(testsupport::shownPicture(result, "picCeltic"),
              testsupport::storedPicture(
                      QStringLiteral(":/pictures/trees/%1.jpg").arg(treecatalogue::treeName(sign))));
 
-    const treecatalogue::TreeProfile &profile = treecatalogue::treeProfile(sign);
-    const QList<std::pair<const char *, std::string_view>> values {
-        { "lblRullingPlanet", profile.rulingPlanet }, { "lblRullingDeity", profile.rulingDeity },
-        { "lblRullingAnimal", profile.rulingAnimal }, { "lblOghamTerm", profile.oghamTerm },
-        { "lblLuckyColor", profile.luckyColor },      { "lblLuckyMonth", profile.luckyMonth },
-        { "lblLuckyLetter", profile.luckyLetter },    { "lblLuckyGemStone", profile.luckyGemStone },
-        { "lblLuckyFlower", profile.luckyFlower },    { "lblClass", profile.treeClass },
-        { "lblPolarity", profile.polarity },
-    };
-    for (const auto &[name, value] : values) {
-        QCOMPARE(result->findChild<QLabel *>(name)->text(), QString::fromLatin1(value));
+    const char *const values[]
+            = { "lblRullingPlanet", "lblRullingDeity", "lblRullingAnimal", "lblOghamTerm",
+                "lblLuckyColor",    "lblLuckyMonth",   "lblLuckyLetter",   "lblLuckyGemStone",
+                "lblLuckyFlower",   "lblClass",        "lblPolarity",      "lblFamousPersonBorn" };
+    QCOMPARE(card.values.size(), qsizetype(std::size(values)));
+    for (qsizetype i = 0; i < card.values.size(); ++i) {
+        QCOMPARE(result->findChild<QLabel *>(values[i])->text(), card.values[i]);
     }
-    QCOMPARE(result->findChild<QLabel *>("lblFamousPersonBorn")->text(),
-             treecatalogue::famousPeople(sign));
     auto *text = result->findChild<QTextEdit *>("txtCharacterstic");
-    QCOMPARE(text->toPlainText(), treecatalogue::characteristics(sign));
+    QCOMPARE(text->toPlainText(), card.characteristics);
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(result->subWindow()->pos(),
@@ -160,7 +155,7 @@ void tst_TreeWindows::everyProfileFitsItsLabels()
 {
     frmCelticAstrologyDisplay *result = showResult(1, 1);
     QVERIFY(result);
-    for (int sign = 1; sign <= treecatalogue::treeSignCount; ++sign) {
+    for (int sign = 1; sign <= trees::treeSignCount; ++sign) {
         result->showSign(TreeSign(sign));
         QCOMPARE(testsupport::captionsThatDoNotFit(result), QStringList());
     }

@@ -1,0 +1,99 @@
+// Renders every window of the suite as a user sees it, frame and title bar included, for a person
+// to look at: build/screenshots/framed-*.png; and the main window and a tree sign in each
+// language the suite speaks besides English (framed-main-window-de.png, ...). A tool, not a test;
+// tools/screenshots.sh runs it under a real X server with a window manager. It drives the windows
+// as the window tests do.
+#include "shell/frmMDI.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+
+class FramedScreenshots : public testsupport::GuiFixture
+{
+    Q_OBJECT
+private slots:
+    void everyWindow();
+    void inEveryLanguage_data();
+    void inEveryLanguage();
+};
+
+namespace {
+
+// A window as a user sees it, frame and title bar included, saved as framed-<name>.png.
+void shoot(QWidget *window, const QString &name)
+{
+    QTest::qWait(300); // the window manager frames and paints it
+    QWidget *top = window->window();
+    const QRect frame = window->isWindow() ? top->frameGeometry()
+                                           : QRect(window->mapToGlobal(QPoint()), window->size());
+    top->screen()
+            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .save(QStringLiteral(SCREENSHOT_DIR "/framed-%1.png").arg(name));
+}
+
+} // namespace
+
+void FramedScreenshots::everyWindow()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("needs a real X server with a window manager (tools/screenshots.sh starts one)");
+    }
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    QVERIFY2(testsupport::windowManagerRunning(), testsupport::noWindowManager);
+    QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), m_main->screen()->availableGeometry(),
+                              testsupport::windowSystemPatienceMs);
+    shoot(m_main, "main-window");
+    testsupport::answerNextModal([&](QWidget *about) { shoot(about, "about"); });
+    m_main->findChild<QAction *>("mnuAbout")->trigger();
+    const std::pair<int, const char *> programs[] = { { testsupport::treeProgram, "tree" },
+                                                      { testsupport::animalProgram, "animal" },
+                                                      { testsupport::oracleProgram, "oracle" } };
+    for (const auto &[program, name] : programs) {
+        QWidget *input = testsupport::openProgram(m_main, program);
+        shoot(input->parentWidget(), QStringLiteral("%1-input").arg(name));
+        QWidget *result = testsupport::showResult(m_main, program, 10, 6);
+        shoot(result->parentWidget(), QStringLiteral("%1-result").arg(name));
+        if (program != testsupport::oracleProgram) {
+            const char *print = program == testsupport::treeProgram ? "Command1" : "cmdPrint";
+            testsupport::withReport(result, print, [&](QDialog *report) {
+                shoot(report, QStringLiteral("%1-report").arg(name));
+            });
+        }
+    }
+    shoot(m_main, "main-window-oracle-reading");
+}
+
+void FramedScreenshots::inEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : testsupport::testLanguages()) {
+        if (language != QLatin1String("en") && language != QLatin1String("pseudo")) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+}
+
+void FramedScreenshots::inEveryLanguage()
+{
+    QFETCH(QString, language);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("needs a real X server with a window manager (tools/screenshots.sh starts one)");
+    }
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    QVERIFY2(testsupport::windowManagerRunning(), testsupport::noWindowManager);
+    speak(language);
+    QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), m_main->screen()->availableGeometry(),
+                              testsupport::windowSystemPatienceMs);
+    shoot(m_main, "main-window-" + language);
+    QWidget *result = testsupport::showResult(m_main, testsupport::treeProgram, 10, 6);
+    QVERIFY(result);
+    shoot(result->parentWidget(), "tree-result-" + language);
+}
+
+QTEST_MAIN(FramedScreenshots)
+#include "framedscreenshots.moc"
