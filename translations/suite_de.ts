@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Truthfulness, Dignity, Self- Reliance</source>
-        <translation>Aufrichtigkeit, Würde, Selbstvertrauen</translation>
+        <translation>Aufrichtigkeit, Würde, Eigenständigkeit</translation>
     </message>
     <message>
         <source>You are most compatible with salmon and adder. Other signs you get along well with are seal, goose and otter.</source>
