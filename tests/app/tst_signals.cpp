@@ -1,16 +1,21 @@
 // Ending on a signal: the suite is started as its own process, brought into a state (the main
 // window alone, a program, a report, a dialog over a report, a message box), sent SIGTERM, SIGINT
 // or SIGHUP, and must end as its Exit button ends it: exit status 0, every window closed in order
-// (dialogs innermost first, then the main window and the programs in their order) and its
-// temporary folder gone. A folder left by a killed run is removed at the next start, one still
-// in use by a running suite is not.
+// (dialogs innermost first, then the main window and the programs in their order), no dialog
+// opened once the end has begun, and its temporary folder gone. A folder left by a killed run is
+// removed at the next start, one still in use by a running suite is not.
 #include "app/programs.h"
+#include "desktop/modDesktop.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -57,6 +62,18 @@ int runSuiteIn(int argc, char *argv[], const QString &state)
         QWidget *input = testsupport::openProgram(main, program);
         testsupport::whenNextModalOpens([](QWidget *) { ready(); });
         click(input, "Command1"); // no names typed
+    } else if (state == "asking_while_ending") {
+        QWidget *result = testsupport::showResult(main, program);
+        QAction *about = main->menuBar()->actions().at(1)->menu()->findChild<QAction *>("mnuAbout");
+        testsupport::whenNextModalOpens([](QWidget *) { ready(); });
+        about->trigger();
+        // Only the end closes the About window: the end has begun. Whatever goes on to ask the
+        // user anything now, as code does after a dialog closes, opens nothing.
+        click(result, "Command1"); // the report
+        about->trigger();
+        modDesktop::showMessage(result, "one more", modDesktop::MessageIcon::Information);
+        modDesktop::chooseSavePath(result, { "Save", "Rich Text Format (*.rtf)", "rtf" });
+        modDesktop::choosePrinter(result, false, "report");
     } else {
         // The report, with the save or the print dialog over it for the nested states.
         QWidget *result = testsupport::showResult(main, program);
@@ -168,6 +185,8 @@ void tst_Signals::endsAsExitDoes_data()
         { "oracle_result",
           { "frmMDI", "frmCelticOghamOracleMain", "frmCelticOghamOracleDisplay" } },
         { "message_box", { "QMessageBox", "frmMDI", "frmCelticAstrologyMain" } },
+        // No dialog opens once the end has begun: the only one closed is the one open before.
+        { "asking_while_ending", QStringList { "frmAbout" } + treeWindows },
         { "report", report },
         { "save_dialog", QStringList { "QFileDialog" } + report },
         { "print_dialog", QStringList { "QPrintDialog" } + report },

@@ -102,6 +102,7 @@ void tst_BirthDetails::pastedText_data()
     QTest::addColumn<QString>("inserted");
     QTest::newRow("letters") << "mary Ann" << true << "MARY ANN";
     QTest::newRow("carriage_return_dropped") << "ann\r" << true << "ANN";
+    QTest::newRow("backspace_dropped") << "ann\blee" << true << "ANNLEE";
     QTest::newRow("apostrophe") << "o'neil" << false << QString();
     QTest::newRow("hyphen") << "jean-luc" << false << QString();
     QTest::newRow("newline") << "ann\nlee" << false << QString();

@@ -27,6 +27,10 @@ private slots:
     void otherKeys();
     void paste_data();
     void paste();
+    void controlCharacters_data();
+    void controlCharacters();
+    void fillingTheRoom_data();
+    void fillingTheRoom();
     void inputMethod_data();
     void inputMethod();
     void oneKeyOneMessage_data();
@@ -235,6 +239,50 @@ void tst_NameEntry::otherKeys()
     QCOMPARE(box->text(), result);
 }
 
+// Offers `text` to a name box by one of the ways text enters it: "key" (one key that types it,
+// as a keyboard layout or an on-screen keyboard may send any character), "key_text" (one key
+// event that delivers the whole text), "shift_insert", "context_menu" or "middle_click" (pasted
+// from the clipboard or the selection) or "input_method" (committed at once).
+static void offer(QLineEdit *box, const QString &route, const QString &text)
+{
+    if (route == "key" || route == "key_text") {
+        QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, text, Qt::NoModifier);
+        return;
+    }
+    if (route == "input_method") {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+        return;
+    }
+    const bool selection = route == "middle_click";
+    QGuiApplication::clipboard()->setText(
+            text, selection ? QClipboard::Selection : QClipboard::Clipboard);
+    if (route == "shift_insert") {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (selection) {
+        // Behind the text, so the paste lands at its end.
+        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 5, 5));
+    } else {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &request);
+        auto *menu = box->findChild<QMenu *>();
+        QVERIFY(menu);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == "&Paste") {
+                paste = action;
+            }
+        }
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        paste->trigger();
+        menu->close();
+    }
+}
+
 void tst_NameEntry::paste_data()
 {
     QTest::addColumn<QString>("route"); // shift_insert, context_menu or middle_click
@@ -269,35 +317,14 @@ void tst_NameEntry::paste()
     QFETCH(bool, refused);
     QFETCH(QString, result);
 
-    QClipboard *system = QGuiApplication::clipboard();
-    const bool selection = route == "middle_click";
-    if (selection && !system->supportsSelection()) {
+    if (route == "middle_click" && !QGuiApplication::clipboard()->supportsSelection()) {
         QSKIP("this platform has no selection to paste with the middle button");
     }
-    system->setText(clipboard, selection ? QClipboard::Selection : QClipboard::Clipboard);
     QLineEdit *box = firstNameHoldingAB();
     auto seen = refused ? expectMessageBox() : nullptr;
-    if (route == "shift_insert") {
-        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-    } else if (route == "middle_click") {
-        // Behind the text, so the paste lands at its end.
-        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 5, 5));
-    } else {
-        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                  box->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(box, &request);
-        auto *menu = box->findChild<QMenu *>();
-        QVERIFY(menu);
-        QAction *paste = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == "&Paste") {
-                paste = action;
-            }
-        }
-        QVERIFY(paste);
-        QVERIFY(paste->isEnabled());
-        paste->trigger();
-        menu->close();
+    offer(box, route, clipboard);
+    if (QTest::currentTestFailed()) {
+        return;
     }
     if (refused) {
         QTRY_VERIFY(seen->seen);
@@ -305,6 +332,127 @@ void tst_NameEntry::paste()
     }
     QCOMPARE(box->text().size(), result.size());
     QCOMPARE(box->text(), result);
+}
+
+void tst_NameEntry::controlCharacters_data()
+{
+    QTest::addColumn<QString>("route"); // see offer()
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("result"); // the box starts as "AB", cursor at the end
+
+    const struct
+    {
+        const char *name;
+        char16_t code;
+    } controls[] = {
+        { "nul", 0x0000 },
+        { "start_of_heading", 0x0001 },
+        { "backspace", 0x0008 },
+        { "tab", 0x0009 },
+        { "line_feed", 0x000A },
+        { "carriage_return", 0x000D },
+        { "escape", 0x001B },
+        { "delete", 0x007F },
+        { "next_line", 0x0085 },
+        { "zero_width_space", 0x200B },
+        { "left_to_right_mark", 0x200E },
+        { "right_to_left_mark", 0x200F },
+        { "line_separator", 0x2028 },
+        { "byte_order_mark", 0xFEFF },
+    };
+    for (const char *route :
+         { "key", "key_text", "shift_insert", "context_menu", "middle_click", "input_method" }) {
+        for (const auto &control : controls) {
+            const QChar code(control.code);
+            const bool alone = QByteArray(route) == "key";
+            // Alone it is typed; in a text it stands inside a name.
+            const QString text = alone ? QString(code) : "a" + QString(code) + "b";
+            // Backspace and Enter are the keys a name box takes besides letters and blanks: typed,
+            // Backspace erases and Enter types nothing; inside a text neither leaves a trace.
+            const bool taken = code == u'\b' || code == u'\r';
+            QString result = "AB";
+            if (taken && !alone) {
+                result = "ABAB";
+            } else if (code == u'\b') {
+                result = "A";
+            }
+            QTest::addRow("%s_%s", route, control.name) << route << text << !taken << result;
+        }
+    }
+}
+
+void tst_NameEntry::controlCharacters()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    QFETCH(QString, result);
+
+    if (route == "middle_click" && !QGuiApplication::clipboard()->supportsSelection()) {
+        QSKIP("this platform has no selection to paste with the middle button");
+    }
+    QLineEdit *box = firstNameHoldingAB();
+    auto seen = refused ? expectMessageBox() : nullptr;
+    testsupport::watchForUnexpectedModals(true);
+    offer(box, route, text);
+    testsupport::watchForUnexpectedModals(false);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    if (refused) {
+        QTRY_VERIFY(seen->seen);
+        QCOMPARE(seen->text, QStringLiteral("Please Enter Only Alphabet"));
+    }
+    QCOMPARE(box->text(), result);
+}
+
+void tst_NameEntry::fillingTheRoom_data()
+{
+    QTest::addColumn<QString>("route"); // see offer()
+    QTest::addColumn<QString>("before"); // in the box, cursor at the end
+    QTest::addColumn<int>("offered"); // letters offered at once
+    QTest::addColumn<int>("kept"); // of them
+
+    // The box holds 32767 characters; its room is what it does not hold yet. An empty box's room
+    // is all of it.
+    for (const char *route :
+         { "key_text", "shift_insert", "context_menu", "middle_click", "input_method" }) {
+        for (const QString &before : { QString(), QStringLiteral("AB") }) {
+            const int room = 32767 - int(before.size());
+            const QByteArray row
+                    = QByteArray(route) + (before.isEmpty() ? "_empty" : "_holding_ab");
+            QTest::newRow(row + "_one_short_of_the_room")
+                    << route << before << room - 1 << room - 1;
+            QTest::newRow(row + "_the_room") << route << before << room << room;
+            QTest::newRow(row + "_one_past_the_room") << route << before << room + 1 << room;
+        }
+    }
+}
+
+void tst_NameEntry::fillingTheRoom()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, before);
+    QFETCH(int, offered);
+    QFETCH(int, kept);
+
+    if (route == "middle_click" && !QGuiApplication::clipboard()->supportsSelection()) {
+        QSKIP("this platform has no selection to paste with the middle button");
+    }
+    QLineEdit *box = firstName();
+    box->setFocus();
+    box->setText(before);
+    box->end(false);
+    QCOMPARE(box->maxLength(), 32767);
+    testsupport::watchForUnexpectedModals(true);
+    offer(box, route, QString(offered, QLatin1Char('q')));
+    testsupport::watchForUnexpectedModals(false);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(box->text().size(), before.size() + kept);
+    QVERIFY(box->text() == before + QString(kept, QLatin1Char('Q')));
 }
 
 void tst_NameEntry::inputMethod_data()

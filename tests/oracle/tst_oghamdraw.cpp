@@ -1,11 +1,16 @@
-// The Ogham draw: the tree each random value gives, scripted draws, and the spread of many
-// draws from a seeded generator of the kind the suite uses.
+// The Ogham draw: the tree each random value gives, scripted draws, the spread of many draws
+// from a seeded generator of the kind the suite uses, and the suite's real random source.
+#include "desktop/modDesktop.h"
 #include "oracle/oghamdraw.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QProcess>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 
@@ -17,6 +22,8 @@ private slots:
     void drawnTree();
     void repeatsOnlyLengthenTheDraw();
     void everyTripleEquallyLikely();
+    void theRealSourceDrawsEveryTree();
+    void theRealSourceDiffersFromRunToRun();
 };
 
 void tst_OghamDraw::drawnTree_data()
@@ -88,5 +95,67 @@ void tst_OghamDraw::everyTripleEquallyLikely()
              qPrintable(QString::number(chiSquare)));
 }
 
-QTEST_APPLESS_MAIN(tst_OghamDraw)
+void tst_OghamDraw::theRealSourceDrawsEveryTree()
+{
+    // The source the suite draws with, not a scripted one: its values lie in [0, 1) and reach
+    // every thirteenth of it, so each tree comes up in each place of a reading. A source that
+    // stopped short of 1, or started above 0, would never draw the Elder, or the Birch. (The
+    // chance that a sound source misses a tree in one place over 3000 readings is below 1e-100.)
+    modDesktop::setRandomSource({});
+    QList<double> values;
+    const auto real = [&] {
+        values << modDesktop::nextRandom();
+        return values.last();
+    };
+    QSet<int> drawn[3];
+    for (int reading = 0; reading < 3000; ++reading) {
+        const oghamdraw::Draw draw = oghamdraw::DrawOghamTrees(real);
+        drawn[0] << trees::ordinal(draw.TreeIndexOne);
+        drawn[1] << trees::ordinal(draw.TreeIndexTwo);
+        drawn[2] << trees::ordinal(draw.TreeIndexThree);
+    }
+    for (const QSet<int> &place : drawn) {
+        QCOMPARE(place.size(), 13);
+    }
+    for (const double value : values) {
+        QVERIFY2(value >= 0.0 && value < 1.0, qPrintable(QString::number(value, 'g', 17)));
+    }
+}
+
+// The first values of the real random source of a run of this program, as text.
+static QByteArray firstValuesOfARun()
+{
+    QProcess run;
+    run.start(QCoreApplication::applicationFilePath(), { "random" });
+    if (!run.waitForFinished(30000) || run.exitCode() != 0) {
+        return QByteArray();
+    }
+    return run.readAllStandardOutput();
+}
+
+void tst_OghamDraw::theRealSourceDiffersFromRunToRun()
+{
+    // Each start of the suite is seeded afresh from the clock: two runs started at different
+    // times give different readings.
+    const QByteArray first = firstValuesOfARun();
+    QVERIFY(!first.isEmpty());
+    const qint64 firstEnded = QDateTime::currentMSecsSinceEpoch();
+    QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() > firstEnded);
+    const QByteArray second = firstValuesOfARun();
+    QVERIFY(!second.isEmpty());
+    QVERIFY2(first != second, first.constData());
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && QByteArray(argv[1]) == "random") {
+        for (int i = 0; i < 8; ++i) {
+            std::printf("%.17g\n", modDesktop::nextRandom());
+        }
+        return 0;
+    }
+    QCoreApplication application(argc, argv);
+    tst_OghamDraw test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_oghamdraw.moc"

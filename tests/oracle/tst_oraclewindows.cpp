@@ -181,7 +181,7 @@ void tst_OracleWindows::opensWithTheQuestionSelected()
 
 void tst_OracleWindows::limit_data()
 {
-    QTest::addColumn<QString>("route"); // input_method or key_event (one event), or typing
+    QTest::addColumn<QString>("route"); // input_method or key_event (one event), paste, or typing
     QTest::addColumn<int>("before"); // characters of 'a' in the box, the caret at the end; -1: the
                                      // prompt, selected whole as the window opens
     QTest::addColumn<QString>("offered");
@@ -204,6 +204,17 @@ void tst_OracleWindows::limit_data()
         QTest::newRow(r + "_no_half_character")
                 << route << limit - 1 << QString::fromUtf8("\xf0\x9f\x8c\xb3") << 0 << "";
     }
+    // A paste keeps exactly what the box has room for: over the whole prompt, and at the end.
+    QTest::newRow("paste_one_short_of_the_room")
+            << "paste" << -1 << megabyte.left(limit - 1) << 0 << megabyte.left(limit - 1);
+    QTest::newRow("paste_the_room")
+            << "paste" << -1 << megabyte.left(limit) << 0 << megabyte.left(limit);
+    QTest::newRow("paste_one_past_the_room")
+            << "paste" << -1 << megabyte.left(limit + 1) << 0 << megabyte.left(limit);
+    QTest::newRow("paste_one_short_of_the_last_places")
+            << "paste" << limit - 3 << "ab" << 0 << "ab";
+    QTest::newRow("paste_filling_the_last_places") << "paste" << limit - 3 << "abc" << 0 << "abc";
+    QTest::newRow("paste_one_past_the_last_places") << "paste" << limit - 3 << "abcd" << 0 << "abc";
     QTest::newRow("input_method_replacing_in_a_full_box")
             << "input_method" << limit << "12345678" << 5 << "12345";
     QTest::newRow("typing_into_a_full_box") << "typing" << limit << "abcde" << 0 << "";
@@ -236,6 +247,9 @@ void tst_OracleWindows::limit()
     } else if (route == "key_event") {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, offered);
         QApplication::sendEvent(box, &press);
+    } else if (route == "paste") {
+        QGuiApplication::clipboard()->setText(offered);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     } else if (offered == "\r") {
         QTest::keyClick(box, Qt::Key_Return);
     } else if (offered == "\b") {

@@ -1,6 +1,7 @@
 // Menus, web links and the About window of the main window and the program windows.
 #include "content/captions.h"
 #include "content/webpages.h"
+#include "desktop/modDesktop.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
 #include "tree/frmCelticAstrologyDisplay.h"
@@ -35,6 +36,8 @@ private slots:
     void aboutLinks();
     void noBrowser_data();
     void noBrowser();
+    void onlyWebAddressesOpen_data();
+    void onlyWebAddressesOpen();
 };
 
 static QStringList describe(const QList<QAction *> &actions)
@@ -345,6 +348,40 @@ void tst_Links::noBrowser()
     QVERIFY(seen->okOnly);
     // Nothing else changes: the same window is still the one shown.
     QCOMPARE(window == "main" ? nullptr : owner, testsupport::shownProgramWindow(m_main));
+}
+
+void tst_Links::onlyWebAddressesOpen_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("http") << "http://www.example.org/page" << true;
+    QTest::newRow("https") << "https://www.example.org/page" << true;
+    QTest::newRow("https_in_capitals") << "HTTPS://www.example.org/" << true;
+    // Whatever else a report or a label may hold never reaches the desktop.
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("vbscript") << "vbscript:msgbox(1)" << false;
+    QTest::newRow("data") << "data:text/html,<script>alert(1)</script>" << false;
+    QTest::newRow("mailto") << "mailto:someone@example.org" << false;
+    QTest::newRow("ftp") << "ftp://ftp.example.org/file" << false;
+    QTest::newRow("smb") << "smb://server/share" << false;
+    QTest::newRow("custom_scheme") << "ardvel-suite://open?all" << false;
+    QTest::newRow("web_lookalike") << "httpx://www.example.org/" << false;
+    QTest::newRow("no_scheme") << "www.example.org" << false;
+}
+
+void tst_Links::onlyWebAddressesOpen()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opens);
+
+    // Every scheme of the table is caught, so whatever reaches the desktop is seen; an address
+    // of no scheme the desktop would refuse with a message, which no answer waits for.
+    UrlCatcher catcher({ "http", "https", "file", "javascript", "vbscript", "data", "mailto", "ftp",
+                         "smb", "ardvel-suite", "httpx" });
+    modDesktop::openAddress(QUrl(address));
+    QCOMPARE(catcher.opened, opens ? QList<QUrl>({ QUrl(address) }) : QList<QUrl>());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 QTEST_MAIN(tst_Links)

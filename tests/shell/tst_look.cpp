@@ -146,6 +146,12 @@ void tst_Look::messageBoxShowsItsTitle()
     testsupport::answerNextModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
+        // Measured once the box is shown at the size its layout gave it: until the window
+        // manager has framed it, the window system may still report the size it was made with.
+        QVERIFY(QTest::qWaitForWindowExposed(box, testsupport::windowSystemPatienceMs));
+        QTRY_VERIFY_WITH_TIMEOUT(box->width() >= box->minimumWidth()
+                                         && box->height() >= box->minimumHeight(),
+                                 testsupport::windowSystemPatienceMs);
         width = box->width();
         titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
     });

@@ -167,12 +167,20 @@ void tst_Palettes::contrast_data()
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("ground");
     QTest::addColumn<double>("ratio");
-    QTest::newRow("black_on_white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-    QTest::newRow("same_colour") << QColor(192, 192, 255) << QColor(192, 192, 255) << 1.0;
+    QTest::addColumn<bool>("kept"); // the desktop's colour is kept on the suite's ground
+    QTest::newRow("black_on_white") << QColor(Qt::black) << QColor(Qt::white) << 21.0 << true;
+    QTest::newRow("same_colour") << QColor(192, 192, 255) << QColor(192, 192, 255) << 1.0 << false;
     QTest::newRow("light_grey_on_lavender")
-            << QColor(235, 235, 235) << QColor(192, 192, 255) << 1.44;
-    QTest::newRow("red_on_black") << QColor(255, 0, 0) << QColor(Qt::black) << 5.25;
-    QTest::newRow("either_way_round") << QColor(Qt::white) << QColor(0, 0, 255) << 8.59;
+            << QColor(235, 235, 235) << QColor(192, 192, 255) << 1.44 << false;
+    QTest::newRow("red_on_black") << QColor(255, 0, 0) << QColor(Qt::black) << 5.25 << true;
+    QTest::newRow("either_way_round") << QColor(Qt::white) << QColor(0, 0, 255) << 8.59 << true;
+    // Text reads well from 4.5 : 1 up; large-text and user-interface thresholds (3 : 1) are
+    // not enough for the suite's small captions.
+    QTest::newRow("mid_grey_on_white_falls_back")
+            << QColor(128, 128, 128) << QColor(Qt::white) << 3.95 << false;
+    QTest::newRow("just_below_readable_falls_back")
+            << QColor(119, 119, 119) << QColor(Qt::white) << 4.48 << false;
+    QTest::newRow("just_readable") << QColor(118, 118, 118) << QColor(Qt::white) << 4.54 << true;
 }
 
 void tst_Palettes::contrast()
@@ -180,12 +188,12 @@ void tst_Palettes::contrast()
     QFETCH(QColor, text);
     QFETCH(QColor, ground);
     QFETCH(double, ratio);
+    QFETCH(bool, kept);
     QVERIFY2(qAbs(look::contrast(text, ground) - ratio) < 0.01,
              qPrintable(QString::number(look::contrast(text, ground))));
     QCOMPARE(look::contrast(text, ground), look::contrast(ground, text));
     // The desktop's colour is kept exactly while it reads well.
-    const QColor kept = look::readableOn(text, ground, QColor(1, 2, 3));
-    QCOMPARE(kept, ratio >= look::readableContrast ? text : QColor(1, 2, 3));
+    QCOMPARE(look::readableOn(text, ground, QColor(1, 2, 3)), kept ? text : QColor(1, 2, 3));
 }
 
 QMap<QString, Pair> tst_Palettes::coloursOf(const QString &window)
@@ -238,7 +246,7 @@ void tst_Palettes::readableUnderADarkPalette()
         if (it.value() == light.value(it.key())) {
             continue; // the suite's own colours, the same on every desktop
         }
-        if (look::contrast(it.value().text, it.value().ground) < look::readableContrast) {
+        if (look::contrast(it.value().text, it.value().ground) < 4.5) {
             unreadable << describe(it.key(), it.value());
         }
     }

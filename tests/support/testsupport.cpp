@@ -331,16 +331,19 @@ std::shared_ptr<SeenMessage> expectMessageBox()
     return seen;
 }
 
-UrlCatcher::UrlCatcher()
+UrlCatcher::UrlCatcher(const QStringList &schemes)
+    : m_schemes(schemes)
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+    for (const QString &scheme : m_schemes) {
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
 }
 
 UrlCatcher::~UrlCatcher()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    for (const QString &scheme : m_schemes) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
 }
 
 void UrlCatcher::open(const QUrl &url)

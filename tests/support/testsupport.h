@@ -122,17 +122,21 @@ struct SeenMessage
 // Answers the next message box with OK and reports what it showed.
 std::shared_ptr<SeenMessage> expectMessageBox();
 
-// Catches the web pages the suite asks the desktop to open, instead of a browser.
+// Catches the addresses of `schemes` the suite asks the desktop to open, instead of a browser.
 class UrlCatcher : public QObject
 {
     Q_OBJECT
 public:
-    UrlCatcher();
+    explicit UrlCatcher(const QStringList &schemes
+                        = { QStringLiteral("http"), QStringLiteral("https") });
     ~UrlCatcher() override;
     QList<QUrl> opened;
 
 public slots:
     void open(const QUrl &url);
+
+private:
+    QStringList m_schemes;
 };
 
 // Clicks the named link labels of `window` in turn; returns the pages they asked for.
