@@ -4,8 +4,10 @@
 # As root it installs what is missing with apt-get; otherwise it names the packages and stops.
 set -euo pipefail
 
+# qt6-l10n-tools compiles the translations into the executable; qt6-translations-l10n holds
+# Qt's own texts (file and print dialogs, standard buttons) in the suite's languages.
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
-              xvfb xauth fonts-dejavu-core)
+              qt6-l10n-tools qt6-translations-l10n xvfb xauth fonts-dejavu-core)
 test_packages=(unrtf libreoffice-writer-nogui poppler-utils openbox x11-utils
                desktop-file-utils appstream dpkg-dev weston libxcb1-dev)
 

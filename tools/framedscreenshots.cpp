@@ -1,6 +1,8 @@
 // Renders every window of the suite as a user sees it, frame and title bar included, for a person
-// to look at: build/screenshots/framed-*.png. A tool, not a test; tools/screenshots.sh runs it
-// under a real X server with a window manager. It drives the windows as the window tests do.
+// to look at: build/screenshots/framed-*.png; and the main window and a tree sign in each
+// language the suite speaks besides English (framed-main-window-de.png, ...). A tool, not a test;
+// tools/screenshots.sh runs it under a real X server with a window manager. It drives the windows
+// as the window tests do.
 #include "shell/frmMDI.h"
 #include "testsupport.h"
 
@@ -16,7 +18,25 @@ class FramedScreenshots : public testsupport::GuiFixture
     Q_OBJECT
 private slots:
     void everyWindow();
+    void inEveryLanguage_data();
+    void inEveryLanguage();
 };
+
+namespace {
+
+// A window as a user sees it, frame and title bar included, saved as framed-<name>.png.
+void shoot(QWidget *window, const QString &name)
+{
+    QTest::qWait(300); // the window manager frames and paints it
+    QWidget *top = window->window();
+    const QRect frame = window->isWindow() ? top->frameGeometry()
+                                           : QRect(window->mapToGlobal(QPoint()), window->size());
+    top->screen()
+            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .save(QStringLiteral(SCREENSHOT_DIR "/framed-%1.png").arg(name));
+}
+
+} // namespace
 
 void FramedScreenshots::everyWindow()
 {
@@ -24,16 +44,6 @@ void FramedScreenshots::everyWindow()
         QSKIP("needs a real X server with a window manager (tools/screenshots.sh starts one)");
     }
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    const auto shoot = [](QWidget *window, const QString &name) {
-        QTest::qWait(300); // the window manager frames and paints it
-        QWidget *top = window->window();
-        const QRect frame = window->isWindow()
-                ? top->frameGeometry()
-                : QRect(window->mapToGlobal(QPoint()), window->size());
-        top->screen()
-                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                .save(QStringLiteral(SCREENSHOT_DIR "/framed-%1.png").arg(name));
-    };
     QVERIFY2(testsupport::windowManagerRunning(), testsupport::noWindowManager);
     QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), m_main->screen()->availableGeometry(),
                               testsupport::windowSystemPatienceMs);
@@ -56,6 +66,33 @@ void FramedScreenshots::everyWindow()
         }
     }
     shoot(m_main, "main-window-oracle-reading");
+}
+
+void FramedScreenshots::inEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : testsupport::testLanguages()) {
+        if (language != QLatin1String("en") && language != QLatin1String("pseudo")) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+}
+
+void FramedScreenshots::inEveryLanguage()
+{
+    QFETCH(QString, language);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("needs a real X server with a window manager (tools/screenshots.sh starts one)");
+    }
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    QVERIFY2(testsupport::windowManagerRunning(), testsupport::noWindowManager);
+    speak(language);
+    QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), m_main->screen()->availableGeometry(),
+                              testsupport::windowSystemPatienceMs);
+    shoot(m_main, "main-window-" + language);
+    QWidget *result = testsupport::showResult(m_main, testsupport::treeProgram, 10, 6);
+    QVERIFY(result);
+    shoot(result->parentWidget(), "tree-result-" + language);
 }
 
 QTEST_MAIN(FramedScreenshots)

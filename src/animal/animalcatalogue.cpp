@@ -25,62 +25,132 @@ struct AnimalProfile
     std::string_view magickalAbilities;
 };
 
-// Values as the suite has always shown them, trailing blanks and spellings included.
+// Values in English as the suite has always shown them, trailing blanks and spellings included,
+// marked for translation in the context "animalcatalogue"; the Gaelic names stay as they are.
 constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
-        { "Stag", "Damh", "Crystal", "The Sun", "Truthfulness, Dignity, Self- Reliance",
-          "You are most compatible with salmon and adder. Other signs you get along well with "
-          "are seal, goose and otter.",
-          "Intuitive " },
-        { "Crane", "Corr", "Peridot", "Uranus", "Unconventional, Secretive, Tolerant",
-          "Bee and Swan signs are most compatible with you. Other compatible signs include Cat, "
-          "Owl and Beer.",
-          "Ability to perform magic" },
-        { "Seal", "Ron", "Cora", "Neptune", "Emotional, Psychic, Spiritual",
-          "Seal is most compatible with signs like Otter and Goose. You also get along with "
-          "Adder, Salmon and Stag. ",
-          "Interaction with Faeries" },
-        { "Bear", "Art", "Ruby", "Mars", "Original, Self-Made, Instinctive",
-          "You maintain good relationship with Crane, Bee and Swan. But the most compatible "
-          "signs for you are Owl and Cat.",
-          "Ability to go to the other world" },
-        { "Adder", "Nathair", "Moonstone", "Moon", "Healing, Change, Vigorous",
-          "You relate best to Stag and Salmon. Besides these two signs, you are compatible with "
-          "Seal, Goose and Otter.",
-          "Healing" },
-        { "Bee", "Beach", "Topaz", "Vulcan", "Psychic, Helpful, Homely",
-          "You maintain harmonious relation with Crane and Swan. Signs like Bear, Cat and Owl "
-          "are also compatible with you. ",
-          "Ability to predict" },
-        { "Otter", "Dobhran", "Diamond", "Jupiter", "Intuitive, Imaginative, Support",
-          "You connect best with signs like Goose and Seal. Other compatible signs include "
-          "Salmon, Stag and Adder. ",
-          "Shamanic Powers" },
-        { "Cat", "Kati", "Red Carnelian", "Earth", "Artistic, Elegant, Dignified",
-          "Though you are most compatible with Owl and Bear, Crane, Swan and Bee also get along "
-          "well with you.",
-          "Ability to interact with spirits and ghosts" },
-        { "Salmon", "Bradan", "Amethyst", "Mercury", "Transformation, Intelligence, Motivation",
-          "Otter, Seal and Goose signs are compatible with you. You are most suited for Adder "
-          "and Stag. ",
-          "Interaction with Faeries" },
-        { "Swan", "Eala", "Emerald", "Venus", "Graceful, Loving, Beauty",
-          "You are able to maintain congenial relation with Owl, Cat and Bear. However, you are "
-          "most compatible with Crane and Bee.",
-          "Interaction with Faeries" },
-        { "Goose", "Geadh", "Opal", "Moon", "Endurance, Energy, Watchful",
-          "You are most compatible with Seal and Otter. Besides, you can get along well with "
-          "Stag, Salmon and Adder.",
-          "Inner Guidance" },
-        { "Owl", "Cailleach-oidhche", "Jasper", "Pluto", "Vision, Wisdom, Change",
-          "You relate best with Cat and Bear signs. Bee, Swan and Crane are also compatible with "
-          "you.",
-          "Ability to hear unsaid things" },
-        { "Raven", "Bran", "Lapis Lazuli", "Saturn", "Shrewd, Initiator, Intelligent",
-          "You get along well with Seal and Salmon and also pretty well with Adder, Cat and "
-          "Crane.",
-          "Interaction with Faeries" },
-        { "Wren", "Drui-en", "The Black Pearl", "The Universe", "Modesty, Shrewdness, Defensive",
-          "Compatible with all signs", "Interaction with Faeries" },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Stag"), "Damh",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Crystal"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "The Sun"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Truthfulness, Dignity, Self- Reliance"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "You are most compatible with salmon and adder. Other signs you get "
+                            "along well with "
+                            "are seal, goose and otter."),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Intuitive ") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Crane"), "Corr",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Peridot"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Uranus"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Unconventional, Secretive, Tolerant"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "Bee and Swan signs are most compatible with you. Other compatible "
+                            "signs include Cat, "
+                            "Owl and Beer."),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Ability to perform magic") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Seal"), "Ron",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Cora"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Neptune"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Emotional, Psychic, Spiritual"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "Seal is most compatible with signs like Otter and Goose. You also get "
+                            "along with "
+                            "Adder, Salmon and Stag. "),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Interaction with Faeries") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Bear"), "Art",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Ruby"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Mars"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Original, Self-Made, Instinctive"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "You maintain good relationship with Crane, Bee and Swan. But the most "
+                            "compatible "
+                            "signs for you are Owl and Cat."),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Ability to go to the other world") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Adder"), "Nathair",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Moonstone"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Moon"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Healing, Change, Vigorous"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "You relate best to Stag and Salmon. Besides these two signs, you are "
+                            "compatible with "
+                            "Seal, Goose and Otter."),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Healing") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Bee"), "Beach",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Topaz"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Vulcan"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Psychic, Helpful, Homely"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "You maintain harmonious relation with Crane and Swan. Signs like "
+                            "Bear, Cat and Owl "
+                            "are also compatible with you. "),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Ability to predict") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Otter"), "Dobhran",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Diamond"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Jupiter"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Intuitive, Imaginative, Support"),
+          QT_TRANSLATE_NOOP(
+                  "animalcatalogue",
+                  "You connect best with signs like Goose and Seal. Other compatible signs include "
+                  "Salmon, Stag and Adder. "),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Shamanic Powers") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Cat"), "Kati",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Red Carnelian"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Earth"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Artistic, Elegant, Dignified"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "Though you are most compatible with Owl and Bear, Crane, Swan and Bee "
+                            "also get along "
+                            "well with you."),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Ability to interact with spirits and ghosts") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Salmon"), "Bradan",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Amethyst"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Mercury"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Transformation, Intelligence, Motivation"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "Otter, Seal and Goose signs are compatible with you. You are most "
+                            "suited for Adder "
+                            "and Stag. "),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Interaction with Faeries") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Swan"), "Eala",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Emerald"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Venus"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Graceful, Loving, Beauty"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "You are able to maintain congenial relation with Owl, Cat and Bear. "
+                            "However, you are "
+                            "most compatible with Crane and Bee."),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Interaction with Faeries") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Goose"), "Geadh",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Opal"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Moon"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Endurance, Energy, Watchful"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "You are most compatible with Seal and Otter. Besides, you can get "
+                            "along well with "
+                            "Stag, Salmon and Adder."),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Inner Guidance") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Owl"), "Cailleach-oidhche",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Jasper"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Pluto"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Vision, Wisdom, Change"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "You relate best with Cat and Bear signs. Bee, Swan and Crane are also "
+                            "compatible with "
+                            "you."),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Ability to hear unsaid things") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Raven"), "Bran",
+          QT_TRANSLATE_NOOP("animalcatalogue", "Lapis Lazuli"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Saturn"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Shrewd, Initiator, Intelligent"),
+          QT_TRANSLATE_NOOP("animalcatalogue",
+                            "You get along well with Seal and Salmon and also pretty well with "
+                            "Adder, Cat and "
+                            "Crane."),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Interaction with Faeries") },
+        { QT_TRANSLATE_NOOP("animalcatalogue", "Wren"), "Drui-en",
+          QT_TRANSLATE_NOOP("animalcatalogue", "The Black Pearl"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "The Universe"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Modesty, Shrewdness, Defensive"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Compatible with all signs"),
+          QT_TRANSLATE_NOOP("animalcatalogue", "Interaction with Faeries") },
 } };
 
 } // namespace
@@ -89,10 +159,14 @@ signcard::Card card(AnimalSign sign)
 {
     const AnimalProfile &p = entryOf(entries, sign);
     // The picture list is in calendar order: the slot is the sign's ordinal.
-    return { fromView(p.sign), animalcalendar::ordinal(sign),
-             strings::listOf({ p.sign, p.gaelicName, p.birthStone, p.rulingPlanet, p.keywords,
-                               p.compatibility, p.magickalAbilities }),
-             fromView(entryOf(animaltexts::characteristics(), sign)) };
+    constexpr const char *context = "animalcatalogue";
+    QStringList values = strings::translatedListOf(context, { p.sign });
+    values << fromView(p.gaelicName);
+    values << strings::translatedListOf(
+            context,
+            { p.birthStone, p.rulingPlanet, p.keywords, p.compatibility, p.magickalAbilities });
+    return { strings::translated(context, p.sign), animalcalendar::ordinal(sign), values,
+             strings::translated("animals", entryOf(animaltexts::characteristics(), sign)) };
 }
 
 const QStringList &pictureSlotOrder()

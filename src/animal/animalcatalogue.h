@@ -9,12 +9,13 @@
 
 namespace animalcatalogue {
 
-// The sign's card: the title (the sign's name, e.g. "Stag", also the name its picture is stored
-// under), the picture slot, seven values (sign, Gaelic name, birth stone, ruling planet, keywords,
-// compatibility, magickal abilities) and the characteristics, one paragraph.
+// The sign's card in the reader's language: the title (the sign's name, e.g. "Stag"), the picture
+// slot, seven values (sign, Gaelic name, birth stone, ruling planet, keywords, compatibility,
+// magickal abilities) and the characteristics, one paragraph. Gaelic names stay as they are.
 signcard::Card card(animalcalendar::AnimalSign sign);
 
-// The animals' names in the order of the result window's picture list (the calendar order).
+// The animals' English names in the order of the result window's picture list (the calendar
+// order): the names their pictures are stored under.
 const QStringList &pictureSlotOrder();
 
 } // namespace animalcatalogue

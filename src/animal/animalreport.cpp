@@ -1,13 +1,27 @@
 #include "animal/animalreport.h"
 
+#include <QCoreApplication>
+
 namespace animalreport {
 
-const QStringList &headings()
+QStringList headings()
 {
-    static const QStringList list {
-        "Celtic Birth Animal Sign:", "Gaelic Name:", "Birthstone: ",    "The Ruling Planet:",
-        "Magickal Abilties :",       "Keywords :",   "Compatibility :", "Characteristics :-",
+    // Translated on every call: a report speaks the language of the run.
+    static constexpr const char *english[] = {
+        QT_TRANSLATE_NOOP("report", "Celtic Birth Animal Sign:"),
+        //: The sign's name in Scottish Gaelic.
+        QT_TRANSLATE_NOOP("report", "Gaelic Name:"),
+        QT_TRANSLATE_NOOP("report", "Birthstone: "),
+        QT_TRANSLATE_NOOP("report", "The Ruling Planet:"),
+        QT_TRANSLATE_NOOP("report", "Magickal Abilties :"),
+        QT_TRANSLATE_NOOP("report", "Keywords :"),
+        QT_TRANSLATE_NOOP("report", "Compatibility :"),
+        QT_TRANSLATE_NOOP("report", "Characteristics :-"),
     };
+    QStringList list;
+    for (const char *heading : english) {
+        list << QCoreApplication::translate("report", heading);
+    }
     return list;
 }
 

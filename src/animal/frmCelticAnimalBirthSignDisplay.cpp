@@ -2,17 +2,16 @@
 
 #include "animal/animalcatalogue.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
-#include "content/appinfo.h"
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
-#include "content/strings.h"
 #include "desktop/CharacteristicsBox.h"
 #include "desktop/look.h"
 #include "desktop/twips.h"
 #include "shell/modHelp.h"
 #include "shell/programlinks.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +28,7 @@ enum class Fit { TextWidth, Wrap };
 struct Field
 {
     const char *captionName;
-    const char *caption;
+    const char *caption; // translated in the context "frmCelticAnimalBirthSignDisplay"
     const char *valueName;
     int captionLeft; // twips, in the field's frame
     int top;
@@ -44,7 +43,8 @@ constexpr int valueLeft = 2760;
 // Profile order, the order of the sign's card.
 constexpr std::array<Field, 7> fields { {
         { .captionName = "Label1",
-          .caption = "Celtic Birth Animal Sign",
+          .caption
+          = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Celtic Birth Animal Sign"),
           .valueName = "lblCelticBirthAnimalSign",
           .captionLeft = 240,
           .top = 240,
@@ -52,8 +52,9 @@ constexpr std::array<Field, 7> fields { {
           .valueHeight = 195,
           .fit = Fit::TextWidth,
           .inFrame3 = false },
+        //: The sign's name in Scottish Gaelic.
         { .captionName = "Label2",
-          .caption = "Gaelic Name",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Gaelic Name"),
           .valueName = "lblGaelicName",
           .captionLeft = 240,
           .top = 600,
@@ -62,7 +63,7 @@ constexpr std::array<Field, 7> fields { {
           .fit = Fit::TextWidth,
           .inFrame3 = false },
         { .captionName = "Label3",
-          .caption = "Birth stone",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Birth stone"),
           .valueName = "lblBirthstone",
           .captionLeft = 240,
           .top = 960,
@@ -71,7 +72,7 @@ constexpr std::array<Field, 7> fields { {
           .fit = Fit::TextWidth,
           .inFrame3 = false },
         { .captionName = "Label4",
-          .caption = "The Ruling Planet",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "The Ruling Planet"),
           .valueName = "lblRulingPlanet",
           .captionLeft = 240,
           .top = 1320,
@@ -80,7 +81,7 @@ constexpr std::array<Field, 7> fields { {
           .fit = Fit::TextWidth,
           .inFrame3 = false },
         { .captionName = "Label5",
-          .caption = "Keywords",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Keywords"),
           .valueName = "lblKeywords",
           .captionLeft = 120,
           .top = 240,
@@ -88,8 +89,9 @@ constexpr std::array<Field, 7> fields { {
           .valueHeight = 435,
           .fit = Fit::Wrap,
           .inFrame3 = true },
+        //: Which other signs suit this one.
         { .captionName = "Label6",
-          .caption = "Compatibility",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Compatibility"),
           .valueName = "lblCompatibility",
           .captionLeft = 120,
           .top = 720,
@@ -98,7 +100,7 @@ constexpr std::array<Field, 7> fields { {
           .fit = Fit::Wrap,
           .inFrame3 = true },
         { .captionName = "Label7",
-          .caption = "Magickal Abilties",
+          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Magickal Abilties"),
           .valueName = "lblMagickalAbilties",
           .captionLeft = 240,
           .top = 1680,
@@ -111,6 +113,11 @@ constexpr std::array<Field, 7> fields { {
 // Report order: sign, Gaelic name, birth stone, ruling planet, magickal abilities, keywords,
 // compatibility.
 const QList<qsizetype> reportOrder { 0, 1, 2, 3, 6, 4, 5 };
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("frmCelticAnimalBirthSignDisplay", text);
+}
 
 QLabel *yellowLabel(QWidget *parent, const char *name, const QString &text, bool underline)
 {
@@ -141,7 +148,7 @@ ClickLabel::LinkLook purpleLinks(double pointSize)
 } // namespace
 
 frmCelticAnimalBirthSignDisplay::frmCelticAnimalBirthSignDisplay()
-    : SignResultWindow("frmCelticAnimalBirthSignDisplay", QLatin1String(appinfo::animalCaption),
+    : SignResultWindow("frmCelticAnimalBirthSignDisplay", captions::animalCaption(),
                        QLatin1String(pictures::animalIcon), QSize(tw(8355), tw(6990)),
                        pictures::animalPictures(animalcatalogue::pictureSlotOrder()))
 {
@@ -149,7 +156,9 @@ frmCelticAnimalBirthSignDisplay::frmCelticAnimalBirthSignDisplay()
     programlinks::boardBanner(this, QRect(tw(-80), 0, tw(8535), tw(465)), purpleLinks(9));
 
     QGroupBox *frame = look::captionedFrame(
-            this, "Frame1", QStringLiteral("Ardvel Celtic Animal Birth Sign Result"),
+            this, "Frame1",
+            translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay",
+                                         "Ardvel Celtic Animal Birth Sign Result")),
             QColor(colours::green), QColor(colours::darkPurple), 9);
     look::place(frame, 0, tw(480), tw(8355), tw(6495));
     const CardControls card = buildCard(frame);
@@ -170,16 +179,16 @@ QList<QLabel *> frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
     QList<QLabel *> values;
     for (const Field &field : fields) {
         QWidget *holder = field.inFrame3 ? frame3 : frame2;
-        QLabel *caption
-                = yellowLabel(holder, field.captionName, QLatin1String(field.caption), true);
+        QLabel *caption = yellowLabel(holder, field.captionName, translated(field.caption), true);
         caption->move(tw(field.captionLeft), tw(field.top));
-        caption->adjustSize();
+        // Sized to its text, ending before the value beside it.
+        look::fitBefore(caption, tw(valueLeft) - 4);
         QLabel *value = yellowLabel(holder, field.valueName, QString(), false);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         value->setWordWrap(field.fit == Fit::Wrap);
         look::place(value, tw(valueLeft), tw(field.top), tw(field.valueWidth),
                     tw(field.valueHeight));
-        look::nameAfter(value, QLatin1String(field.caption));
+        look::nameAfter(value, caption->text());
         values << value;
     }
     return values;
@@ -200,10 +209,15 @@ SignResultWindow::CardControls frmCelticAnimalBirthSignDisplay::buildCard(QWidge
     picture->setAlignment(Qt::AlignCenter);
     picture->setAutoFillBackground(true);
     look::place(picture, tw(6345), tw(600), tw(1890), tw(1935));
-    look::nameAfter(picture, QStringLiteral("Picture of the animal"));
+    //: What a screen reader calls the picture.
+    look::nameAfter(picture,
+                    translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay",
+                                                 "Picture of the animal")));
 
-    QLabel *characteristicsCaption
-            = yellowLabel(frame, "Label13", QStringLiteral("Characteristics :-"), true);
+    QLabel *characteristicsCaption = yellowLabel(
+            frame, "Label13",
+            translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Characteristics :-")),
+            true);
     characteristicsCaption->move(tw(120), tw(4200));
     characteristicsCaption->adjustSize();
 
@@ -218,14 +232,19 @@ void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame, QWidget *
 {
     programlinks::promotionLabels(frame, QRect(tw(120), tw(5805), tw(5745), tw(615)),
                                   programlinks::Front::FullBrand,
-                                  strings::fromView(captions::animalCoBrandCaption),
+                                  captions::shown(captions::animalCoBrandCaption),
                                   modHelp::OpenBrandingOffer, purpleLinks(8.25));
-    QPushButton *print = look::button(frame, "cmdPrint", QStringLiteral("&Print"),
-                                      QColor(colours::lightBlueViolet));
+    //: Opens the report of the sign.
+    QPushButton *print = look::button(
+            frame, "cmdPrint",
+            translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "&Print")),
+            QColor(colours::lightBlueViolet));
     look::placeAndFitCaption(print, tw(6000), tw(5880), tw(1095), tw(375));
     connect(print, &QPushButton::clicked, this, &frmCelticAnimalBirthSignDisplay::openReport);
-    QPushButton *back = look::button(frame, "cmdBack", QStringLiteral("&Back"),
-                                     QColor(colours::lightBlueViolet));
+    QPushButton *back = look::button(
+            frame, "cmdBack",
+            translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "&Back")),
+            QColor(colours::lightBlueViolet));
     look::placeAndFitCaption(back, tw(7170), tw(5880), tw(1095), tw(375));
     wireBackButton(back);
 

@@ -1,11 +1,11 @@
 #include "animal/frmCelticAnimalBirthSignMain.h"
 
 #include "animal/frmCelticAnimalBirthSignDisplay.h"
-#include "content/appinfo.h"
 #include "content/captions.h"
 #include "content/pictures.h"
-#include "content/strings.h"
 #include "desktop/twips.h"
+
+#include <QCoreApplication>
 
 using twips::tw;
 
@@ -19,22 +19,25 @@ QRect area(int left, int top, int width, int height)
 } // namespace
 
 frmCelticAnimalBirthSignMain::frmCelticAnimalBirthSignMain()
-    : BirthInputWindow("frmCelticAnimalBirthSignMain", QLatin1String(appinfo::animalCaption),
-                       QLatin1String(pictures::animalIcon), QSize(tw(6210), tw(4335)),
-                       { .banner = area(20, 0, 6180, 585),
-                         .introduction = area(120, 720, 6015, 615),
-                         .frame = area(20, 1440, 6180, 2055),
-                         .details = area(120, 240, 5895, 1400),
-                         .button = area(1178, 1560, 3855, 375),
-                         .promotion = area(20, 3480, 6180, 855),
-                         .promotionLabels = area(113, 165, 5985, 615) },
-                       { .button = QStringLiteral("Get My Celtic &Animal Birth Sign"),
-                         .menuEntry = QStringLiteral("Get My Celtic &Animal Birth Sign"),
-                         .coBrand = strings::fromView(captions::animalCoBrandCaption),
-                         .introduction = QStringLiteral(
-                                 "Know your Celtic Animal Birth Sign Personality now.  Ardvel "
-                                 "Celtic Animal Birth Sign gives you the result based on your "
-                                 "date if birth. Get started now!") })
+    : BirthInputWindow(
+            "frmCelticAnimalBirthSignMain", captions::animalCaption(),
+            QLatin1String(pictures::animalIcon), QSize(tw(6210), tw(4335)),
+            { .banner = area(20, 0, 6180, 585),
+              .introduction = area(120, 720, 6015, 615),
+              .frame = area(20, 1440, 6180, 2055),
+              .details = area(120, 240, 5895, 1400),
+              .button = area(1178, 1560, 3855, 375),
+              .promotion = area(20, 3480, 6180, 855),
+              .promotionLabels = area(113, 165, 5985, 615) },
+            { .button = QCoreApplication::translate("frmCelticAnimalBirthSignMain",
+                                                    "Get My Celtic &Animal Birth Sign"),
+              .menuEntry = QCoreApplication::translate("menus", "Get My Celtic &Animal Birth Sign"),
+              .coBrand = captions::shown(captions::animalCoBrandCaption),
+              .introduction = QCoreApplication::translate(
+                      "frmCelticAnimalBirthSignMain",
+                      "Know your Celtic Animal Birth Sign Personality now.  Ardvel "
+                      "Celtic Animal Birth Sign gives you the result based on your "
+                      "date if birth. Get started now!") })
 {
 }
 

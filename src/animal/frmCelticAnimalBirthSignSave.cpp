@@ -2,12 +2,15 @@
 
 #include "animal/animalreport.h"
 #include "animal/frmCelticAnimalBirthSignDisplay.h"
-#include "content/appinfo.h"
+#include "content/captions.h"
 #include "content/pictures.h"
 
+#include <QCoreApplication>
+
 frmCelticAnimalBirthSignSave::frmCelticAnimalBirthSignSave(frmCelticAnimalBirthSignDisplay *over)
-    : ReportWindow("frmCelticAnimalBirthSignSave", QLatin1String(appinfo::animalCaption),
+    : ReportWindow("frmCelticAnimalBirthSignSave", captions::animalCaption(),
                    QLatin1String(pictures::animalIcon), over, animalreport::headings())
 {
-    setDocumentName(QStringLiteral("Celtic animal sign report"));
+    //: The name of the print job, and of the PDF file printing to a file suggests.
+    setDocumentName(QCoreApplication::translate("report", "Celtic animal sign report"));
 }

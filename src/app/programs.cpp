@@ -40,13 +40,14 @@ void closeInOrder()
 QList<frmMDI::Program> all()
 {
     return {
-        { animal, 3, "Celtic Animal Birth Sign", pictures::animalIcon,
+        { animal, 3, QT_TRANSLATE_NOOP("frmMDI", "Celtic Animal Birth Sign"), pictures::animalIcon,
           openFirst<frmCelticAnimalBirthSignMain>,
           closeInOrder<frmCelticAnimalBirthSignMain, frmCelticAnimalBirthSignDisplay,
                        frmCelticAnimalBirthSignSave> },
-        { tree, 4, "Celtic Astrology", pictures::treeIcon, openFirst<frmCelticAstrologyMain>,
+        { tree, 4, QT_TRANSLATE_NOOP("frmMDI", "Celtic Astrology"), pictures::treeIcon,
+          openFirst<frmCelticAstrologyMain>,
           closeInOrder<frmCelticAstrologyMain, frmCelticAstrologyDisplay, frmCelticAstrologySave> },
-        { oracle, 5, "Celtic Ogham Oracle", pictures::oracleIcon,
+        { oracle, 5, QT_TRANSLATE_NOOP("frmMDI", "Celtic Ogham Oracle"), pictures::oracleIcon,
           openFirst<frmCelticOghamOracleMain>,
           closeInOrder<frmCelticOghamOracleMain, frmCelticOghamOracleDisplay> },
     };

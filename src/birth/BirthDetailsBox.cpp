@@ -8,14 +8,15 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
 
 QLabel *fieldLabel(QWidget *parent, const char *name, const char *text, int left, int top)
 {
-    QLabel *label = look::label(parent, name, QLatin1String(text), look::verdana(8.25),
-                                QColor(colours::lightYellow));
+    QLabel *label = look::label(parent, name, QCoreApplication::translate("birth", text),
+                                look::verdana(8.25), QColor(colours::lightYellow));
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -51,7 +52,8 @@ QComboBox *dateList(QWidget *parent, const char *name, int left, int top, int wi
 } // namespace
 
 BirthDetailsBox::BirthDetailsBox(QWidget *parent)
-    : QGroupBox(QStringLiteral("Your Name && Date Of Birth"), parent)
+    //: The frame around the name boxes and the date lists; "&&" shows one "&".
+    : QGroupBox(QCoreApplication::translate("birth", "Your Name && Date Of Birth"), parent)
 {
     setObjectName(QStringLiteral("Frame4"));
     look::nameAsShown(this);
@@ -61,13 +63,18 @@ BirthDetailsBox::BirthDetailsBox(QWidget *parent)
 
     // The frame's caption is drawn inside the frame here, so the fields sit a little lower.
     constexpr int top = 6;
-    QLabel *firstCaption = fieldLabel(this, "Label2", "First Name:-", 8, top + 8);
-    QLabel *middleCaption = fieldLabel(this, "Label1", "Middle Name:-", 137, top + 8);
-    QLabel *lastCaption = fieldLabel(this, "Label3", "Last Name:-", 266, top + 8);
+    QLabel *firstCaption
+            = fieldLabel(this, "Label2", QT_TRANSLATE_NOOP("birth", "First Name:-"), 8, top + 8);
+    QLabel *middleCaption
+            = fieldLabel(this, "Label1", QT_TRANSLATE_NOOP("birth", "Middle Name:-"), 137, top + 8);
+    QLabel *lastCaption
+            = fieldLabel(this, "Label3", QT_TRANSLATE_NOOP("birth", "Last Name:-"), 266, top + 8);
     m_firstName = nameBox(this, "txtFName", 8, top + 24);
     m_middleName = nameBox(this, "txtMName", 137, top + 24);
     m_lastName = nameBox(this, "txtlName", 266, top + 24);
-    QLabel *dateCaption = fieldLabel(this, "Label4", "Date Of Birth:- ", 8, top + 58);
+    //: Stands before the day, month and year lists, which begin close after it.
+    QLabel *dateCaption = fieldLabel(this, "Label4", QT_TRANSLATE_NOOP("birth", "Date Of Birth:- "),
+                                     8, top + 58);
     m_day = dateList(this, "cmbDate", 104, top + 56, 49);
     m_month = dateList(this, "cmbMonth", 160, top + 56, 89);
     m_year = dateList(this, "cmbYear", 256, top + 56, 57);
@@ -79,9 +86,12 @@ BirthDetailsBox::BirthDetailsBox(QWidget *parent)
     look::nameAfter(m_firstName, firstCaption->text());
     look::nameAfter(m_middleName, middleCaption->text());
     look::nameAfter(m_lastName, lastCaption->text());
-    look::nameAfter(m_day, QStringLiteral("Day of birth"));
-    look::nameAfter(m_month, QStringLiteral("Month of birth"));
-    look::nameAfter(m_year, QStringLiteral("Year of birth"));
+    //: What a screen reader calls the list.
+    look::nameAfter(m_day, QCoreApplication::translate("birth", "Day of birth"));
+    //: What a screen reader calls the list.
+    look::nameAfter(m_month, QCoreApplication::translate("birth", "Month of birth"));
+    //: What a screen reader calls the list.
+    look::nameAfter(m_year, QCoreApplication::translate("birth", "Year of birth"));
 }
 
 void BirthDetailsBox::load()
@@ -104,7 +114,7 @@ bool BirthDetailsBox::validate()
         return true;
     }
     // A missing name is a plain reminder; a day the month lacks comes with the information icon.
-    if (modDesktop::showMessage(this, QLatin1String(refusal->message),
+    if (modDesktop::showMessage(this, QCoreApplication::translate("messages", refusal->message),
                                 refusal->fault == birthdetails::Fault::NoSuchDay
                                         ? modDesktop::MessageIcon::Information
                                         : modDesktop::MessageIcon::None)

@@ -7,6 +7,7 @@
 #include "shell/modHelp.h"
 #include "shell/programlinks.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -25,11 +26,13 @@ BirthInputWindow::BirthInputWindow(const char *name, const QString &caption,
         introduction->setWordWrap(true);
         introduction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         introduction->setGeometry(layout.introduction);
+        look::shrinkWrapped(introduction);
     }
 
-    QGroupBox *frame = look::captionedFrame(this, "Frame1",
-                                            QStringLiteral("Please Fill In The Below Details:"),
-                                            QColor(colours::white), QColor(colours::darkPurple));
+    QGroupBox *frame = look::captionedFrame(
+            this, "Frame1",
+            QCoreApplication::translate("birth", "Please Fill In The Below Details:"),
+            QColor(colours::white), QColor(colours::darkPurple));
     frame->setGeometry(layout.frame);
     m_details = new BirthDetailsBox(frame);
     m_details->setGeometry(layout.details);
@@ -48,7 +51,8 @@ BirthInputWindow::BirthInputWindow(const char *name, const QString &caption,
 
     QMenu *file = menus::fileMenu(this);
     menus::addEntry(file, captions.menuEntry, "mnuAstro", [this] { mnuAstro_Click(); });
-    menus::addEntry(file, QStringLiteral("E&xit"), "mnuExit", [this] { mnuExit_Click(); });
+    menus::addEntry(file, QCoreApplication::translate("menus", "E&xit"), "mnuExit",
+                    [this] { mnuExit_Click(); });
     setMenuBarEntries(menus::menuBar(this, file, { "mnuHelp1", "mnuHelp2", "mnumakemoney" }));
 }
 

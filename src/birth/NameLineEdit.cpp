@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -141,7 +142,8 @@ void NameLineEdit::contextMenuEvent(QContextMenuEvent *event)
 
 QMenu *NameLineEdit::editMenu()
 {
-    // Built here rather than taken from QLineEdit, whose Paste would skip the filter.
+    // Built here rather than taken from QLineEdit, whose Paste would skip the filter. The entries
+    // are worded as Qt's own edit menus are.
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("nameEditMenu"));
     const bool editable = !isReadOnly();
@@ -154,17 +156,23 @@ QMenu *NameLineEdit::editMenu()
         connect(action, &QAction::triggered, menu, run);
         return action;
     };
-    add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), [this] { undo(); });
-    add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), [this] { redo(); });
+    add(QCoreApplication::translate("editmenu", "&Undo"), QKeySequence::Undo,
+        editable && isUndoAvailable(), [this] { undo(); });
+    add(QCoreApplication::translate("editmenu", "&Redo"), QKeySequence::Redo,
+        editable && isRedoAvailable(), [this] { redo(); });
     menu->addSeparator();
-    add(tr("Cu&t"), QKeySequence::Cut, editable && selected, [this] { cut(); });
-    add(tr("&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
-    add(tr("&Paste"), QKeySequence::Paste, editable && !modDesktop::clipboardText(false).isEmpty(),
+    add(QCoreApplication::translate("editmenu", "Cu&t"), QKeySequence::Cut, editable && selected,
+        [this] { cut(); });
+    add(QCoreApplication::translate("editmenu", "&Copy"), QKeySequence::Copy, selected,
+        [this] { copy(); });
+    add(QCoreApplication::translate("editmenu", "&Paste"), QKeySequence::Paste,
+        editable && !modDesktop::clipboardText(false).isEmpty(),
         [this] { pasteFiltered(modDesktop::clipboardText(false)); });
-    add(tr("Delete"), QKeySequence::Delete, editable && selected, [this] { del(); });
+    add(QCoreApplication::translate("editmenu", "Delete"), QKeySequence::Delete,
+        editable && selected, [this] { del(); });
     menu->addSeparator();
-    add(tr("Select All"), QKeySequence::SelectAll, !text().isEmpty() && selectedText() != text(),
-        [this] { selectAll(); });
+    add(QCoreApplication::translate("editmenu", "Select All"), QKeySequence::SelectAll,
+        !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
     return menu;
 }
 
@@ -212,6 +220,7 @@ void NameLineEdit::pasteFiltered(const QString &text)
 
 void NameLineEdit::refuse()
 {
-    modDesktop::showMessage(this, QLatin1String(birthdetails::onlyAlphabetMessage),
-                            modDesktop::MessageIcon::Information);
+    modDesktop::showMessage(
+            this, QCoreApplication::translate("messages", birthdetails::onlyAlphabetMessage),
+            modDesktop::MessageIcon::Information);
 }

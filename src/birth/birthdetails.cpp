@@ -1,5 +1,7 @@
 #include "birth/birthdetails.h"
 
+#include <QCoreApplication>
+
 namespace birthdetails {
 
 QStringList dayEntries()
@@ -13,9 +15,21 @@ QStringList dayEntries()
 
 QStringList monthEntries()
 {
-    // Fixed English names: the lists never follow the desktop's language.
-    return { "January", "February", "March",     "April",   "May",      "June",
-             "July",    "August",   "September", "October", "November", "December" };
+    // The suite's own names, translated with its other texts: the desktop's locale settings
+    // (its date formats) never change them.
+    static constexpr const char *names[] = {
+        QT_TRANSLATE_NOOP("months", "January"),   QT_TRANSLATE_NOOP("months", "February"),
+        QT_TRANSLATE_NOOP("months", "March"),     QT_TRANSLATE_NOOP("months", "April"),
+        QT_TRANSLATE_NOOP("months", "May"),       QT_TRANSLATE_NOOP("months", "June"),
+        QT_TRANSLATE_NOOP("months", "July"),      QT_TRANSLATE_NOOP("months", "August"),
+        QT_TRANSLATE_NOOP("months", "September"), QT_TRANSLATE_NOOP("months", "October"),
+        QT_TRANSLATE_NOOP("months", "November"),  QT_TRANSLATE_NOOP("months", "December"),
+    };
+    QStringList months;
+    for (const char *name : names) {
+        months << QCoreApplication::translate("months", name);
+    }
+    return months;
 }
 
 QStringList yearEntries()

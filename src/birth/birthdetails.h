@@ -4,16 +4,26 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <optional>
 
 namespace birthdetails {
 
-inline constexpr const char *onlyAlphabetMessage = "Please Enter Only Alphabet";
-inline constexpr const char *firstNameMessage = "Please Enter First Name !";
-inline constexpr const char *lastNameMessage = "Please Enter Your Last Name !";
-inline constexpr const char *februaryMessage = "Please Enter Correct Date Or Month!";
-inline constexpr const char *thirtyDayMessage = "Please Enter Correct Date Or Month !";
+// The messages in English; they are shown translated in the context "messages".
+//: A name box takes letters and blanks only.
+inline constexpr const char *onlyAlphabetMessage
+        = QT_TRANSLATE_NOOP("messages", "Please Enter Only Alphabet");
+inline constexpr const char *firstNameMessage
+        = QT_TRANSLATE_NOOP("messages", "Please Enter First Name !");
+inline constexpr const char *lastNameMessage
+        = QT_TRANSLATE_NOOP("messages", "Please Enter Your Last Name !");
+//: The day chosen does not exist in February of the year chosen.
+inline constexpr const char *februaryMessage
+        = QT_TRANSLATE_NOOP("messages", "Please Enter Correct Date Or Month!");
+//: The 31st was chosen in a month of 30 days.
+inline constexpr const char *thirtyDayMessage
+        = QT_TRANSLATE_NOOP("messages", "Please Enter Correct Date Or Month !");
 
 inline constexpr int firstYear = 1900;
 inline constexpr int lastYear = 2099;
@@ -28,7 +38,8 @@ inline constexpr int day29 = 28;
 inline constexpr int day30 = 29;
 inline constexpr int day31 = 30;
 
-// "1" to "31", "January" to "December", "1900" to "2099", in list order.
+// "1" to "31", "January" to "December" (in the reader's language), "1900" to "2099", in list
+// order.
 QStringList dayEntries();
 QStringList monthEntries();
 QStringList yearEntries();

@@ -1,37 +1,85 @@
 #include "content/captions.h"
 
+#include "content/appinfo.h"
 #include "content/strings.h"
 #include "content/webpages.h"
 
+#include <QCoreApplication>
+
 namespace captions {
+
+namespace {
+
+constexpr const char *context = "captions";
+
+QString withSiteAddress(const char *caption)
+{
+    return QCoreApplication::translate(context, caption).arg(QLatin1String(webpages::siteAddress));
+}
+
+} // namespace
+
+QString shown(std::string_view caption)
+{
+    return strings::translated(context, caption);
+}
 
 QString businessCaption()
 {
-    return strings::fromView(businessText) + strings::fromView(businessClosing);
+    return shown(businessText) + shown(businessClosing);
 }
 
 QString forumBannerCaption()
 {
-    return QStringLiteral("The Most Popular Online Mystic Forum. Best Resource For Everything "
-                          "Mystic. Visit %1 Now")
-            .arg(QLatin1String(webpages::siteAddress));
+    //: %1 is the forum site's address.
+    return withSiteAddress(QT_TRANSLATE_NOOP("captions",
+                                             "The Most Popular Online Mystic Forum. Best Resource "
+                                             "For Everything Mystic. Visit %1 Now"));
 }
 
 QString boardBannerCaption()
 {
-    return QStringLiteral("The Most Popular Online Mystic Discussion Board. Best Resource For "
-                          "Everything Mystic. Visit %1 Now")
-            .arg(QLatin1String(webpages::siteAddress));
+    //: %1 is the forum site's address.
+    return withSiteAddress(QT_TRANSLATE_NOOP("captions",
+                                             "The Most Popular Online Mystic Discussion Board. "
+                                             "Best Resource For Everything Mystic. Visit %1 Now"));
 }
 
 QString visitSiteCaption()
 {
-    return QStringLiteral("Click here to visit %1").arg(QLatin1String(webpages::siteAddress));
+    //: A link in the About window; %1 is the forum site's address.
+    return withSiteAddress(QT_TRANSLATE_NOOP("captions", "Click here to visit %1"));
 }
 
 QString visitSiteNowCaption()
 {
-    return QStringLiteral("Click Here To Visit %1 Now").arg(QLatin1String(webpages::siteAddress));
+    //: A link at the top of a report window; %1 is the forum site's address.
+    return withSiteAddress(QT_TRANSLATE_NOOP("captions", "Click Here To Visit %1 Now"));
+}
+
+QString suiteTitle()
+{
+    return QCoreApplication::translate(context, appinfo::title);
+}
+
+QString mainCaption()
+{
+    return suiteTitle() + QLatin1String(" v") + QLatin1String(appinfo::version);
+}
+
+QString treeCaption()
+{
+    return QCoreApplication::translate(context, appinfo::treeCaption);
+}
+
+QString animalCaption()
+{
+    return QCoreApplication::translate(context, appinfo::animalCaption);
+}
+
+QString oracleCaption()
+{
+    return QCoreApplication::translate(context, appinfo::oracleCaption);
 }
 
 } // namespace captions

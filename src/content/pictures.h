@@ -21,4 +21,8 @@ QString animalPicture(std::string_view name);
 QStringList treePictures(const QStringList &names);
 QStringList animalPictures(const QStringList &names);
 
+// What a picture stored under `name` ("Birch") shows, as a screen reader says it in the reader's
+// language.
+QString shows(const QString &name);
+
 } // namespace pictures

@@ -1,4 +1,5 @@
-// Turning the suite's constant texts into QStrings.
+// Turning the suite's constant texts into QStrings, in the reader's language where they are
+// marked for translation.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,19 @@ namespace strings {
 
 // A constant Latin-1 text as a QString.
 QString fromView(std::string_view text);
+
+// A stored text marked for translation in `context` (QT_TRANSLATE_NOOP), in the language of the
+// run: its translation, or the text itself where there is none (as always in English). An empty
+// text stays empty.
+QString translated(const char *context, std::string_view text);
+
+// A text stored in pieces joined with nothing between them, in the language of the run. Pieces
+// cut from one stored text (views that follow each other in memory) are translated together, as
+// the one message they are; the others one by one.
+QString translatedPieces(const char *context, std::span<const std::string_view> pieces);
+
+// Stored texts marked for translation in `context`, as a list in the language of the run.
+QStringList translatedListOf(const char *context, std::initializer_list<std::string_view> texts);
 
 // Constant texts as a list, in order.
 QStringList listOf(std::initializer_list<std::string_view> texts);

@@ -1,5 +1,6 @@
 #include "desktop/PictureList.h"
 
+#include "content/pictures.h"
 #include "desktop/picturestore.h"
 
 #include <QFileInfo>
@@ -21,7 +22,7 @@ QPixmap PictureList::picture(int slot) const
 void PictureList::show(QLabel *box, int slot) const
 {
     box->setPixmap(picture(slot));
-    box->setAccessibleDescription(slot >= 1 && slot <= count()
-                                          ? QFileInfo(m_paths.at(slot - 1)).completeBaseName()
-                                          : QString());
+    box->setAccessibleDescription(slot >= 1 && slot <= count() ? pictures::shows(
+                                          QFileInfo(m_paths.at(slot - 1)).completeBaseName())
+                                                               : QString());
 }

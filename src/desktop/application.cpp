@@ -1,17 +1,63 @@
 #include "desktop/application.h"
 
 #include "content/appinfo.h"
+#include "content/languages.h"
 #include "desktop/RunFolder.h"
 #include "desktop/SuiteStyle.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QPixmapCache>
 #include <QSettings>
+#include <QTranslator>
+
+#include <utility>
 
 #include <csignal>
 
 namespace application {
+
+namespace {
+
+// The translators installed now: the suite's texts and Qt's own.
+QTranslator *&installed(int which)
+{
+    static QTranslator *translators[2] = {};
+    return translators[which];
+}
+
+} // namespace
+
+bool useLanguage(const QString &language)
+{
+    for (int which : { 0, 1 }) {
+        if (QTranslator *old = std::exchange(installed(which), nullptr)) {
+            QCoreApplication::removeTranslator(old);
+            delete old;
+        }
+    }
+    if (language == QLatin1String(languages::english)) {
+        return true;
+    }
+    auto *suite = new QTranslator(qApp);
+    if (!suite->load(languages::translationPath(language))) {
+        delete suite;
+        return false;
+    }
+    // Qt's texts first, so the suite's own wording wins where both have a text.
+    auto *qt = new QTranslator(qApp);
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        installed(1) = qt;
+    } else {
+        delete qt; // Qt's translations are not installed: its dialogs stay English
+    }
+    QCoreApplication::installTranslator(suite);
+    installed(0) = suite;
+    return true;
+}
 
 void setUp()
 {

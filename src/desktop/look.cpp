@@ -162,11 +162,27 @@ bool wider(const QFont &font, const QString &text, int room)
 
 } // namespace
 
-void shrinkToFit(QLabel *label)
+void shrinkToFit(QLabel *label, int room)
 {
-    constexpr int room = 4;
     stepFontDown(label, [&](const QFont &font) {
         return wider(font, label->text(), label->width() - room);
+    });
+}
+
+void fitBefore(QLabel *label, int right)
+{
+    label->adjustSize();
+    if (label->x() + label->width() <= right) {
+        return;
+    }
+    label->resize(std::max(1, right - label->x()), label->height());
+    shrinkToFit(label, 0);
+}
+
+void shrinkWrapped(QLabel *label)
+{
+    stepFontDown(label, [&](const QFont &) {
+        return label->heightForWidth(label->width()) > label->height();
     });
 }
 
@@ -244,11 +260,58 @@ void placeAndFitCaption(QPushButton *button, int left, int top, int width, int h
     fitCaption(button);
 }
 
+namespace {
+
+// `caption` broken into two lines at the blank that leaves the longer line shortest in `font`;
+// unchanged when it has no blank.
+QString inTwoLines(const QString &caption, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const auto width = [&](const QString &line) {
+        return metrics.horizontalAdvance(QString(line).remove(QLatin1Char('&')));
+    };
+    qsizetype best = -1;
+    int bestWidth = 0;
+    for (qsizetype at = caption.indexOf(QLatin1Char(' ')); at >= 0;
+         at = caption.indexOf(QLatin1Char(' '), at + 1)) {
+        const int longer = std::max(width(caption.left(at)), width(caption.mid(at + 1)));
+        if (best < 0 || longer < bestWidth) {
+            best = at;
+            bestWidth = longer;
+        }
+    }
+    if (best < 0) {
+        return caption;
+    }
+    return caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
+}
+
+} // namespace
+
 void fitCaption(QPushButton *button)
 {
-    const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+    // A caption put on two lines before is measured as the one line it is.
+    const QString oneLine = QString(button->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (oneLine != button->text()) {
+        button->setText(oneLine);
+    }
+    const QFont designed = button->font();
+    const int room = button->width() - 2 * captionRoom;
+    const QString caption = QString(oneLine).remove(QLatin1Char('&'));
+    stepFontDown(button, [&](const QFont &font) { return wider(font, caption, room); });
+    if (!wider(button->font(), caption, room)) {
+        return;
+    }
+    // Even the smallest size is too wide for one line: two lines, from the designed size down.
+    const QString lines = inTwoLines(oneLine, designed);
+    button->setText(lines);
+    button->setFont(designed);
     stepFontDown(button, [&](const QFont &font) {
-        return wider(font, caption, button->width() - 2 * captionRoom);
+        const QFontMetrics metrics(font);
+        const QStringList parts = QString(lines).remove(QLatin1Char('&')).split(QLatin1Char('\n'));
+        return std::any_of(parts.cbegin(), parts.cend(),
+                           [&](const QString &part) { return wider(font, part, room); })
+                || metrics.lineSpacing() * parts.size() > button->height() - 4;
     });
 }
 

@@ -58,8 +58,17 @@ QFrame *strip(QWidget *parent, const char *name, QColor background);
 QFrame *plainFrame(QWidget *parent, const char *name, QColor background);
 
 // Steps the label's font down, half a point at a time, until its one-line text fits its width
-// with a little room to spare.
-void shrinkToFit(QLabel *label);
+// with `room` pixels to spare.
+void shrinkToFit(QLabel *label, int room = 4);
+
+// A one-line label sized to its text (adjustSize) that ends before `right`, in its parent: where
+// the text would run on past it, the label ends there and its font steps down until the text
+// fits.
+void fitBefore(QLabel *label, int right);
+
+// Steps a word-wrapped label's font down half a point at a time while its text needs more height
+// than the label has; its lines stay as the text wraps.
+void shrinkWrapped(QLabel *label);
 
 // Keeps a word-wrapped label's text inside it with a little room at the sides: steps the font
 // down half a point at a time while the text needs more height than the label has, then wraps it
@@ -71,7 +80,8 @@ void fitWrapped(QLabel *label);
 inline constexpr int captionRoom = 8;
 
 // Steps a button's font down half a point at a time until its caption keeps captionRoom from
-// both sides.
+// both sides. A caption too long for one line even at the smallest size is shown on two lines,
+// broken at the blank that evens them, at the largest size that fits them.
 void fitCaption(QPushButton *button);
 
 // What a screen reader calls a control: the caption it stands beside or under, without the

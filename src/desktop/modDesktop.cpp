@@ -7,6 +7,7 @@
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -105,7 +106,9 @@ private:
     {
         auto *box = new QMessageBox(
                 QMessageBox::Warning, windowTitle(),
-                QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName),
+                QCoreApplication::translate("messages",
+                                            "%1 already exists.\nDo you want to replace it?")
+                        .arg(fileName),
                 QMessageBox::Yes | QMessageBox::No, this);
         box->setDefaultButton(QMessageBox::No);
         bool replace = false;
@@ -321,8 +324,10 @@ void openAddress(const QUrl &address)
         // A click that does nothing would look like a page that is still coming.
         QWidget *over = QApplication::activeModalWidget();
         showMessage(over ? over : QApplication::activeWindow(),
-                    QStringLiteral("The page %1 could not be opened: no web browser could be "
-                                   "started.")
+                    //: %1 is a web address.
+                    QCoreApplication::translate("messages",
+                                                "The page %1 could not be opened: no web browser "
+                                                "could be started.")
                             .arg(address.toString()),
                     MessageIcon::Information);
     }

@@ -2,7 +2,7 @@
 // the default browser, the screen and the random source. No other code calls these services.
 #pragma once
 
-#include "content/appinfo.h"
+#include "content/captions.h"
 
 #include <QPointer>
 #include <QRect>
@@ -59,7 +59,7 @@ enum class MessageOwner {
 
 // Shows a modal message box with one OK button; returns when it is dismissed.
 MessageOwner showMessage(QWidget *parent, const QString &text, MessageIcon icon,
-                         const QString &title = QString::fromLatin1(appinfo::title));
+                         const QString &title = captions::suiteTitle());
 
 // Leaves the system clipboard empty.
 void emptyClipboard();

@@ -1,5 +1,6 @@
 #include "desktop/savepath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,7 +18,10 @@ Verdict judge(const QString &typed, const QDir &folder, const QString &defaultSu
     }
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
         if (home.isEmpty()) {
-            return { Step::Refuse, {}, QStringLiteral("Your home folder could not be found.") };
+            return { Step::Refuse,
+                     {},
+                     QCoreApplication::translate("messages",
+                                                 "Your home folder could not be found.") };
         }
         path = home + path.mid(1);
     }
@@ -33,15 +37,16 @@ Verdict judge(const QString &typed, const QDir &folder, const QString &defaultSu
     if (!target.dir().exists()) {
         return { Step::Refuse,
                  {},
-                 QStringLiteral("The folder \"%1\" does not exist.")
+                 //: %1 is a folder the user typed in the save dialog.
+                 QCoreApplication::translate("messages", "The folder \"%1\" does not exist.")
                          .arg(QDir::toNativeSeparators(target.path())) };
     }
     if (target.fileName().toLocal8Bit().size() > NAME_MAX) {
-        return {
-            Step::Refuse,
-            {},
-            QStringLiteral("The name \"%1\" is too long for a file name.").arg(target.fileName())
-        };
+        return { Step::Refuse,
+                 {},
+                 QCoreApplication::translate("messages",
+                                             "The name \"%1\" is too long for a file name.")
+                         .arg(target.fileName()) };
     }
     return { target.exists() ? Step::AskToReplace : Step::Take, path, {} };
 }

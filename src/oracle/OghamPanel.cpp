@@ -8,6 +8,7 @@
 #include "desktop/twips.h"
 #include "shell/modHelp.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QTextEdit>
@@ -16,6 +17,7 @@ using twips::tw;
 
 namespace {
 
+// Captions are translated in the context of the reading window, "frmCelticOghamOracleDisplay".
 struct Row
 {
     const char *caption;
@@ -23,15 +25,15 @@ struct Row
 };
 
 constexpr std::array<Row, 9> rows { {
-        { "Keywords", "lblKeywords" },
-        { "Ruling Planet", "lblRulingPlanet" },
-        { "Ruling Animal", "lblRulingAnimal" },
-        { "Ogham Term", "lblOghamTerm" },
-        { "Lucky Color", "lblLuckyColor" },
-        { "Lucky Month", "lblLuckyMonth" },
-        { "Lucky Letter", "lblLuckyLetter" },
-        { "Lucky Gemstone", "lblLuckyGemstone" },
-        { "Lucky Flower", "lblLuckyFlower" },
+        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Keywords"), "lblKeywords" },
+        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Ruling Planet"), "lblRulingPlanet" },
+        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Ruling Animal"), "lblRulingAnimal" },
+        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Ogham Term"), "lblOghamTerm" },
+        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Color"), "lblLuckyColor" },
+        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Month"), "lblLuckyMonth" },
+        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Letter"), "lblLuckyLetter" },
+        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Gemstone"), "lblLuckyGemstone" },
+        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Flower"), "lblLuckyFlower" },
 } };
 constexpr std::size_t rulingAnimalRow = 2;
 
@@ -40,6 +42,16 @@ constexpr int rowStep = 330;
 constexpr int rowHeight = 195;
 constexpr int captionLeft = 120;
 constexpr int valueLeft = 1800;
+
+QFont valueFont()
+{
+    return look::verdana(8.25, true);
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("frmCelticOghamOracleDisplay", text);
+}
 
 QByteArray named(const char *name, const char *suffix)
 {
@@ -55,10 +67,10 @@ QLabel *rowCaption(QWidget *parent, const char *name, const char *text, bool lin
     style.wordWrap = false;
     style.pointer = Qt::ArrowCursor;
     if (link) {
-        return ClickLabel::makeLink(parent, name, QLatin1String(text), style,
+        return ClickLabel::makeLink(parent, name, translated(text), style,
                                     modHelp::OpenCoBrandInfo);
     }
-    QLabel *caption = look::label(parent, name, QLatin1String(text), look::verdana(8.25, true),
+    QLabel *caption = look::label(parent, name, translated(text), look::verdana(8.25, true),
                                   QColor(colours::white));
     return caption;
 }
@@ -66,7 +78,7 @@ QLabel *rowCaption(QWidget *parent, const char *name, const char *text, bool lin
 } // namespace
 
 OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
-    : QGroupBox(QLatin1String(setup.caption), parent)
+    : QGroupBox(translated(setup.caption), parent)
 {
     setObjectName(QLatin1String(setup.frameName));
     look::nameAsShown(this);
@@ -87,7 +99,10 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
     m_picture->setObjectName(QLatin1String(named("picImage", setup.suffix)));
     m_picture->setAlignment(Qt::AlignCenter);
     look::place(m_picture, tw(setup.pictureLeft), tw(720), tw(1905), tw(1965));
-    look::nameAfter(m_picture, QStringLiteral("Picture of the tree"));
+    //: What a screen reader calls the picture.
+    look::nameAfter(
+            m_picture,
+            translated(QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Picture of the tree")));
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int top = tw(firstRowTop + static_cast<int>(i) * rowStep);
@@ -97,19 +112,22 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
                 : named("Caption", setup.suffix) + QByteArray::number(static_cast<int>(i));
         QLabel *caption = rowCaption(this, captionName.constData(), rows[i].caption, link);
         look::place(caption, tw(captionLeft), top, tw(valueLeft - captionLeft), tw(rowHeight));
-        QLabel *value
-                = look::label(this, named(rows[i].valueName, setup.suffix).constData(), QString(),
-                              look::verdana(8.25, true), QColor(colours::paleYellowValue));
+        // A caption longer in another language steps its font down rather than lose its end.
+        look::shrinkToFit(caption, 0);
+        QLabel *value = look::label(this, named(rows[i].valueName, setup.suffix).constData(),
+                                    QString(), valueFont(), QColor(colours::paleYellowValue));
         look::place(value, tw(valueLeft), top, width() - tw(valueLeft) - tw(captionLeft),
                     tw(rowHeight));
-        look::nameAfter(value, QLatin1String(rows[i].caption));
+        look::nameAfter(value, caption->text());
         m_values[i] = value;
     }
 
     QLabel *characteristics = look::label(
             this, named("CaptionCharacteristics", setup.suffix).constData(),
-            QStringLiteral("Characteristics"), look::verdana(8.25, true), QColor(colours::white));
+            translated(QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Characteristics")),
+            look::verdana(8.25, true), QColor(colours::white));
     look::place(characteristics, tw(120), tw(5760), tw(1470), tw(195));
+    look::shrinkToFit(characteristics, 0);
     m_characteristics
             = new CharacteristicsBox(this, named("txtCharacteristics", setup.suffix).constData(),
                                      colours::white, colours::black);
@@ -121,7 +139,10 @@ void OghamPanel::showTree(const signcard::Card &card, const PictureList &picture
 {
     m_name->setText(card.title);
     for (std::size_t i = 0; i < m_values.size(); ++i) {
+        // Each value starts from the designed size; one too long for its row steps it down.
+        m_values[i]->setFont(valueFont());
         m_values[i]->setText(card.values.value(static_cast<qsizetype>(i)));
+        look::shrinkToFit(m_values[i], 0);
     }
     m_characteristics->setPlainText(card.characteristics);
     pictures.show(m_picture, card.pictureSlot);

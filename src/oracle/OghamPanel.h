@@ -19,7 +19,7 @@ public:
     struct Setup
     {
         const char *frameName; // "Frame1"
-        const char *caption; // "The Past"
+        const char *caption; // "The Past", translated in the reading window's context
         const char *suffix; // "One": the panel's controls are lblTreeNameOne, ...
         int left; // twips in the window
         int nameLeft; // twips in the panel

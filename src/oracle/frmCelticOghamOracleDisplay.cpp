@@ -1,10 +1,8 @@
 #include "oracle/frmCelticOghamOracleDisplay.h"
 
-#include "content/appinfo.h"
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
-#include "content/strings.h"
 #include "desktop/look.h"
 #include "desktop/twips.h"
 #include "oracle/OghamPanel.h"
@@ -12,6 +10,7 @@
 #include "shell/modHelp.h"
 #include "shell/programlinks.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
 
@@ -23,7 +22,7 @@ namespace {
 // present.
 constexpr std::array<OghamPanel::Setup, 3> panels { {
         { .frameName = "Frame1",
-          .caption = "The Past",
+          .caption = QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Past"),
           .suffix = "One",
           .left = 0,
           .nameLeft = 1132,
@@ -31,7 +30,7 @@ constexpr std::array<OghamPanel::Setup, 3> panels { {
           .pictureLeft = 1080,
           .rulingAnimalLink = nullptr },
         { .frameName = "Frame3",
-          .caption = "The Present",
+          .caption = QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Present"),
           .suffix = "Two",
           .left = 8880,
           .nameLeft = 1132,
@@ -39,7 +38,7 @@ constexpr std::array<OghamPanel::Setup, 3> panels { {
           .pictureLeft = 1080,
           .rulingAnimalLink = "Label19" },
         { .frameName = "Frame4",
-          .caption = "The Future",
+          .caption = QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Future"),
           .suffix = "Three",
           .left = 4440,
           .nameLeft = 1162,
@@ -51,7 +50,7 @@ constexpr std::array<OghamPanel::Setup, 3> panels { {
 } // namespace
 
 frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
-    : ResultWindow("frmCelticOghamOracleDisplay", QLatin1String(appinfo::oracleCaption),
+    : ResultWindow("frmCelticOghamOracleDisplay", captions::oracleCaption(),
                    QLatin1String(pictures::oracleIcon), QSize(tw(13350), tw(8190)))
     , m_pictures(pictures::treePictures(oraclecatalogue::pictureSlotOrder()))
 {
@@ -65,9 +64,10 @@ frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
     look::place(bottom, 0, tw(7560), tw(13335), tw(615));
     programlinks::promotionLabels(
             bottom, QRect(tw(120), tw(120), tw(10545), tw(405)), programlinks::Front::FullBrand,
-            strings::fromView(captions::treeCoBrandCaption), modHelp::OpenBrandingOffer);
-    QPushButton *back
-            = look::button(bottom, "cmdBack", QStringLiteral("&Back"), QColor(colours::midGrey));
+            captions::shown(captions::treeCoBrandCaption), modHelp::OpenBrandingOffer);
+    QPushButton *back = look::button(
+            bottom, "cmdBack", QCoreApplication::translate("frmCelticOghamOracleDisplay", "&Back"),
+            QColor(colours::midGrey));
     look::placeAndFitCaption(back, tw(11880), tw(160), tw(1215), tw(375));
     wireBackButton(back);
     keepButtonsInView(bottom->y());

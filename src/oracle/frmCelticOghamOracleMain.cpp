@@ -1,10 +1,8 @@
 #include "oracle/frmCelticOghamOracleMain.h"
 
-#include "content/appinfo.h"
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
-#include "content/strings.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
@@ -17,6 +15,7 @@
 #include "shell/modHelp.h"
 #include "shell/programlinks.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -25,7 +24,14 @@ using twips::tw;
 
 namespace {
 
-constexpr const char *prompt = "Enter Your Question Here\n";
+//: Stands in the question box until the user types; selected whole, so typing replaces it.
+constexpr const char *prompt
+        = QT_TRANSLATE_NOOP("frmCelticOghamOracleMain", "Enter Your Question Here\n");
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("frmCelticOghamOracleMain", text);
+}
 
 QFrame *strip(QWidget *parent, const char *name, QRgb background, int top, int height)
 {
@@ -37,7 +43,7 @@ QFrame *strip(QWidget *parent, const char *name, QRgb background, int top, int h
 } // namespace
 
 frmCelticOghamOracleMain::frmCelticOghamOracleMain()
-    : MdiForm("frmCelticOghamOracleMain", QLatin1String(appinfo::oracleCaption),
+    : MdiForm("frmCelticOghamOracleMain", captions::oracleCaption(),
               QLatin1String(pictures::oracleIcon), QSize(tw(7440), tw(5295)))
     , m_pictures(pictures::treePictures(oraclecatalogue::pictureSlotOrder()))
 {
@@ -46,23 +52,29 @@ frmCelticOghamOracleMain::frmCelticOghamOracleMain()
 
     QFrame *question = strip(this, "fraName", colours::redBrown, 600, 3885);
     m_question = new QuestionBox("txtQuestion", question);
-    m_question->setPlainText(QLatin1String(prompt));
+    m_question->setPlainText(translated(prompt));
     look::place(m_question, tw(360), tw(240), tw(6735), tw(855));
-    look::nameAfter(m_question, QStringLiteral("Your question"));
+    //: What a screen reader calls the question box.
+    look::nameAfter(m_question,
+                    translated(QT_TRANSLATE_NOOP("frmCelticOghamOracleMain", "Your question")));
 
     m_picture = new ClickLabel(question);
     m_picture->setObjectName(QStringLiteral("picMainImage"));
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setCursor(Qt::PointingHandCursor);
     look::place(m_picture, tw(2640), tw(1200), tw(1905), tw(1965));
-    look::nameAfter(m_picture, QStringLiteral("Ask the oracle"));
+    //: What a screen reader calls the picture that asks for a reading when clicked.
+    look::nameAfter(m_picture,
+                    translated(QT_TRANSLATE_NOOP("frmCelticOghamOracleMain", "Ask the oracle")));
     // The picture is the window's only way to a reading, so the keyboard reaches it too.
     m_picture->setFocusPolicy(Qt::StrongFocus);
     connect(m_picture, &ClickLabel::clicked, this, &frmCelticOghamOracleMain::picMainImage_Click);
 
     QLabel *instruction = look::label(
             question, "Label4",
-            QStringLiteral("Click on the above image to get your Celtic Ogham Oracle Reading"),
+            translated(QT_TRANSLATE_NOOP(
+                    "frmCelticOghamOracleMain",
+                    "Click on the above image to get your Celtic Ogham Oracle Reading")),
             look::verdana(9, true), QColor(colours::paleCyan));
     instruction->setAlignment(Qt::AlignCenter);
     look::place(instruction, tw(480), tw(3360), tw(6585), tw(210));
@@ -71,13 +83,14 @@ frmCelticOghamOracleMain::frmCelticOghamOracleMain()
     QFrame *promotion = strip(this, "Frame5", colours::lightCyan, 4440, 855);
     programlinks::promotionLabels(
             promotion, QRect(tw(120), tw(160), tw(7185), tw(615)), programlinks::Front::FullBrand,
-            strings::fromView(captions::treeCoBrandCaption), modHelp::OpenBrandingOffer);
+            captions::shown(captions::treeCoBrandCaption), modHelp::OpenBrandingOffer);
 
     QMenu *file = menus::fileMenu(this, "nuFile");
-    menus::addEntry(file, QStringLiteral("E&xit"), "mnuExit", [this] { mnuExit_Click(); });
-    setMenuBarEntries(menus::menuBar(
-            this, file,
-            { "mnuFileSep1", "mnuFileSep2", "mnumakemoney", "&Check for Software Update" }));
+    menus::addEntry(file, QCoreApplication::translate("menus", "E&xit"), "mnuExit",
+                    [this] { mnuExit_Click(); });
+    setMenuBarEntries(menus::menuBar(this, file,
+                                     { "mnuFileSep1", "mnuFileSep2", "mnumakemoney",
+                                       QT_TRANSLATE_NOOP("menus", "&Check for Software Update") }));
 }
 
 void frmCelticOghamOracleMain::load()
@@ -100,8 +113,10 @@ bool frmCelticOghamOracleMain::QuestionIsEntered()
     if (!m_question->document()->isEmpty()) {
         return true;
     }
-    if (modDesktop::showMessage(this, QStringLiteral("Plese Enter Your Question"),
-                                modDesktop::MessageIcon::Information)
+    //: Shown when the question box is empty.
+    if (modDesktop::showMessage(
+                this, QCoreApplication::translate("messages", "Plese Enter Your Question"),
+                modDesktop::MessageIcon::Information)
         == modDesktop::MessageOwner::StillThere) {
         focusQuestion();
     }

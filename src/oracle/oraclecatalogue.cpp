@@ -28,48 +28,132 @@ struct OghamTree
     std::string_view luckyFlower;
 };
 
-// Values as the oracle has always shown them, trailing blanks and quote marks included.
+// Values in English as the oracle has always shown them, trailing blanks and quote marks
+// included, marked for translation in the context "oraclecatalogue"; the Ogham terms and letters
+// stay as they are.
 constexpr std::array<OghamTree, trees::treeSignCount> entries { {
-        { "The Birch Tree", "Ambition, Ideals", "Sun", "The White Stag", "Beith", "White",
-          "November", "'B'", "Rock Crystal", "Common Daisy" },
-        { "The Rowan Tree", "Inspiration, Creativity", "Uranus", "The Dragon ", "Luis", "Red/Grey",
-          "December", "'L'", "Peridot", "Snowdrop" },
-        { "The Ash Tree ", "Wisdom, Energy", "Neptune", "The Adder", "Nion", "Green", "March", "'N",
-          "Coral", "Wood Anemone,Buttercup" },
-        { "The Alder Tree ", "Cunningness, Skill", "Mars", "The Fox", "Fern", "Crimson", "January",
-          "'F,V'", "Ruby", "Broom" },
-        { "The Willow Tree ", "Adapt, Adjustments", "Moon", "The Hare", "Saille",
-          "Any bright color", "February", "'S'", "Moonstone", "Primrose" },
-        { "The Hawthorn Tree ", "Patience, Wisdom", "Vulcan", "The Owl", "Uath", "Purple",
-          "April/ May", "'H'", "Topaz", "Wood Sorrel" },
-        { "The Oak Tree", "Simplicity, Wit", "Jupiter", "The Wren", "Duir", "Black and dark brown",
-          "May", "'D'", "Diamond", "Coltsfoot" },
-        { "The Holly Tree", "Strength, Purity", "Earth", "The Unicorn", "Tinn", "Dark grey", "June",
-          "'T'", "Red Carnelian", "Vervain" },
-        { "The Hazel Tree", "Inspiration", "Mercury", "The Salmon", "Coll", "Brown", "July",
-          "'K,C'", "Amethyst", "Valerian" },
-        { "The Vine", "Beauty, Grace", "Venus", "The Swan", "Muin", "All multi-hued colors",
-          "August", "'M'", "Emerald", "Valerian" },
-        { "The Ivy", "Colorful Nature, Faith", "Persephone", "The Butterfly  ", "Gort", "Sky blue",
-          "September", "'G'", "Opal", "Woody Nightshade" },
-        { "The Reed", "Loyalty, Honor", "Pluto", "The Hound Dog ", "Ngetal", "Grass green",
-          "October", "'N,G", "Jasper", "Water Mint" },
-        { "The Elder Tree", "Ambition, Patience", "Saturn", "The Raven ", "Ruis", "Red",
-          "The month of Samhain", "'R'", "Jet or Black Amber", "Dandelion" },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Birch Tree"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Ambition, Ideals"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Sun"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The White Stag"), "Beith",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "White"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "November"), "'B'",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Rock Crystal"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Common Daisy") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Rowan Tree"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Inspiration, Creativity"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Uranus"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Dragon "), "Luis",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Red/Grey"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "December"), "'L'",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Peridot"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Snowdrop") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Ash Tree "),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Wisdom, Energy"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Neptune"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Adder"), "Nion",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Green"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "March"), "'N",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Coral"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Wood Anemone,Buttercup") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Alder Tree "),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Cunningness, Skill"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Mars"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Fox"), "Fern",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Crimson"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "January"), "'F,V'",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Ruby"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Broom") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Willow Tree "),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Adapt, Adjustments"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Moon"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Hare"), "Saille",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Any bright color"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "February"), "'S'",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Moonstone"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Primrose") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Hawthorn Tree "),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Patience, Wisdom"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Vulcan"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Owl"), "Uath",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Purple"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "April/ May"), "'H'",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Topaz"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Wood Sorrel") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Oak Tree"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Simplicity, Wit"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Jupiter"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Wren"), "Duir",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Black and dark brown"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "May"), "'D'",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Diamond"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Coltsfoot") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Holly Tree"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Strength, Purity"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Earth"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Unicorn"), "Tinn",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Dark grey"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "June"), "'T'",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Red Carnelian"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Vervain") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Hazel Tree"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Inspiration"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Mercury"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Salmon"), "Coll",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Brown"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "July"), "'K,C'",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Amethyst"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Valerian") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Vine"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Beauty, Grace"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Venus"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Swan"), "Muin",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "All multi-hued colors"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "August"), "'M'",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Emerald"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Valerian") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Ivy"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Colorful Nature, Faith"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Persephone"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Butterfly  "), "Gort",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Sky blue"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "September"), "'G'",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Opal"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Woody Nightshade") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Reed"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Loyalty, Honor"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Pluto"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Hound Dog "), "Ngetal",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Grass green"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "October"), "'N,G",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Jasper"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Water Mint") },
+        { QT_TRANSLATE_NOOP("oraclecatalogue", "The Elder Tree"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Ambition, Patience"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Saturn"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The Raven "), "Ruis",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Red"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "The month of Samhain"), "'R'",
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Jet or Black Amber"),
+          QT_TRANSLATE_NOOP("oraclecatalogue", "Dandelion") },
 } };
 
 QString characteristics(TreeSign tree)
 {
     // The tree program's texts list the trees in the same order.
-    std::array<std::string_view, 3> pieces = entryOf(oracletexts::pieces(), tree);
-    // The whole Oak text and the Hawthorn's portrait are the tree program's own.
+    const std::array<std::string_view, 3> &pieces = entryOf(oracletexts::pieces(), tree);
+    // The whole Oak text and the Hawthorn's portrait are the tree program's own, and are
+    // translated as that program's.
     const std::array<std::string_view, 3> &treeProgram = entryOf(treetexts::lore(), tree).pieces;
     if (tree == TreeSign::Oak) {
-        pieces = treeProgram;
-    } else if (tree == TreeSign::Hawthorn) {
-        pieces[1] = treeProgram[1];
+        return strings::translatedPieces("trees", treeProgram);
     }
-    return strings::joined(pieces);
+    if (tree == TreeSign::Hawthorn) {
+        return strings::translated("oracle", pieces[0])
+                + strings::translated("trees", treeProgram[1])
+                + strings::translated("oracle", pieces[2]);
+    }
+    return strings::translatedPieces("oracle", pieces);
 }
 
 } // namespace
@@ -77,10 +161,14 @@ QString characteristics(TreeSign tree)
 signcard::Card card(TreeSign tree)
 {
     const OghamTree &t = entryOf(entries, tree);
-    return { strings::fromView(t.title), pictureSlot(tree),
-             strings::listOf({ t.keywords, t.rulingPlanet, t.rulingAnimal, t.oghamTerm,
-                               t.luckyColor, t.luckyMonth, t.luckyLetter, t.luckyGemstone,
-                               t.luckyFlower }),
+    constexpr const char *context = "oraclecatalogue";
+    QStringList values
+            = strings::translatedListOf(context, { t.keywords, t.rulingPlanet, t.rulingAnimal });
+    values << strings::fromView(t.oghamTerm);
+    values << strings::translatedListOf(context, { t.luckyColor, t.luckyMonth });
+    values << strings::fromView(t.luckyLetter);
+    values << strings::translatedListOf(context, { t.luckyGemstone, t.luckyFlower });
+    return { strings::translated(context, t.title), pictureSlot(tree), values,
              characteristics(tree) };
 }
 

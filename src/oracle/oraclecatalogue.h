@@ -9,9 +9,10 @@
 
 namespace oraclecatalogue {
 
-// The tree's card as a panel of the reading shows it: the title (e.g. "The Birch Tree"), the
-// picture slot, nine values (keywords, ruling planet, ruling animal, Ogham term, lucky colour,
-// month, letter, gem stone and flower) and the characteristics.
+// The tree's card as a panel of the reading shows it, in the reader's language: the title (e.g.
+// "The Birch Tree"), the picture slot, nine values (keywords, ruling planet, ruling animal, Ogham
+// term, lucky colour, month, letter, gem stone and flower) and the characteristics. The Ogham
+// term and letter stay as they are.
 signcard::Card card(trees::TreeSign tree);
 
 // The trees' plain names in the order of the picture list (the catalogue order); the names their

@@ -1,6 +1,5 @@
 #include "report/ReportWindow.h"
 
-#include "content/appinfo.h"
 #include "content/captions.h"
 #include "content/colours.h"
 #include "desktop/ClickLabel.h"
@@ -15,6 +14,7 @@
 #include "shell/modHelp.h"
 #include "shell/modRTB.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QPrinter>
@@ -33,10 +33,15 @@ ClickLabel *reportLink(QWidget *parent, const char *name, const QString &text, Q
     return ClickLabel::makeLink(parent, name, text, style, open);
 }
 
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("report", text);
+}
+
 QPushButton *reportButton(QWidget *parent, const char *name, const char *caption, int left)
 {
     QPushButton *button
-            = look::button(parent, name, QLatin1String(caption), QColor(colours::lightBlueViolet));
+            = look::button(parent, name, translated(caption), QColor(colours::lightBlueViolet));
     look::placeAndFitCaption(button, tw(left), tw(6570), tw(1125), tw(345));
     return button;
 }
@@ -60,9 +65,11 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     setFixedSize(tw(7725), tw(7590));
     look::setBackground(this, QColor(colours::darkPurple));
 
-    ClickLabel *forum = reportLink(
-            this, "Label14", QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
-            colours::cyan, false, modHelp::OpenHomePage);
+    ClickLabel *forum
+            = reportLink(this, "Label14",
+                         translated(QT_TRANSLATE_NOOP(
+                                 "report", "The Most Popular Online Mystic Discussion Forum")),
+                         colours::cyan, false, modHelp::OpenHomePage);
     look::place(forum, tw(1747), 0, tw(4230), tw(195));
     ClickLabel *visit = reportLink(this, "Label1", captions::visitSiteNowCaption(), colours::cyan,
                                    false, modHelp::OpenHomePage);
@@ -70,7 +77,8 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
 
     m_report = new QTextEdit(this);
     m_report->setObjectName(QStringLiteral("RTB"));
-    look::nameAfter(m_report, QStringLiteral("Report"));
+    //: What a screen reader calls the box that holds the report.
+    look::nameAfter(m_report, translated(QT_TRANSLATE_NOOP("report", "Report")));
     m_report->setReadOnly(true);
     m_report->setAcceptRichText(true);
     m_report->setFont(look::verdana(9.75));
@@ -84,9 +92,10 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     look::place(m_report, tw(30), tw(390), tw(7665), tw(6135));
     CopyBarrier::install(m_report);
 
-    QPushButton *save = reportButton(this, "cmdSave", "&Save", 5400);
+    QPushButton *save = reportButton(this, "cmdSave", QT_TRANSLATE_NOOP("report", "&Save"), 5400);
     connect(save, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
-    QPushButton *print = reportButton(this, "cmdPrint", "&Print", 6555);
+    QPushButton *print
+            = reportButton(this, "cmdPrint", QT_TRANSLATE_NOOP("report", "&Print"), 6555);
     connect(print, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
 
     ClickLabel *business = reportLink(this, "Label2", captions::businessCaption(),
@@ -116,19 +125,24 @@ void ReportWindow::insertRuns(const QList<reportcomposition::Run> &runs)
 
 void ReportWindow::cmdSave_Click()
 {
-    const QString path = modDesktop::chooseSavePath(this,
-                                                    { QLatin1String(appinfo::title),
-                                                      QStringLiteral("Rich Text Format (*.rtf)"),
-                                                      QStringLiteral("txt") });
+    //: The save dialog's file type; "(*.rtf)" stays as it is.
+    const QString path = modDesktop::chooseSavePath(
+            this,
+            { captions::suiteTitle(),
+              translated(QT_TRANSLATE_NOOP("report", "Rich Text Format (*.rtf)")),
+              QStringLiteral("txt") });
     if (path.isEmpty()) {
         return; // cancelled
     }
     const reportfile::Outcome outcome = reportfile::saveRtfFile(path, *m_report->document());
     if (!outcome.ok()) {
-        modDesktop::showMessage(this,
-                                QStringLiteral("The report could not be saved as \"%1\".\n\n%2")
-                                        .arg(QDir::toNativeSeparators(path), outcome.failure),
-                                modDesktop::MessageIcon::Information);
+        modDesktop::showMessage(
+                this,
+                //: %1 is the file's path, %2 why it could not be saved.
+                QCoreApplication::translate("messages",
+                                            "The report could not be saved as \"%1\".\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), outcome.failure),
+                modDesktop::MessageIcon::Information);
     }
 }
 
@@ -146,8 +160,9 @@ void ReportWindow::cmdPrint_Click()
     const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
                                                                         : QString();
     const QString what = file.isEmpty()
-            ? QStringLiteral("The report could not be printed.")
-            : QStringLiteral("The report could not be printed to \"%1\".")
+            ? QCoreApplication::translate("messages", "The report could not be printed.")
+            //: %1 is the path of the PDF file printing to a file writes.
+            : QCoreApplication::translate("messages", "The report could not be printed to \"%1\".")
                       .arg(QDir::toNativeSeparators(file));
     modDesktop::showMessage(this, what + QStringLiteral("\n\n") + outcome.failure,
                             modDesktop::MessageIcon::Information);

@@ -3,6 +3,7 @@
 #include "report/FileReplacement.h"
 #include "report/rtfwriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -53,17 +54,18 @@ QString replacementRefusal(const QFileInfo &target)
 {
     const AttributeLocks folder = attributeLocksOf(target.absolutePath(), true);
     if (folder.immutable) {
-        return QStringLiteral("You may not write to that folder.");
+        return QCoreApplication::translate("messages", "You may not write to that folder.");
     }
     if (folder.appendOnly) {
-        return QStringLiteral("Files may only be added to in that folder, never replaced.");
+        return QCoreApplication::translate(
+                "messages", "Files may only be added to in that folder, never replaced.");
     }
     if (!target.exists()) {
         return QString();
     }
     if (const AttributeLocks file = attributeLocksOf(target.absoluteFilePath(), false);
         file.immutable || file.appendOnly) {
-        return QStringLiteral("The file is locked against changes.");
+        return QCoreApplication::translate("messages", "The file is locked against changes.");
     }
     struct stat folderStat = {};
     struct stat fileStat = {};
@@ -72,7 +74,7 @@ QString replacementRefusal(const QFileInfo &target)
         && (folderStat.st_mode & S_ISVTX) && folderStat.st_uid != user
         && ::lstat(QFile::encodeName(target.absoluteFilePath()).constData(), &fileStat) == 0
         && fileStat.st_uid != user) {
-        return QStringLiteral("The file belongs to another user.");
+        return QCoreApplication::translate("messages", "The file belongs to another user.");
     }
     return QString();
 }
@@ -84,21 +86,25 @@ QString reasonFor(int error, const QString &systemText, const QFileInfo &target)
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("messages", "The disk is full.");
     case EFBIG:
-        return QStringLiteral("The file would be larger than this system allows.");
+        return QCoreApplication::translate("messages",
+                                           "The file would be larger than this system allows.");
     case EACCES:
     case EPERM: {
         const QString refusal = replacementRefusal(target);
-        return refusal.isEmpty() ? QStringLiteral("You may not write to that folder.") : refusal;
+        return refusal.isEmpty()
+                ? QCoreApplication::translate("messages", "You may not write to that folder.")
+                : refusal;
     }
     case EROFS:
-        return QStringLiteral("The disk is read-only.");
+        return QCoreApplication::translate("messages", "The disk is read-only.");
     case ENOENT:
-        return QStringLiteral("The folder does not exist.");
+        return QCoreApplication::translate("messages", "The folder does not exist.");
     default:
-        return systemText.isEmpty() ? QStringLiteral("The file could not be written.")
-                                    : systemText + QLatin1Char('.');
+        return systemText.isEmpty()
+                ? QCoreApplication::translate("messages", "The file could not be written.")
+                : systemText + QLatin1Char('.');
     }
 }
 
@@ -113,7 +119,7 @@ Outcome saveFile(const QString &path, const QByteArray &bytes)
 Outcome saveFile(const QString &path, const QByteArray &bytes, FileReplacement &steps)
 {
     if (path.isEmpty()) {
-        return { QStringLiteral("No file name was given.") };
+        return { QCoreApplication::translate("messages", "No file name was given.") };
     }
     QFileInfo target(path);
     // A link is followed: the file it names is the one replaced.
@@ -121,14 +127,14 @@ Outcome saveFile(const QString &path, const QByteArray &bytes, FileReplacement &
         target = QFileInfo(target.canonicalFilePath());
     }
     if (target.isDir()) {
-        return { QStringLiteral("There is a folder of that name.") };
+        return { QCoreApplication::translate("messages", "There is a folder of that name.") };
     }
     if (!target.dir().exists()) {
-        return { QStringLiteral("The folder does not exist.") };
+        return { QCoreApplication::translate("messages", "The folder does not exist.") };
     }
     const bool replacing = target.exists();
     if (replacing && !(target.permissions() & anyWrite)) {
-        return { QStringLiteral("The file is read-only.") };
+        return { QCoreApplication::translate("messages", "The file is read-only.") };
     }
     // Asked before anything is written: in a folder that only grows, not even the temporary
     // file could be taken away again.

@@ -1,6 +1,7 @@
 #include "report/reportprint.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
@@ -81,7 +82,7 @@ reportfile::Outcome printReport(QPrinter &printer, const QTextEdit &box)
     }
     printed.print(&printer);
     if (printer.printerState() == QPrinter::Error) {
-        return { QStringLiteral("The printer reported an error.") };
+        return { QCoreApplication::translate("messages", "The printer reported an error.") };
     }
     return {};
 }

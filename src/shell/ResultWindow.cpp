@@ -1,5 +1,6 @@
 #include "shell/ResultWindow.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 
@@ -13,10 +14,14 @@ void ResultWindow::buildMenus(const menus::HelpNames &names, const std::function
 {
     QMenu *file = menus::fileMenu(this);
     if (print) {
-        menus::addEntry(file, QStringLiteral("&Print"), "mnuPrint", print);
+        //: Opens the report of the sign.
+        menus::addEntry(file, QCoreApplication::translate("menus", "&Print"), "mnuPrint", print);
     }
-    menus::addEntry(file, QStringLiteral("Back"), "mnuBack", [this] { mnuBack_Click(); });
-    menus::addEntry(file, QStringLiteral("E&xit"), "mnuExit", [this] { mnuExit_Click(); });
+    //: Back to the window the names and the date were entered in; no access key.
+    menus::addEntry(file, QCoreApplication::translate("menus", "Back"), "mnuBack",
+                    [this] { mnuBack_Click(); });
+    menus::addEntry(file, QCoreApplication::translate("menus", "E&xit"), "mnuExit",
+                    [this] { mnuExit_Click(); });
     setMenuBarEntries(menus::menuBar(this, file, names));
 }
 

@@ -1,10 +1,8 @@
 #include "shell/frmAbout.h"
 
-#include "content/appinfo.h"
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
-#include "content/strings.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
@@ -12,9 +10,12 @@
 #include "desktop/twips.h"
 #include "shell/modHelp.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+
 #include <QPushButton>
+#include <algorithm>
 
 using twips::tw;
 
@@ -35,7 +36,14 @@ void aboutLink(QWidget *parent, const char *name, const QString &text, int left,
     style.wordWrap = false;
     ClickLabel *link = ClickLabel::makeLink(parent, name, text, style, open);
     link->move(tw(left), tw(top));
+    // A longer text moves left as far as the window's margin, and steps its font down from there.
+    const int margin = tw(240);
     link->adjustSize();
+    const int overrun = link->x() + link->width() - (parent->width() - margin);
+    if (overrun > 0) {
+        link->move(std::max(margin, link->x() - overrun), link->y());
+    }
+    look::fitBefore(link, parent->width() - margin);
 }
 
 } // namespace
@@ -46,7 +54,7 @@ frmAbout::frmAbout(QWidget *parent)
                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QLatin1String(appinfo::mainCaption));
+    setWindowTitle(captions::mainCaption());
     setWindowIcon(picturestore::icon(QLatin1String(pictures::suiteIcon)));
     setWindowModality(Qt::ApplicationModal);
     modDesktop::keepFromMinimizing(this);
@@ -59,8 +67,8 @@ frmAbout::frmAbout(QWidget *parent)
     look::setBackground(line, QColor(colours::lineGrey));
     look::place(line, 0, tw(3240) - 1, tw(6900), 2);
 
-    QPushButton *ok
-            = look::button(this, "cmdOK", QStringLiteral("&OK"), QColor(colours::buttonGrey));
+    QPushButton *ok = look::button(this, "cmdOK", QCoreApplication::translate("frmAbout", "&OK"),
+                                   QColor(colours::buttonGrey));
     look::placeAndFitCaption(ok, tw(5400), tw(3360), tw(1260), tw(345));
     ok->setDefault(true);
     ok->setFocus();
@@ -71,30 +79,31 @@ void frmAbout::buildTexts()
 {
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setAccessibleName(QLatin1String(appinfo::title));
-    picture->setAccessibleDescription(QLatin1String(appinfo::title));
+    picture->setAccessibleName(captions::suiteTitle());
+    picture->setAccessibleDescription(captions::suiteTitle());
     picture->setPixmap(picturestore::load(QLatin1String(pictures::suiteIcon)));
     picture->setAlignment(Qt::AlignCenter);
     look::place(picture, tw(120), tw(120), tw(480), tw(480));
 
-    QLabel *name = aboutLabel(this, "Label2", QLatin1String(appinfo::mainCaption),
-                              look::verdana(9.75, true));
+    QLabel *name = aboutLabel(this, "Label2", captions::mainCaption(), look::verdana(9.75, true));
     name->move(tw(840), tw(240));
     name->adjustSize();
 
-    QLabel *description = aboutLabel(this, "Label1", strings::fromView(captions::aboutDescription),
+    QLabel *description = aboutLabel(this, "Label1", captions::shown(captions::aboutDescription),
                                      look::verdana(8.25));
     description->setWordWrap(true);
     look::place(description, tw(240), tw(720), tw(6465), tw(1215));
+    look::shrinkWrapped(description);
 
     aboutLink(this, "lblHomePage", captions::visitSiteCaption(), 2640, 1920, modHelp::OpenHomePage);
 
-    QLabel *business = aboutLabel(this, "Label3", strings::fromView(captions::businessText),
+    QLabel *business = aboutLabel(this, "Label3", captions::shown(captions::businessText),
                                   look::verdana(8.25, true));
     business->setWordWrap(true);
     look::place(business, tw(240), tw(2280), tw(6105), tw(675));
+    look::shrinkWrapped(business);
 
-    aboutLink(this, "lblCoBrand", strings::fromView(captions::businessClosing), 4320, 2880,
+    aboutLink(this, "lblCoBrand", captions::shown(captions::businessClosing), 4320, 2880,
               modHelp::OpenBrandingOffer);
 }
 

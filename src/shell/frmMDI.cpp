@@ -1,10 +1,8 @@
 #include "shell/frmMDI.h"
 
-#include "content/appinfo.h"
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
-#include "content/strings.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
@@ -15,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -35,7 +34,7 @@ struct WelcomeText
     enum Role { Heading, Introduction, ProgramLink };
     int index;
     Role role;
-    const char *text; // headings only; a program link shows its program's caption
+    const char *text; // headings only, translated; a program link shows its program's caption
     QRgb colour;
     double pointSize;
     int left;
@@ -48,10 +47,14 @@ constexpr int programBarHeight = 900;
 constexpr int bottomStripHeight = 735;
 
 constexpr std::array<WelcomeText, 6> welcomeTexts { {
-        { 0, WelcomeText::Heading, "Welcome to Ardvel Celtic Astrology Suite", colours::cyan, 12,
-          3255, 240 },
+        { 0, WelcomeText::Heading,
+          QT_TRANSLATE_NOOP("frmMDI", "Welcome to Ardvel Celtic Astrology Suite"), colours::cyan,
+          12, 3255, 240 },
         { 1, WelcomeText::Introduction, nullptr, colours::red, 8.25, 1920, 840 },
-        { 2, WelcomeText::Heading, "Ardvel Celtic Astrology Suite includes the following  programs",
+        //: A heading above the names of the three programs.
+        { 2, WelcomeText::Heading,
+          QT_TRANSLATE_NOOP("frmMDI",
+                            "Ardvel Celtic Astrology Suite includes the following  programs"),
           colours::cyan, 12, 2160, 1920 },
         { 3, WelcomeText::ProgramLink, nullptr, colours::yellow, 12, 4448, 3480 },
         { 4, WelcomeText::ProgramLink, nullptr, colours::magenta, 12, 4935, 2760 },
@@ -83,6 +86,11 @@ QLabel *pane(QWidget *parent, const char *name, int heightTwips, QColor backgrou
     return label;
 }
 
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("frmMDI", text);
+}
+
 QPushButton *greyButton(QWidget *parent, const char *name, const QString &caption)
 {
     return look::button(parent, name, caption, QColor(colours::buttonGrey));
@@ -100,7 +108,7 @@ frmMDI::frmMDI(QList<Program> programs)
 {
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QLatin1String(appinfo::mainCaption));
+    setWindowTitle(captions::mainCaption());
     setWindowIcon(picturestore::icon(QLatin1String(pictures::suiteIcon)));
 
     auto *client = new QWidget(this);
@@ -178,7 +186,7 @@ QWidget *frmMDI::buildProgramBar(QWidget *parent)
         if (!program) {
             continue;
         }
-        const QString caption = QLatin1String(program->caption);
+        const QString caption = translated(program->caption);
         auto *picture = new QLabel(m_buttonContainer);
         picture->setObjectName(QLatin1String(place.pictureName));
         picture->setAccessibleName(caption);
@@ -215,13 +223,13 @@ void frmMDI::buildWelcome(QWidget *parent)
         look::setTextColour(label, QColor(text.colour));
         label->setMouseTracking(true);
         if (text.role == WelcomeText::Introduction) {
-            label->setText(strings::fromView(captions::introText));
+            label->setText(captions::shown(captions::introText));
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             look::place(label, tw(text.left), tw(text.top), tw(8055), tw(585));
         } else {
             const Program *program = linkedProgram(text.index);
-            label->setText(QLatin1String(program ? program->caption : text.text));
+            label->setText(translated(program ? program->caption : text.text));
             label->move(tw(text.left), tw(text.top));
             label->adjustSize();
             if (program) {
@@ -250,7 +258,7 @@ QWidget *frmMDI::buildBottomStrip(QWidget *parent)
                                                 businessLook, modHelp::OpenBrandingOffer);
     look::place(business, tw(120), 0, tw(6975), tw(615));
 
-    m_exit = greyButton(strip, "cmdMdiExit", QStringLiteral("&Exit"));
+    m_exit = greyButton(strip, "cmdMdiExit", translated(QT_TRANSLATE_NOOP("frmMDI", "&Exit")));
     look::placeAndFitCaption(m_exit, 0, tw(120), tw(1335), tw(495));
     connect(m_exit, &QPushButton::clicked, this, &frmMDI::cmdMdiExit_Click);
     return strip;
@@ -259,7 +267,8 @@ QWidget *frmMDI::buildBottomStrip(QWidget *parent)
 void frmMDI::buildMenus()
 {
     QMenu *file = menus::fileMenu(this);
-    menus::addEntry(file, QStringLiteral("E&xit"), "mnuExit", [this] { mnuExit_Click(); });
+    menus::addEntry(file, QCoreApplication::translate("menus", "E&xit"), "mnuExit",
+                    [this] { mnuExit_Click(); });
     m_ownMenus = menus::menuBar(this, file, { "mnuSep1", "mnuSep2", "mkmoney" });
 }
 

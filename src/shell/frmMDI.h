@@ -28,7 +28,7 @@ public:
     {
         int selectorIndex; // its button is cmdSelectOption_<index>
         int welcomeIndex; // its link in the welcome area is lblCaption_<index>
-        const char *caption; // on its button and its link
+        const char *caption; // on its button and its link; translated in the context "frmMDI"
         const char *icon; // resource path of the icon its windows show
         std::function<void()> open; // shows its first window, freshly loaded
         std::function<void()> closeWindows; // closes its windows in their fixed order

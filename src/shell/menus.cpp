@@ -4,6 +4,7 @@
 #include "shell/modHelp.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -11,7 +12,7 @@ namespace menus {
 
 QMenu *fileMenu(QWidget *owner, const char *name)
 {
-    auto *menu = new QMenu(QStringLiteral("&File"), owner);
+    auto *menu = new QMenu(QCoreApplication::translate("menus", "&File"), owner);
     menu->setObjectName(QLatin1String(name));
     return menu;
 }
@@ -28,17 +29,24 @@ QAction *addEntry(QMenu *menu, const QString &caption, const char *name,
 
 QList<QAction *> menuBar(QWidget *owner, QMenu *file, const HelpNames &names)
 {
-    auto *help = new QMenu(QStringLiteral("&Help"), owner);
+    const auto translated
+            = [](const char *caption) { return QCoreApplication::translate("menus", caption); };
+    auto *help = new QMenu(translated(QT_TRANSLATE_NOOP("menus", "&Help")), owner);
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addEntry(help, QStringLiteral("&Online Help"), "mnuOnline", modHelp::OpenOnlineHelp);
-    addEntry(help, QStringLiteral("&Visit Us Online"), "mnuVisit", modHelp::OpenHomePage);
+    addEntry(help, translated(QT_TRANSLATE_NOOP("menus", "&Online Help")), "mnuOnline",
+             modHelp::OpenOnlineHelp);
+    //: Opens the maker's home page.
+    addEntry(help, translated(QT_TRANSLATE_NOOP("menus", "&Visit Us Online")), "mnuVisit",
+             modHelp::OpenHomePage);
     help->addSeparator()->setObjectName(QLatin1String(names.separator1));
-    addEntry(help, QLatin1String(names.updateCaption), "mnuUpdate", modHelp::OpenUpdatePage);
+    addEntry(help, translated(names.updateCaption), "mnuUpdate", modHelp::OpenUpdatePage);
     help->addSeparator()->setObjectName(QLatin1String(names.separator2));
-    addEntry(help, QStringLiteral("&About Software"), "mnuAbout",
+    //: Opens the About window.
+    addEntry(help, translated(QT_TRANSLATE_NOOP("menus", "&About Software")), "mnuAbout",
              [owner] { frmAbout::showModal(owner); });
 
-    auto *money = new QAction(QStringLiteral("Make Money &Online"), owner);
+    //: A menu bar entry that is never available.
+    auto *money = new QAction(translated(QT_TRANSLATE_NOOP("menus", "Make Money &Online")), owner);
     money->setObjectName(QLatin1String(names.moneyEntry));
     money->setEnabled(false);
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -13,13 +14,14 @@ class QWidget;
 
 namespace menus {
 
-// Names that differ between windows.
+// Names that differ between windows. The caption is the English one, marked for translation in
+// the context "menus", where every menu entry is translated.
 struct HelpNames
 {
     const char *separator1;
     const char *separator2;
     const char *moneyEntry;
-    const char *updateCaption = "Check for Software &Update";
+    const char *updateCaption = QT_TRANSLATE_NOOP("menus", "Check for Software &Update");
 };
 
 // A new, empty "&File" menu owned by `owner`.

@@ -1,10 +1,8 @@
 #include "tree/frmCelticAstrologyDisplay.h"
 
-#include "content/appinfo.h"
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
-#include "content/strings.h"
 #include "desktop/CharacteristicsBox.h"
 #include "desktop/look.h"
 #include "shell/modHelp.h"
@@ -12,6 +10,7 @@
 #include "tree/frmCelticAstrologySave.h"
 #include "tree/treecatalogue.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -22,25 +21,38 @@ namespace {
 struct Field
 {
     const char *captionName;
-    const char *caption;
+    const char *caption; // translated in the context "frmCelticAstrologyDisplay"
     const char *valueName;
     int lines;
 };
 
 // Profile order; the first six stand in the left column, the rest in the right.
 constexpr std::array<Field, 12> fields { {
-        { "Label1", "The Ruling Planet", "lblRullingPlanet", 1 },
-        { "Label2", "The Ruling Deity", "lblRullingDeity", 2 },
-        { "Label3", "The Ruling Animal", "lblRullingAnimal", 3 },
-        { "Label4", "Ogham Term", "lblOghamTerm", 1 },
-        { "Label5", "Lucky Color", "lblLuckyColor", 1 },
-        { "Label6", "Lucky Month", "lblLuckyMonth", 1 },
-        { "Label7", "Lucky Letter", "lblLuckyLetter", 1 },
-        { "Label8", "Lucky Gemstone", "lblLuckyGemStone", 1 },
-        { "Label9", "Lucky Flower", "lblLuckyFlower", 1 },
-        { "Label10", "Class", "lblClass", 1 },
-        { "Label11", "Polarity", "lblPolarity", 1 },
-        { "Label12", "Some Famous People born under this Sign", "lblFamousPersonBorn", 2 },
+        { "Label1", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "The Ruling Planet"),
+          "lblRullingPlanet", 1 },
+        { "Label2", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "The Ruling Deity"),
+          "lblRullingDeity", 2 },
+        { "Label3", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "The Ruling Animal"),
+          "lblRullingAnimal", 3 },
+        { "Label4", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Ogham Term"), "lblOghamTerm",
+          1 },
+        { "Label5", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Color"), "lblLuckyColor",
+          1 },
+        { "Label6", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Month"), "lblLuckyMonth",
+          1 },
+        { "Label7", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Letter"),
+          "lblLuckyLetter", 1 },
+        { "Label8", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Gemstone"),
+          "lblLuckyGemStone", 1 },
+        { "Label9", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Flower"),
+          "lblLuckyFlower", 1 },
+        //: The tree's rank in the Ogham: chieftain tree, peasant tree or shrub.
+        { "Label10", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Class"), "lblClass", 1 },
+        //: Whether the sign is masculine, feminine or both.
+        { "Label11", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Polarity"), "lblPolarity", 1 },
+        { "Label12",
+          QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Some Famous People born under this Sign"),
+          "lblFamousPersonBorn", 2 },
 } };
 constexpr std::size_t fieldsInLeftColumn = 6;
 
@@ -55,10 +67,15 @@ QFrame *column(QWidget *parent, const char *name, int left)
     return frame;
 }
 
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("frmCelticAstrologyDisplay", text);
+}
+
 QPushButton *button(QWidget *parent, const char *name, const char *caption, int left)
 {
     QPushButton *push
-            = look::button(parent, name, QLatin1String(caption), QColor(colours::lightBlueViolet));
+            = look::button(parent, name, translated(caption), QColor(colours::lightBlueViolet));
     look::placeAndFitCaption(push, left, 16, 89, 25);
     return push;
 }
@@ -66,7 +83,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
 } // namespace
 
 frmCelticAstrologyDisplay::frmCelticAstrologyDisplay()
-    : SignResultWindow("frmCelticAstrologyDisplay", QLatin1String(appinfo::treeCaption),
+    : SignResultWindow("frmCelticAstrologyDisplay", captions::treeCaption(),
                        QLatin1String(pictures::treeIcon), QSize(746, 521),
                        pictures::treePictures(treecatalogue::pictureSlotOrder()))
 {
@@ -91,10 +108,12 @@ QList<QLabel *> frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
         const Field &field = fields[i];
         const std::size_t side = i < fieldsInLeftColumn ? 0 : 1;
         QLabel *caption
-                = look::label(columns[side], field.captionName, QLatin1String(field.caption),
+                = look::label(columns[side], field.captionName, translated(field.caption),
                               look::verdana(8.25, false, true), QColor(colours::lightYellow));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         look::place(caption, 4, top[side], columnWidth - 8, lineHeight + 1);
+        // A caption longer in another language steps its font down rather than lose its end.
+        look::shrinkToFit(caption, 0);
 
         QLabel *value = look::label(columns[side], field.valueName, QString(),
                                     look::verdana(8.25, true), QColor(colours::cyan));
@@ -102,7 +121,7 @@ QList<QLabel *> frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
         value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         look::place(value, 4, top[side] + lineHeight + 2, columnWidth - 8,
                     field.lines * lineHeight);
-        look::nameAfter(value, QLatin1String(field.caption));
+        look::nameAfter(value, caption->text());
         values << value;
         top[side] += lineHeight + 2 + field.lines * lineHeight + 9;
     }
@@ -124,11 +143,15 @@ SignResultWindow::CardControls frmCelticAstrologyDisplay::buildCard(QWidget *fra
     picture->setFrameShape(QFrame::Box);
     picture->setAlignment(Qt::AlignCenter);
     look::place(picture, 304, 48, 127, 131);
-    look::nameAfter(picture, QStringLiteral("Picture of the tree"));
+    //: What a screen reader calls the picture.
+    look::nameAfter(
+            picture,
+            translated(QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Picture of the tree")));
 
-    QLabel *characteristicsCaption
-            = look::label(frame, "Label13", QStringLiteral("Characteristics :-"),
-                          look::verdana(8.25, false, true), QColor(colours::lightYellow));
+    QLabel *characteristicsCaption = look::label(
+            frame, "Label13",
+            translated(QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Characteristics :-")),
+            look::verdana(8.25, false, true), QColor(colours::lightYellow));
     characteristicsCaption->move(8, 320);
     characteristicsCaption->adjustSize();
 
@@ -144,11 +167,14 @@ void frmCelticAstrologyDisplay::buildBottomStrip(QWidget *frame)
     QFrame *bottom = look::plainFrame(frame, "Frame4", QColor(colours::darkPurple));
     look::place(bottom, 4, 427, 736, 57);
     programlinks::promotionLabels(bottom, QRect(8, 8, 520, 41), programlinks::Front::FullBrand,
-                                  strings::fromView(captions::treeCoBrandCaption),
+                                  captions::shown(captions::treeCoBrandCaption),
                                   modHelp::OpenHomePage);
-    connect(button(bottom, "Command1", "&Print", 544), &QPushButton::clicked, this,
-            &frmCelticAstrologyDisplay::openReport);
-    wireBackButton(button(bottom, "cmdBack", "&Back", 640));
+    //: Opens the report of the sign.
+    connect(button(bottom, "Command1", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "&Print"),
+                   544),
+            &QPushButton::clicked, this, &frmCelticAstrologyDisplay::openReport);
+    wireBackButton(button(bottom, "cmdBack",
+                          QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "&Back"), 640));
     keepButtonsInView(bottom->mapTo(this, QPoint(0, 0)).y());
 }
 

@@ -1,13 +1,16 @@
 #include "tree/frmCelticAstrologySave.h"
 
-#include "content/appinfo.h"
+#include "content/captions.h"
 #include "content/pictures.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/treereport.h"
 
+#include <QCoreApplication>
+
 frmCelticAstrologySave::frmCelticAstrologySave(frmCelticAstrologyDisplay *over)
-    : ReportWindow("frmCelticAstrologySave", QLatin1String(appinfo::treeCaption),
+    : ReportWindow("frmCelticAstrologySave", captions::treeCaption(),
                    QLatin1String(pictures::treeIcon), over, treereport::headings())
 {
-    setDocumentName(QStringLiteral("Celtic tree sign report"));
+    //: The name of the print job, and of the PDF file printing to a file suggests.
+    setDocumentName(QCoreApplication::translate("report", "Celtic tree sign report"));
 }

@@ -1,18 +1,33 @@
 #include "tree/treereport.h"
 
+#include <QCoreApplication>
+
 namespace treereport {
 
-const QStringList &headings()
+QStringList headings()
 {
-    static const QStringList list {
-        "The Rulling Planet:",  "The Rulling Deity:",
-        "The Rulling Animal: ", "Ogham Term:",
-        "Lucky Color :",        "Lucky Month :",
-        "Lucky Letter :",       "Lucky Gemstone :",
-        "Lucky Flower :",       "Class :",
-        "Polarity :",           "Some Famous People born under this Sign :",
-        "Characteristics :-",
+    // Translated on every call: a report speaks the language of the run.
+    static constexpr const char *english[] = {
+        QT_TRANSLATE_NOOP("report", "The Rulling Planet:"),
+        QT_TRANSLATE_NOOP("report", "The Rulling Deity:"),
+        QT_TRANSLATE_NOOP("report", "The Rulling Animal: "),
+        QT_TRANSLATE_NOOP("report", "Ogham Term:"),
+        QT_TRANSLATE_NOOP("report", "Lucky Color :"),
+        QT_TRANSLATE_NOOP("report", "Lucky Month :"),
+        QT_TRANSLATE_NOOP("report", "Lucky Letter :"),
+        QT_TRANSLATE_NOOP("report", "Lucky Gemstone :"),
+        QT_TRANSLATE_NOOP("report", "Lucky Flower :"),
+        //: The tree's rank in the Ogham: chieftain tree, peasant tree or shrub.
+        QT_TRANSLATE_NOOP("report", "Class :"),
+        //: Whether the sign is masculine, feminine or both.
+        QT_TRANSLATE_NOOP("report", "Polarity :"),
+        QT_TRANSLATE_NOOP("report", "Some Famous People born under this Sign :"),
+        QT_TRANSLATE_NOOP("report", "Characteristics :-"),
     };
+    QStringList list;
+    for (const char *heading : english) {
+        list << QCoreApplication::translate("report", heading);
+    }
     return list;
 }
 

@@ -1,4 +1,4 @@
-// The tree report's headings, spelt as the report has always printed them.
+// The tree report's headings, spelt as the report has always printed them in English.
 #pragma once
 
 #include <QStringList>
@@ -6,7 +6,7 @@
 namespace treereport {
 
 // One heading for each of the twelve profile values, in profile order, then one for the
-// characteristics text.
-const QStringList &headings();
+// characteristics text; in the reader's language.
+QStringList headings();
 
 } // namespace treereport

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the built suite into a staging folder and builds its Debian package, then checks what
 # a desktop would see: exactly the expected files, a launcher and an AppStream entry that their
-# validators accept, a package whose dependencies were worked out from the executable, and (as
-# root) that the package installs into a throwaway root and uninstalls without a trace.
+# validators accept and that speak German and French too, a package whose dependencies were
+# worked out from the executable, and (as root) that the package installs into a throwaway root
+# and uninstalls without a trace.
 # Usage: test_packaging.sh <build folder> <expected file list>
 set -euo pipefail
 build="$1"
@@ -27,13 +28,27 @@ desktop-file-validate "$work/stage/usr/share/applications/$app_id.desktop" \
 appstreamcli validate --no-net "$work/stage/usr/share/metainfo/$app_id.metainfo.xml" \
     || fail "appstreamcli refused the AppStream entry"
 
+# The launcher and the AppStream entry speak every language the suite speaks.
+for lang in de fr; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=" "$work/stage/usr/share/applications/$app_id.desktop" \
+            || fail "the launcher has no $key[$lang]"
+    done
+    for element in name summary p; do
+        grep -q "<$element xml:lang=\"$lang\">" \
+            "$work/stage/usr/share/metainfo/$app_id.metainfo.xml" \
+            || fail "the AppStream entry has no $element in $lang"
+    done
+done
+echo "launcher and AppStream entry in German and French"
+
 # The package.
 cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
 deb="$(ls "$work"/deb/*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libstdc++6 \
-              fonts-dejavu-core qt6-wayland; do
+              fonts-dejavu-core qt6-wayland qt6-translations-l10n; do
     grep -q "\b$needed\b" <<< "$depends" || fail "the package does not depend on $needed"
 done
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort > "$work/packaged.txt"

@@ -41,40 +41,8 @@
 #include <unistd.h>
 
 using testsupport::answerNextModal;
-
-namespace {
-
-// Text with white space collapsed and typographic ligatures (as a PDF has them) spelt out.
-QString normalised(const QString &text)
-{
-    return text.normalized(QString::NormalizationForm_KC).simplified();
-}
-
-// Text of a PDF as pdftotext reads it, and its page count.
-void readPdf(const QString &path, QString *text, int *pages)
-{
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
-    QVERIFY2(!pdftotext.isEmpty() && !pdfinfo.isEmpty(),
-             "pdftotext is not installed (Debian package poppler-utils)");
-    QProcess process;
-    process.start(pdftotext, { "-enc", "UTF-8", path, "-" });
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitCode(), 0);
-    // Each page carries its number at the foot; the rest is the report.
-    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
-    static const QRegularExpression pageNumber("^\\s*\\d+\\s*$");
-    lines.removeIf([](const QString &line) { return pageNumber.match(line).hasMatch(); });
-    *text = lines.join('\n');
-    process.start(pdfinfo, { path });
-    QVERIFY(process.waitForFinished(30000));
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    const auto match = QRegularExpression("Pages:\\s+(\\d+)").match(info);
-    QVERIFY(match.hasMatch());
-    *pages = match.captured(1).toInt();
-}
-
-} // namespace
+using testsupport::normalised;
+using testsupport::readPdf;
 
 class tst_ReportWindow : public testsupport::GuiFixture
 {

@@ -1,5 +1,6 @@
-// How the windows look where a user would notice: every caption inside its box, wrapped links in
-// even lines, message boxes wide enough for their title, lists and buttons in their windows'
+// How the windows look where a user would notice: every caption inside its box in every language
+// (and in a pseudo language that lengthens every text), wrapped links in even lines, message boxes
+// wide enough for their title, lists and buttons in their windows'
 // colours, program icons on the sub-windows, and a restored main window whose frame fits the
 // screen. Screenshots of every window are written for a person to look at.
 #include "content/pictures.h"
@@ -79,28 +80,60 @@ private slots:
     void sharpAtScaleTwo();
 };
 
+namespace {
+
+// Passes when `faults` is empty, else names them all.
+void noFaults(const QStringList &faults)
+{
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+const char *const windowNames[] = { "main",          "tree_input",   "tree_result",  "animal_input",
+                                    "animal_result", "oracle_input", "oracle_result" };
+
+} // namespace
+
 void tst_Look::captionsFit_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    for (const char *window : { "main", "tree_input", "tree_result", "animal_input",
-                                "animal_result", "oracle_input", "oracle_result" }) {
-        QTest::newRow(window) << window;
+    for (const QString &language : testsupport::testLanguages()) {
+        QList<const char *> windows(std::begin(windowNames), std::end(windowNames));
+        windows << "about";
+        for (const char *window : std::as_const(windows)) {
+            const QByteArray tag = language == QLatin1String("en")
+                    ? QByteArray(window)
+                    : QByteArray(window) + '_' + language.toLatin1();
+            QTest::newRow(tag.constData()) << language << window;
+        }
     }
 }
 
 void tst_Look::captionsFit()
 {
+    QFETCH(QString, language);
     QFETCH(QString, window);
+    if (language != QLatin1String("en")) {
+        speak(language);
+    }
+    if (window == "about") {
+        testsupport::answerNextModal([](QWidget *about) {
+            noFaults(testsupport::captionsThatDoNotFit(about));
+            noFaults(lonelyLastWords(about));
+        });
+        m_main->findChild<QAction *>("mnuAbout")->trigger();
+        return;
+    }
     QWidget *shown = open(window);
     QVERIFY(shown);
-    QCOMPARE(testsupport::captionsThatDoNotFit(shown), QStringList());
-    QCOMPARE(lonelyLastWords(shown), QStringList());
+    noFaults(testsupport::captionsThatDoNotFit(shown));
+    noFaults(lonelyLastWords(shown));
     // The reports of the sign programs.
     if (window.endsWith("_result") && !window.startsWith("oracle")) {
         const char *print = window.startsWith("tree") ? "Command1" : "cmdPrint";
         testsupport::withReport(shown, print, [](QDialog *report) {
-            QCOMPARE(testsupport::captionsThatDoNotFit(report), QStringList());
-            QCOMPARE(lonelyLastWords(report), QStringList());
+            noFaults(testsupport::captionsThatDoNotFit(report));
+            noFaults(lonelyLastWords(report));
         });
     }
 }
@@ -231,7 +264,10 @@ void tst_Look::restoredWindowFitsTheScreen()
 
 void tst_Look::accessibleNames_data()
 {
-    captionsFit_data();
+    QTest::addColumn<QString>("window");
+    for (const char *window : windowNames) {
+        QTest::newRow(window) << window;
+    }
 }
 
 void tst_Look::accessibleNames()
@@ -325,7 +361,7 @@ void tst_Look::oracleByKeyboard()
 
 void tst_Look::tabReachesEveryControl_data()
 {
-    captionsFit_data();
+    accessibleNames_data();
 }
 
 void tst_Look::tabReachesEveryControl()

@@ -1,8 +1,9 @@
 // The main window on the screens people have: small laptop screens, large ones and scale factors,
 // under a real X server with a window manager (each screen is its own run of this test; see
 // CMakeLists.txt). Whatever the screen, the window stays maximized, its frame lies on the screen,
-// the bottom strip with Exit shows whole, program windows can be reached, and the buttons of every
-// result window show and answer the mouse and the keyboard.
+// the bottom strip with Exit shows whole, program windows can be reached, the buttons of every
+// result window show and answer the mouse and the keyboard, and every caption shows whole in every
+// language.
 #include "shell/MdiForm.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
@@ -67,6 +68,8 @@ private slots:
     void restoredAndNarrower();
     void resultButtonsInReach_data();
     void resultButtonsInReach();
+    void captionsInEveryLanguage_data();
+    void captionsInEveryLanguage();
     void everyProgramUnderWayland();
 
 private:
@@ -371,6 +374,40 @@ void tst_Screens::resultButtonsInReach()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(testsupport::shownProgramWindow(m_main)
                 && testsupport::shownProgramWindow(m_main)->objectName().endsWith("Main"));
+}
+
+void tst_Screens::captionsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : testsupport::testLanguages()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void tst_Screens::captionsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    if (!onX11()) {
+        QSKIP("the window manager's state is read from X11");
+    }
+    speak(language);
+    checkMaximized("in the language");
+    const auto whole = [](QWidget *window) {
+        const QStringList faults = testsupport::captionsThatDoNotFit(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    };
+    whole(m_main);
+    for (int program :
+         { testsupport::treeProgram, testsupport::animalProgram, testsupport::oracleProgram }) {
+        QWidget *input = testsupport::openProgram(m_main, program);
+        QVERIFY(input);
+        whole(input);
+        QWidget *result = testsupport::showResult(m_main, program, 10, 6, 1990);
+        QVERIFY(result && result != input);
+        whole(result);
+        checkProgramWindowReachable("a result in the language");
+    }
+    screenshot("captions-" + language);
 }
 
 void tst_Screens::everyProgramUnderWayland()

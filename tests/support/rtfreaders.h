@@ -1,5 +1,5 @@
 // Independent readers for the RTF the suite writes: unrtf and LibreOffice, each asked for HTML,
-// and what that HTML shows, character by character.
+// and what that HTML shows, character by character; and pdftotext for what it prints.
 #pragma once
 
 #include <QList>
@@ -59,5 +59,12 @@ Shown parseHtml(const QString &html);
 
 // A look in words, for failure messages, e.g. "bold #800000 Verdana 14pt".
 QString describe(const Look &look);
+
+// Text with white space collapsed and typographic ligatures (as a PDF has them) spelt out.
+QString normalised(const QString &text);
+
+// Text of a PDF as pdftotext reads it, and its page count. Fails the running test when pdftotext
+// is missing or fails, so check QTest::currentTestFailed() afterwards.
+void readPdf(const QString &path, QString *text, int *pages);
 
 } // namespace testsupport

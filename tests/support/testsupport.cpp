@@ -1,6 +1,8 @@
 #include "testsupport.h"
 
+#include "PseudoTranslator.h"
 #include "app/programs.h"
+#include "content/languages.h"
 #include "desktop/application.h"
 #include "desktop/look.h"
 #include "shell/MdiForm.h"
@@ -22,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -79,6 +82,41 @@ void closeModal(QWidget *modal)
 void setUpApplication()
 {
     application::setUp();
+}
+
+namespace {
+
+QPointer<PseudoTranslator> &pseudo()
+{
+    static QPointer<PseudoTranslator> translator;
+    return translator;
+}
+
+} // namespace
+
+QStringList testLanguages()
+{
+    // English first: its rows are the ones every other is measured against.
+    QStringList all = languages::offered();
+    all.removeOne(QLatin1String(languages::english));
+    return QStringList { QLatin1String(languages::english) } << all << QStringLiteral("pseudo");
+}
+
+void useLanguage(const QString &language)
+{
+    delete pseudo().data();
+    if (language == QLatin1String("pseudo")) {
+        QVERIFY(application::useLanguage(QLatin1String(languages::english)));
+        pseudo() = new PseudoTranslator(qApp);
+        QCoreApplication::installTranslator(pseudo());
+        return;
+    }
+    QVERIFY2(application::useLanguage(language), qPrintable("no translation into " + language));
+}
+
+PseudoTranslator *pseudoTranslator()
+{
+    return pseudo();
 }
 
 bool windowManagerRunning()
@@ -377,13 +415,20 @@ QStringList captionsThatDoNotFit(QWidget *window)
 {
     QStringList faults;
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        const int needed = button->fontMetrics().horizontalAdvance(
-                                   QString(button->text()).remove(QLatin1Char('&')))
-                + 2 * look::captionRoom;
-        if (button->isVisibleTo(window) && needed > button->width()) {
+        // A caption may stand on two lines.
+        const QStringList lines
+                = QString(button->text()).remove(QLatin1Char('&')).split(QLatin1Char('\n'));
+        int needed = 0;
+        for (const QString &line : lines) {
+            needed = std::max(
+                    needed, button->fontMetrics().horizontalAdvance(line) + 2 * look::captionRoom);
+        }
+        const bool tall = button->fontMetrics().lineSpacing() * lines.size() > button->height();
+        if (button->isVisibleTo(window) && (needed > button->width() || tall)) {
             faults << button->objectName() + ": " + button->text();
         }
     }
+    QList<std::pair<QLabel *, QRect>> shown; // each label with the room its text takes
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->isVisibleTo(window) || coveredBySibling(label) || label->text().isEmpty()
             || label->width() == 0) {
@@ -395,6 +440,42 @@ QStringList captionsThatDoNotFit(QWidget *window)
                         <= label->contentsRect().width();
         if (!fits) {
             faults << label->objectName() + ": " + label->text();
+            continue;
+        }
+        QRect text = label->contentsRect();
+        if (label->wordWrap()) {
+            text = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                       QSize(text.width(), label->heightForWidth(label->width())),
+                                       text);
+        } else {
+            text = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                       QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                                             label->fontMetrics().height()),
+                                       text);
+        }
+        text.translate(label->pos());
+        // A caption sized to its text may run out of the frame or window it stands in.
+        if (label->parentWidget() && !label->parentWidget()->rect().contains(text)) {
+            faults << label->objectName() + " runs out of " + label->parentWidget()->objectName()
+                            + ": " + label->text();
+            continue;
+        }
+        shown.append({ label, text });
+    }
+    // Nor may it run into the text beside it. Lines above one another may share a pixel or two
+    // of their spacing; texts side by side share their height.
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            const auto &[first, firstText] = shown[i];
+            const auto &[second, secondText] = shown[j];
+            const QRect both = firstText.intersected(secondText);
+            if (first->parentWidget() == second->parentWidget() && !both.isEmpty()
+                && both.height()
+                        > std::min(first->fontMetrics().height(), second->fontMetrics().height())
+                                / 2) {
+                faults << first->objectName() + " runs into " + second->objectName() + ": "
+                                + first->text();
+            }
         }
     }
     return faults;
@@ -470,6 +551,14 @@ void GuiFixture::initTestCase()
     setUpApplication();
 }
 
+void GuiFixture::speak(const QString &language)
+{
+    closeAllWindows();
+    useLanguage(language);
+    m_main = showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main, windowSystemPatienceMs));
+}
+
 void GuiFixture::init()
 {
     watchForUnexpectedModals(true);
@@ -482,6 +571,7 @@ void GuiFixture::cleanup()
     watchForUnexpectedModals(false);
     const int unanswered = cancelPendingAnswers();
     closeAllWindows();
+    useLanguage(QLatin1String(languages::english));
     QVERIFY(!frmMDI::exists());
     QCOMPARE(visibleTopLevels(), QStringList());
     QVERIFY2(unanswered == 0, "a dialog the test answers for never opened");

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class PseudoTranslator;
 class QDialog;
 class QImage;
 class QTextEdit;
@@ -22,6 +23,17 @@ namespace testsupport {
 
 // Application set-up for a test run: the suite's style and fonts.
 void setUpApplication();
+
+// The languages the window tests run in: the suite's own (see languages::offered()) and "pseudo"
+// (PseudoTranslator).
+QStringList testLanguages();
+
+// The suite speaks `language` in the windows made from now on: "en", "de", "fr", as --language
+// makes it, or "pseudo". Fails the running test when the language cannot be loaded.
+void useLanguage(const QString &language);
+
+// The pseudo language's translator while the suite speaks it, else null.
+PseudoTranslator *pseudoTranslator();
 
 // How long a test waits for what the X server and its window manager do in their own time:
 // showing, framing, maximizing, restoring and activating windows. On a busy machine that can
@@ -177,6 +189,9 @@ protected slots:
 protected:
     // A window by a short name, opened (see openWindow).
     QWidget *open(const QString &window) { return openWindow(m_main, window); }
+    // Closes every window, makes the suite speak `language` (see useLanguage) and shows a new
+    // main window in it. The next test starts in English again.
+    void speak(const QString &language);
 
     frmMDI *m_main = nullptr;
 };

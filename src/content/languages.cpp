@@ -1,0 +1,84 @@
+#include "content/languages.h"
+
+#include <QDir>
+#include <QLocale>
+
+namespace languages {
+
+namespace {
+
+constexpr const char *translationFolder = ":/i18n";
+constexpr const char *translationPrefix = "suite_";
+constexpr const char *translationSuffix = ".qm";
+
+// "de" of "de", "de-AT", "de_AT.UTF-8" or "de-Latn-AT".
+QString languageOf(const QString &name)
+{
+    qsizetype end = 0;
+    while (end < name.size() && name.at(end).isLetter()) {
+        ++end;
+    }
+    return name.left(end).toLower();
+}
+
+} // namespace
+
+QString translationPath(const QString &code)
+{
+    return QLatin1String(translationFolder) + QLatin1Char('/') + QLatin1String(translationPrefix)
+            + code + QLatin1String(translationSuffix);
+}
+
+QStringList offered()
+{
+    QStringList codes { QLatin1String(english) };
+    const QStringList files = QDir(QLatin1String(translationFolder))
+                                      .entryList({ QLatin1String(translationPrefix) + '*'
+                                                   + QLatin1String(translationSuffix) },
+                                                 QDir::Files);
+    for (const QString &file : files) {
+        codes << file.mid(qstrlen(translationPrefix),
+                          file.size() - qstrlen(translationPrefix) - qstrlen(translationSuffix));
+    }
+    codes.sort();
+    return codes;
+}
+
+QString choose(const QString &requested, const QString &messagesLocale, const QStringList &desktop,
+               const QStringList &offered)
+{
+    if (!requested.isEmpty()) {
+        return requested;
+    }
+    // With none of the variables set, the locale is POSIX's default, C.
+    const QString messages = languageOf(messagesLocale);
+    if (messages.isEmpty() || messages == QLatin1String("c")
+        || messages == QLatin1String("posix")) {
+        return QLatin1String(english);
+    }
+    for (const QString &name : desktop) {
+        // The desktop's own "C" in its list stands for the program's source language.
+        const QString language = languageOf(name);
+        if (language == QLatin1String("c") || language == QLatin1String("posix")) {
+            return QLatin1String(english);
+        }
+        if (offered.contains(language)) {
+            return language;
+        }
+    }
+    return QLatin1String(english);
+}
+
+QString fromDesktop()
+{
+    QString messagesLocale;
+    for (const char *variable : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        messagesLocale = qEnvironmentVariable(variable);
+        if (!messagesLocale.isEmpty()) {
+            break;
+        }
+    }
+    return choose(QString(), messagesLocale, QLocale::system().uiLanguages(), offered());
+}
+
+} // namespace languages
