@@ -1,6 +1,7 @@
 // Renders every window of the suite as a user sees it, frame and title bar included, for a person
-// to look at: build/screenshots/framed-*.png; and the main window and a tree sign in each
-// language the suite speaks besides English (framed-main-window-de.png, ...). A tool, not a test;
+// to look at: build/screenshots/framed-*.png; and the main window in each
+// language the suite speaks besides English, with a result of each program
+// (framed-main-window-de.png, framed-oracle-result-fr.png, ...). A tool, not a test;
 // tools/screenshots.sh runs it under a real X server with a window manager. It drives the windows
 // as the window tests do.
 #include "shell/frmMDI.h"
@@ -90,9 +91,14 @@ void FramedScreenshots::inEveryLanguage()
     QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), m_main->screen()->availableGeometry(),
                               testsupport::windowSystemPatienceMs);
     shoot(m_main, "main-window-" + language);
-    QWidget *result = testsupport::showResult(m_main, testsupport::treeProgram, 10, 6);
-    QVERIFY(result);
-    shoot(result->parentWidget(), "tree-result-" + language);
+    const std::pair<int, const char *> programs[] = { { testsupport::treeProgram, "tree" },
+                                                      { testsupport::animalProgram, "animal" },
+                                                      { testsupport::oracleProgram, "oracle" } };
+    for (const auto &[program, name] : programs) {
+        QWidget *result = testsupport::showResult(m_main, program, 10, 6);
+        QVERIFY(result);
+        shoot(result->parentWidget(), QStringLiteral("%1-result-%2").arg(name, language));
+    }
 }
 
 QTEST_MAIN(FramedScreenshots)

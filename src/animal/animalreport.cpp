@@ -1,6 +1,6 @@
 #include "animal/animalreport.h"
 
-#include <QCoreApplication>
+#include "content/strings.h"
 
 namespace animalreport {
 
@@ -18,11 +18,7 @@ QStringList headings()
         QT_TRANSLATE_NOOP("report", "Compatibility :"),
         QT_TRANSLATE_NOOP("report", "Characteristics :-"),
     };
-    QStringList list;
-    for (const char *heading : english) {
-        list << QCoreApplication::translate("report", heading);
-    }
-    return list;
+    return strings::translatedListOf("report", english);
 }
 
 } // namespace animalreport

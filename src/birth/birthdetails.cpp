@@ -1,6 +1,6 @@
 #include "birth/birthdetails.h"
 
-#include <QCoreApplication>
+#include "content/strings.h"
 
 namespace birthdetails {
 
@@ -25,11 +25,7 @@ QStringList monthEntries()
         QT_TRANSLATE_NOOP("months", "September"), QT_TRANSLATE_NOOP("months", "October"),
         QT_TRANSLATE_NOOP("months", "November"),  QT_TRANSLATE_NOOP("months", "December"),
     };
-    QStringList months;
-    for (const char *name : names) {
-        months << QCoreApplication::translate("months", name);
-    }
-    return months;
+    return strings::translatedListOf("months", names);
 }
 
 QStringList yearEntries()

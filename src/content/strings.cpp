@@ -45,6 +45,16 @@ QStringList translatedListOf(const char *context, std::initializer_list<std::str
     return list;
 }
 
+QStringList translatedListOf(const char *context, std::span<const char *const> texts)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const char *text : texts) {
+        list << QCoreApplication::translate(context, text);
+    }
+    return list;
+}
+
 QStringList listOf(std::initializer_list<std::string_view> texts)
 {
     QStringList list;

@@ -27,6 +27,9 @@ QString translatedPieces(const char *context, std::span<const std::string_view> 
 // Stored texts marked for translation in `context`, as a list in the language of the run.
 QStringList translatedListOf(const char *context, std::initializer_list<std::string_view> texts);
 
+// A table of texts marked for translation in `context`, as a list in the language of the run.
+QStringList translatedListOf(const char *context, std::span<const char *const> texts);
+
 // Constant texts as a list, in order.
 QStringList listOf(std::initializer_list<std::string_view> texts);
 

@@ -1,6 +1,6 @@
 #include "tree/treereport.h"
 
-#include <QCoreApplication>
+#include "content/strings.h"
 
 namespace treereport {
 
@@ -24,11 +24,7 @@ QStringList headings()
         QT_TRANSLATE_NOOP("report", "Some Famous People born under this Sign :"),
         QT_TRANSLATE_NOOP("report", "Characteristics :-"),
     };
-    QStringList list;
-    for (const char *heading : english) {
-        list << QCoreApplication::translate("report", heading);
-    }
-    return list;
+    return strings::translatedListOf("report", english);
 }
 
 } // namespace treereport
