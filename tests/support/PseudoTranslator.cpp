@@ -8,9 +8,9 @@ QChar accented(QChar letter)
 {
     static const QHash<QChar, QChar> marks = [] {
         const QString plain = QStringLiteral("aeiouycdnsAEIOUYCDNS");
-        const QString marked = QStringLiteral(
-                u"\u00e1\u00e9\u00ef\u00f6\u00fc\u00fd\u00e7\u010f\u00f1\u0161"
-                u"\u00c1\u00c9\u00cf\u00d6\u00dc\u00dd\u00c7\u010e\u00d1\u0160");
+        const QString marked
+                = QStringLiteral(u"\u00e1\u00e9\u00ef\u00f6\u00fc\u00fd\u00e7\u010f\u00f1\u0161"
+                                 u"\u00c1\u00c9\u00cf\u00d6\u00dc\u00dd\u00c7\u010e\u00d1\u0160");
         QHash<QChar, QChar> map;
         for (qsizetype i = 0; i < plain.size(); ++i) {
             map.insert(plain.at(i), marked.at(i));
