@@ -34,17 +34,16 @@ constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Truthfulness, Dignity, Self- Reliance"),
           QT_TRANSLATE_NOOP("animalcatalogue",
                             "You are most compatible with salmon and adder. Other signs you get "
-                            "along well with "
-                            "are seal, goose and otter."),
+                            "along well with are seal, goose and otter."),
           QT_TRANSLATE_NOOP("animalcatalogue", "Intuitive ") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Crane"), "Corr",
           QT_TRANSLATE_NOOP("animalcatalogue", "Peridot"),
           QT_TRANSLATE_NOOP("animalcatalogue", "Uranus"),
           QT_TRANSLATE_NOOP("animalcatalogue", "Unconventional, Secretive, Tolerant"),
-          QT_TRANSLATE_NOOP("animalcatalogue",
-                            "Bee and Swan signs are most compatible with you. Other compatible "
-                            "signs include Cat, "
-                            "Owl and Beer."),
+          QT_TRANSLATE_NOOP(
+                  "animalcatalogue",
+                  "Bee and Swan signs are most compatible with you. Other compatible signs "
+                  "include Cat, Owl and Beer."),
           QT_TRANSLATE_NOOP("animalcatalogue", "Ability to perform magic") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Seal"), "Ron",
           QT_TRANSLATE_NOOP("animalcatalogue", "Cora"),
@@ -52,8 +51,7 @@ constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Emotional, Psychic, Spiritual"),
           QT_TRANSLATE_NOOP("animalcatalogue",
                             "Seal is most compatible with signs like Otter and Goose. You also get "
-                            "along with "
-                            "Adder, Salmon and Stag. "),
+                            "along with Adder, Salmon and Stag. "),
           QT_TRANSLATE_NOOP("animalcatalogue", "Interaction with Faeries") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Bear"), "Art",
           QT_TRANSLATE_NOOP("animalcatalogue", "Ruby"),
@@ -61,8 +59,7 @@ constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Original, Self-Made, Instinctive"),
           QT_TRANSLATE_NOOP("animalcatalogue",
                             "You maintain good relationship with Crane, Bee and Swan. But the most "
-                            "compatible "
-                            "signs for you are Owl and Cat."),
+                            "compatible signs for you are Owl and Cat."),
           QT_TRANSLATE_NOOP("animalcatalogue", "Ability to go to the other world") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Adder"), "Nathair",
           QT_TRANSLATE_NOOP("animalcatalogue", "Moonstone"),
@@ -70,17 +67,16 @@ constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Healing, Change, Vigorous"),
           QT_TRANSLATE_NOOP("animalcatalogue",
                             "You relate best to Stag and Salmon. Besides these two signs, you are "
-                            "compatible with "
-                            "Seal, Goose and Otter."),
+                            "compatible with Seal, Goose and Otter."),
           QT_TRANSLATE_NOOP("animalcatalogue", "Healing") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Bee"), "Beach",
           QT_TRANSLATE_NOOP("animalcatalogue", "Topaz"),
           QT_TRANSLATE_NOOP("animalcatalogue", "Vulcan"),
           QT_TRANSLATE_NOOP("animalcatalogue", "Psychic, Helpful, Homely"),
-          QT_TRANSLATE_NOOP("animalcatalogue",
-                            "You maintain harmonious relation with Crane and Swan. Signs like "
-                            "Bear, Cat and Owl "
-                            "are also compatible with you. "),
+          QT_TRANSLATE_NOOP(
+                  "animalcatalogue",
+                  "You maintain harmonious relation with Crane and Swan. Signs like Bear, "
+                  "Cat and Owl are also compatible with you. "),
           QT_TRANSLATE_NOOP("animalcatalogue", "Ability to predict") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Otter"), "Dobhran",
           QT_TRANSLATE_NOOP("animalcatalogue", "Diamond"),
@@ -88,8 +84,8 @@ constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Intuitive, Imaginative, Support"),
           QT_TRANSLATE_NOOP(
                   "animalcatalogue",
-                  "You connect best with signs like Goose and Seal. Other compatible signs include "
-                  "Salmon, Stag and Adder. "),
+                  "You connect best with signs like Goose and Seal. Other compatible signs "
+                  "include Salmon, Stag and Adder. "),
           QT_TRANSLATE_NOOP("animalcatalogue", "Shamanic Powers") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Cat"), "Kati",
           QT_TRANSLATE_NOOP("animalcatalogue", "Red Carnelian"),
@@ -97,8 +93,7 @@ constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Artistic, Elegant, Dignified"),
           QT_TRANSLATE_NOOP("animalcatalogue",
                             "Though you are most compatible with Owl and Bear, Crane, Swan and Bee "
-                            "also get along "
-                            "well with you."),
+                            "also get along well with you."),
           QT_TRANSLATE_NOOP("animalcatalogue", "Ability to interact with spirits and ghosts") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Salmon"), "Bradan",
           QT_TRANSLATE_NOOP("animalcatalogue", "Amethyst"),
@@ -106,8 +101,7 @@ constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Transformation, Intelligence, Motivation"),
           QT_TRANSLATE_NOOP("animalcatalogue",
                             "Otter, Seal and Goose signs are compatible with you. You are most "
-                            "suited for Adder "
-                            "and Stag. "),
+                            "suited for Adder and Stag. "),
           QT_TRANSLATE_NOOP("animalcatalogue", "Interaction with Faeries") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Swan"), "Eala",
           QT_TRANSLATE_NOOP("animalcatalogue", "Emerald"),
@@ -115,17 +109,16 @@ constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Graceful, Loving, Beauty"),
           QT_TRANSLATE_NOOP("animalcatalogue",
                             "You are able to maintain congenial relation with Owl, Cat and Bear. "
-                            "However, you are "
-                            "most compatible with Crane and Bee."),
+                            "However, you are most compatible with Crane and Bee."),
           QT_TRANSLATE_NOOP("animalcatalogue", "Interaction with Faeries") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Goose"), "Geadh",
           QT_TRANSLATE_NOOP("animalcatalogue", "Opal"),
           QT_TRANSLATE_NOOP("animalcatalogue", "Moon"),
           QT_TRANSLATE_NOOP("animalcatalogue", "Endurance, Energy, Watchful"),
-          QT_TRANSLATE_NOOP("animalcatalogue",
-                            "You are most compatible with Seal and Otter. Besides, you can get "
-                            "along well with "
-                            "Stag, Salmon and Adder."),
+          QT_TRANSLATE_NOOP(
+                  "animalcatalogue",
+                  "You are most compatible with Seal and Otter. Besides, you can get along "
+                  "well with Stag, Salmon and Adder."),
           QT_TRANSLATE_NOOP("animalcatalogue", "Inner Guidance") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Owl"), "Cailleach-oidhche",
           QT_TRANSLATE_NOOP("animalcatalogue", "Jasper"),
@@ -133,8 +126,7 @@ constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Vision, Wisdom, Change"),
           QT_TRANSLATE_NOOP("animalcatalogue",
                             "You relate best with Cat and Bear signs. Bee, Swan and Crane are also "
-                            "compatible with "
-                            "you."),
+                            "compatible with you."),
           QT_TRANSLATE_NOOP("animalcatalogue", "Ability to hear unsaid things") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Raven"), "Bran",
           QT_TRANSLATE_NOOP("animalcatalogue", "Lapis Lazuli"),
@@ -142,8 +134,7 @@ constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Shrewd, Initiator, Intelligent"),
           QT_TRANSLATE_NOOP("animalcatalogue",
                             "You get along well with Seal and Salmon and also pretty well with "
-                            "Adder, Cat and "
-                            "Crane."),
+                            "Adder, Cat and Crane."),
           QT_TRANSLATE_NOOP("animalcatalogue", "Interaction with Faeries") },
         { QT_TRANSLATE_NOOP("animalcatalogue", "Wren"), "Drui-en",
           QT_TRANSLATE_NOOP("animalcatalogue", "The Black Pearl"),

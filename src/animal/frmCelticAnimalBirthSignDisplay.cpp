@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <array>
+
 using twips::tw;
 
 namespace {
@@ -112,7 +114,7 @@ constexpr std::array<Field, 7> fields { {
 
 // Report order: sign, Gaelic name, birth stone, ruling planet, magickal abilities, keywords,
 // compatibility.
-const QList<qsizetype> reportOrder { 0, 1, 2, 3, 6, 4, 5 };
+constexpr std::array<qsizetype, 7> reportOrder { 0, 1, 2, 3, 6, 4, 5 };
 
 QString translated(const char *text)
 {
@@ -163,7 +165,7 @@ frmCelticAnimalBirthSignDisplay::frmCelticAnimalBirthSignDisplay()
     look::place(frame, 0, tw(480), tw(8355), tw(6495));
     const CardControls card = buildCard(frame);
     setCardControls(card);
-    setReportOrder(reportOrder);
+    setReportOrder({ reportOrder.begin(), reportOrder.end() });
     buildBottomStrip(frame, card.characteristics);
 
     buildMenus({ "mnuSep1", "mnuSep2", "mnumakemoney" });

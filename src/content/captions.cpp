@@ -59,7 +59,7 @@ QString visitSiteNowCaption()
 
 QString suiteTitle()
 {
-    return QCoreApplication::translate(context, appinfo::title);
+    return shown(appinfo::title);
 }
 
 QString mainCaption()
@@ -69,17 +69,17 @@ QString mainCaption()
 
 QString treeCaption()
 {
-    return QCoreApplication::translate(context, appinfo::treeCaption);
+    return shown(appinfo::treeCaption);
 }
 
 QString animalCaption()
 {
-    return QCoreApplication::translate(context, appinfo::animalCaption);
+    return shown(appinfo::animalCaption);
 }
 
 QString oracleCaption()
 {
-    return QCoreApplication::translate(context, appinfo::oracleCaption);
+    return shown(appinfo::oracleCaption);
 }
 
 } // namespace captions
