@@ -1,4 +1,5 @@
 // The main window: start-up layout, the program selector, the hover effect and closing.
+#include "content/languages.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
 #include "tree/frmCelticAstrologyDisplay.h"
@@ -7,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,6 +29,8 @@ private slots:
     void welcomeTexts();
     void selector_data();
     void selector();
+    void programBar_data();
+    void programBar();
     void hover();
     void closing_data();
     void closing();
@@ -177,6 +182,114 @@ void tst_MainWindow::selector()
         }
         const QWidget *frame = input->parentWidget();
         QCOMPARE(frame->pos(), QPoint((screenWidth() - frame->width()) / 2, 0));
+    }
+}
+
+void tst_MainWindow::programBar_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picture"); // the icon shown before the button
+    QTest::addColumn<QString>("link"); // the program's text in the welcome area
+    QTest::addColumn<QString>("caption"); // on the button and the link, untranslated
+    QTest::addColumn<QString>("opens");
+    struct Row
+    {
+        const char *tag;
+        const char *button;
+        const char *picture;
+        const char *link;
+        const char *caption;
+        const char *opens;
+    };
+    const Row rows[] = {
+        { "tree", "cmdSelectOption_1", "Picture3", "lblCaption_4", "Celtic Astrology",
+          "frmCelticAstrologyMain" },
+        { "animal", "cmdSelectOption_0", "Picture2", "lblCaption_3", "Celtic Animal Birth Sign",
+          "frmCelticAnimalBirthSignMain" },
+        { "oracle", "cmdSelectOption_2", "Picture4", "lblCaption_5", "Celtic Ogham Oracle",
+          "frmCelticOghamOracleMain" },
+    };
+    for (const QString &language : languages::offered()) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s_%s", qPrintable(language), row.tag)
+                    << language << row.button << row.picture << row.link << row.caption
+                    << row.opens;
+        }
+    }
+}
+
+void tst_MainWindow::programBar()
+{
+    // Each selector button stands beside its program's icon, the icon that program's windows
+    // carry, and shows the caption of its welcome link; the button and the link open that
+    // program and no other. A swapped pair is seen at once by a person, in any language.
+    QFETCH(QString, language);
+    QFETCH(QString, button);
+    QFETCH(QString, picture);
+    QFETCH(QString, link);
+    QFETCH(QString, caption);
+    QFETCH(QString, opens);
+    if (language != QLatin1String(languages::english)) {
+        speak(language);
+    }
+    auto *selector = m_main->findChild<QPushButton *>(button);
+    QVERIFY(selector);
+    const QString shownCaption
+            = QCoreApplication::translate("frmMDI", caption.toLatin1().constData());
+    QCOMPARE(selector->text(), shownCaption);
+    QCOMPARE(m_main->findChild<QLabel *>(link)->text(), shownCaption);
+
+    // The icon beside the button: the nearest picture before it on its row.
+    QList<QLabel *> icons;
+    QLabel *beside = nullptr;
+    for (QLabel *label : selector->parentWidget()->findChildren<QLabel *>()) {
+        if (label->pixmap().isNull()) {
+            continue;
+        }
+        icons << label;
+        const bool onItsRow = label->geometry().top() < selector->geometry().bottom()
+                && label->geometry().bottom() > selector->geometry().top();
+        if (onItsRow && label->geometry().right() < selector->x()
+            && (!beside || label->x() > beside->x())) {
+            beside = label;
+        }
+    }
+    QCOMPARE(icons.size(), 3);
+    QVERIFY2(beside, qPrintable(button + " has no icon before it"));
+    QCOMPARE(beside->objectName(), picture);
+    const QPixmap shownIcon = beside->pixmap();
+    const auto asImage = [&shownIcon](const QIcon &icon) {
+        return icon.pixmap(shownIcon.deviceIndependentSize().toSize(), shownIcon.devicePixelRatio())
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto pictureOf = [](const QLabel *label) {
+        return label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+
+    // A click on the icon opens nothing; the link and the button each open the program whose
+    // windows carry the icon, and only it.
+    QTest::mouseClick(beside, Qt::LeftButton);
+    QVERIFY(testsupport::shownProgramWindow(m_main) == nullptr);
+    for (QWidget *control : { static_cast<QWidget *>(m_main->findChild<QLabel *>(link)),
+                              static_cast<QWidget *>(selector) }) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        QStringList shown;
+        for (QMdiSubWindow *frame : m_main->findChild<QMdiArea *>("mdiArea")->subWindowList()) {
+            if (!frame->isHidden()) {
+                shown << frame->widget()->objectName();
+            }
+        }
+        QCOMPARE(shown, QStringList(opens));
+        const QImage carried = asImage(testsupport::shownProgramWindow(m_main)
+                                               ->parentWidget()
+                                               ->windowIcon());
+        QCOMPARE(carried, pictureOf(beside));
+        for (const QLabel *other : std::as_const(icons)) {
+            QVERIFY2(other == beside || pictureOf(other) != carried,
+                     qPrintable(other->objectName() + " shows the icon of " + opens));
+        }
     }
 }
 
