@@ -282,9 +282,8 @@ void tst_MainWindow::programBar()
             }
         }
         QCOMPARE(shown, QStringList(opens));
-        const QImage carried = asImage(testsupport::shownProgramWindow(m_main)
-                                               ->parentWidget()
-                                               ->windowIcon());
+        const QImage carried
+                = asImage(testsupport::shownProgramWindow(m_main)->parentWidget()->windowIcon());
         QCOMPARE(carried, pictureOf(beside));
         for (const QLabel *other : std::as_const(icons)) {
             QVERIFY2(other == beside || pictureOf(other) != carried,

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -68,6 +69,8 @@ private slots:
     void restoredAndNarrower();
     void resultButtonsInReach_data();
     void resultButtonsInReach();
+    void focusKeptInViewOnResize_data();
+    void focusKeptInViewOnResize();
     void captionsInEveryLanguage_data();
     void captionsInEveryLanguage();
     void everyProgramUnderWayland();
@@ -374,6 +377,77 @@ void tst_Screens::resultButtonsInReach()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(testsupport::shownProgramWindow(m_main)
                 && testsupport::shownProgramWindow(m_main)->objectName().endsWith("Main"));
+}
+
+void tst_Screens::focusKeptInViewOnResize_data()
+{
+    QTest::addColumn<int>("program");
+    QTest::newRow("tree") << int(testsupport::treeProgram);
+    QTest::newRow("animal") << int(testsupport::animalProgram);
+    QTest::newRow("oracle") << int(testsupport::oracleProgram);
+}
+
+void tst_Screens::focusKeptInViewOnResize()
+{
+    // The keyboard is on a control low in the scrolling part of a shortened result window when
+    // the main window grows shorter: the control still shows whole, where the person typing
+    // can see it.
+    if (!onX11()) {
+        QSKIP("Wayland leaves the size of a restored window to the compositor");
+    }
+    QFETCH(int, program);
+    checkMaximized("at start");
+    QWidget *result = testsupport::showResult(m_main, program, 10, 6, 1990);
+    QVERIFY(result);
+    QVERIFY2(testsupport::restoreWindow(m_main), "the window manager did not restore the window");
+    QWidget *frame = result->parentWidget();
+    const QWidget *area = mdiArea()->viewport();
+    // Makes the main window `shorter` pixels shorter and waits for the window manager to do it.
+    const auto shortenBy = [this, area](int shorter) {
+        const int before = area->height();
+        m_main->resize(m_main->width(), m_main->height() - shorter);
+        return QTest::qWaitFor([&] { return area->height() <= before - shorter; },
+                               testsupport::windowSystemPatienceMs);
+    };
+    // Shortened, wherever the restored window still held it whole.
+    const int room = area->height() - (frame->height() - result->height());
+    const int designed = qobject_cast<MdiForm *>(result)->designedSize().height();
+    if (room >= designed) {
+        QVERIFY(shortenBy(room - designed + 1));
+    }
+    QTRY_VERIFY(result->findChild<QScrollArea *>());
+    auto *scroller = result->findChild<QScrollArea *>();
+    QTRY_VERIFY(scroller->viewport()->height() < scroller->widget()->height());
+
+    // The lowest control in the scrolling part that Tab reaches, reached with Tab.
+    QWidget *low = nullptr;
+    for (QWidget *control : scroller->widget()->findChildren<QWidget *>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible()
+            && (!low
+                || control->mapTo(scroller->widget(), QPoint(0, control->height())).y()
+                        > low->mapTo(scroller->widget(), QPoint(0, low->height())).y())) {
+            low = control;
+        }
+    }
+    QVERIFY(low);
+    for (int step = 0; step < 20 && QApplication::focusWidget() != low; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), low);
+    QTRY_VERIFY2(outOfReach(low).isEmpty(), qPrintable(outOfReach(low)));
+
+    // Halfway down to the control's own height, which the scrolling part still holds.
+    const int viewHeight = scroller->viewport()->height();
+    QVERIFY2(viewHeight - low->height() >= 8,
+             qPrintable(QStringLiteral("%1 is %2 high in a view of %3")
+                                .arg(low->objectName())
+                                .arg(low->height())
+                                .arg(viewHeight)));
+    QVERIFY(shortenBy((viewHeight - low->height()) / 2));
+    QTRY_VERIFY(scroller->viewport()->height() < viewHeight);
+    QVERIFY(low->hasFocus());
+    QTRY_VERIFY2(outOfReach(low).isEmpty(), qPrintable(outOfReach(low)));
+    screenshot(QStringLiteral("focus-kept-") + QTest::currentDataTag());
 }
 
 void tst_Screens::captionsInEveryLanguage_data()
