@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Seal is most compatible with signs like Otter and Goose. You also get along with Adder, Salmon and Stag. </source>
-        <translation>Die Robbe passt am besten zu Zeichen wie Otter und Gans. Sie verstehen sich auch mit Kreuzotter, Lachs und Hirsch.</translation>
+        <translation>Die Robbe passt am besten zu Zeichen wie Otter und Gans. Auch mit Kreuzotter, Lachs und Hirsch verstehen Sie sich.</translation>
     </message>
     <message>
         <source>Interaction with Faeries</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Endurance, Energy, Watchful</source>
-        <translation>Ausdauer, Tatkraft, wachsam</translation>
+        <translation>Ausdauer, Tatkraft, Wachsamkeit</translation>
     </message>
     <message>
         <source>You are most compatible with Seal and Otter. Besides, you can get along well with Stag, Salmon and Adder.</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Shrewd, Initiator, Intelligent</source>
-        <translation>Scharfsinnig, Initiator, intelligent</translation>
+        <translation>Scharfsinn, Initiative, Intelligenz</translation>
     </message>
     <message>
         <source>You get along well with Seal and Salmon and also pretty well with Adder, Cat and Crane.</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Modesty, Shrewdness, Defensive</source>
-        <translation>Bescheidenheit, Scharfsinn, wehrhaft</translation>
+        <translation>Bescheidenheit, Scharfsinn, Wehrhaftigkeit</translation>
     </message>
     <message>
         <source>Compatible with all signs</source>
@@ -406,7 +406,7 @@
     <message>
         <source>Day of birth</source>
         <extracomment>What a screen reader calls the list.</extracomment>
-        <translation>Geburtstag</translation>
+        <translation>Tag der Geburt</translation>
     </message>
     <message>
         <source>Month of birth</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite finds your Celtic zodiac sign from your date of birth and gives you a detailed list of the characteristics of that sign. Your Celtic tree sign and your Celtic animal sign each stand for character traits, behaviour and nature that modern calendars read in the Celtic year. When a problem troubles you, the Celtic Ogham Oracle helps you see it in a new way.</source>
-        <translation>Die Ardvel Keltische Astrologie-Suite ermittelt aus Ihrem Geburtsdatum Ihr keltisches Tierkreiszeichen und beschreibt ausführlich, was dieses Zeichen ausmacht. Baumzeichen und Tierzeichen stehen jeweils für Charakterzüge, Verhalten und Wesen, die moderne Kalender aus dem keltischen Jahr herauslesen. Bedrückt Sie ein Problem, zeigt Ihnen das keltische Ogham-Orakel es in neuem Licht.</translation>
+        <translation>Die Ardvel Keltische Astrologie-Suite ermittelt aus Ihrem Geburtsdatum Ihr keltisches Tierkreiszeichen und beschreibt ausführlich, was dieses Zeichen ausmacht. Baumzeichen und Tierzeichen stehen jeweils für Charakterzüge, Verhalten und Wesen, die moderne Kalender aus dem keltischen Jahr herauslesen. Bedrückt Sie ein Problem, lässt das keltische Ogham-Orakel es in neuem Licht erscheinen.</translation>
     </message>
 </context>
 <context>
@@ -550,7 +550,7 @@
     <message>
         <source>Compatibility</source>
         <extracomment>Which other signs suit this one.</extracomment>
-        <translation>Verträglichkeit</translation>
+        <translation>Passende Zeichen</translation>
     </message>
     <message>
         <source>Magickal Abilties</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation>Planet</translation>
+        <translation>Herrscherplanet</translation>
     </message>
     <message>
         <source>Ruling Animal</source>
@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation>&amp;Nach Software-Updates suchen</translation>
+        <translation>Nach Software-&amp;Updates suchen</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1402,7 +1402,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The Vine</source>
-        <translation>Der Weinstock</translation>
+        <translation>Die Weinrebe</translation>
     </message>
     <message>
         <source>Beauty, Grace</source>
@@ -1514,7 +1514,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The month of Samhain</source>
-        <translation>Der Monat von Samhain</translation>
+        <translation>Der Monat Samhain</translation>
     </message>
     <message>
         <source>Jet or Black Amber</source>
@@ -1573,7 +1573,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Vine</source>
-        <translation>Weinstock</translation>
+        <translation>Weinrebe</translation>
     </message>
     <message>
         <source>Willow</source>
@@ -1665,7 +1665,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Compatibility :</source>
-        <translation>Verträglichkeit: </translation>
+        <translation>Passende Zeichen: </translation>
     </message>
     <message>
         <source>Characteristics :-</source>
@@ -1887,7 +1887,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The god of the spiritual world - Bran, the Blessed</source>
-        <translation>Der Gott der Geisterwelt – Bran der Gesegnete</translation>
+        <translation>Der Gott der geistigen Welt – Bran der Gesegnete</translation>
     </message>
     <message>
         <source>The fox which symbolizes cunningness and skill</source>
@@ -2055,7 +2055,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The sea god and the god of disguise - Manannan Mac Lir</source>
-        <translation>Der Meeresgott und Gott der Verwandlung – Manannan Mac Lir</translation>
+        <translation>Der Meeresgott und Gott der Verkleidung – Manannan Mac Lir</translation>
     </message>
     <message>
         <source>The salmon which symbolizes inspiration</source>
@@ -2083,7 +2083,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The Vine Tree</source>
-        <translation>Der Weinstock</translation>
+        <translation>Die Weinrebe</translation>
     </message>
     <message>
         <source>Venus</source>
@@ -2195,7 +2195,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The crown goddess - Cailleach Beara</source>
-        <translation>Die Kronengöttin – Cailleach Beara</translation>
+        <translation>Die greise Göttin – Cailleach Beara</translation>
     </message>
     <message>
         <source>Red</source>
@@ -2203,7 +2203,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The month of Samhain</source>
-        <translation>Der Monat von Samhain</translation>
+        <translation>Der Monat Samhain</translation>
     </message>
     <message>
         <source>Jet or Black Amber</source>
@@ -2282,7 +2282,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Your thoughts travel easily from the workshop to the world of dreams and back, and you are as likely to be mending a machine as writing a sonnet. Routine bores you. Yet when a cause or a piece of work truly moves you, your dedication surprises everyone. Your eye for a fine detail is every bit as sharp as your imagination is wide. Your moods can swing, and once the first spark of a venture fades, so may your interest. You work best where invention meets care. Money tends to follow your enthusiasms out of the door, so a habit of saving first will repay you. </source>
-        <translation>Ihre Gedanken wandern mühelos von der Werkstatt in die Welt der Träume und wieder zurück, und man trifft Sie ebenso gut über einer Maschine an, die Sie gerade reparieren, wie über einem Sonett. Routine langweilt Sie. Doch wenn eine Sache oder eine Arbeit Sie wirklich bewegt, überrascht Ihre Hingabe alle. Ihr Blick für das feine Detail ist genauso scharf, wie Ihre Vorstellungskraft weit ist. Ihre Stimmungen können schwanken, und sobald der erste Funke eines Vorhabens verglüht, erlischt womöglich auch Ihr Interesse. Am besten arbeiten Sie dort, wo Erfindungsgeist auf Sorgfalt trifft. Das Geld folgt Ihren Begeisterungen gern zur Tür hinaus; es zahlt sich also aus, wenn Sie sich angewöhnen, zuerst etwas zurückzulegen. </translation>
+        <translation>Ihre Gedanken wandern mühelos von der Werkstatt in die Welt der Träume und wieder zurück, und man trifft Sie ebenso oft an einer Maschine schraubend an wie über einem Sonett brütend. Routine langweilt Sie. Doch wenn eine Sache oder eine Arbeit Sie wirklich bewegt, überrascht Ihre Hingabe alle. Ihr Blick für das feine Detail ist genauso scharf, wie Ihre Vorstellungskraft weit ist. Ihre Stimmungen können schwanken, und sobald der erste Funke eines Vorhabens verglüht, erlischt womöglich auch Ihr Interesse. Am besten arbeiten Sie dort, wo Erfindungsgeist auf Sorgfalt trifft. Das Geld folgt Ihren Begeisterungen gern zur Tür hinaus; es zahlt sich also aus, wenn Sie sich angewöhnen, zuerst etwas zurückzulegen. </translation>
     </message>
     <message>
         <source>You love warmly, sensitively and romantically, and the partner who shares your dreams will also need to respect those hours you spend alone with your thoughts.</source>
@@ -2306,7 +2306,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Patience is your great gift. Watchful as an owl, you take in everything long before you act: while others rush to speak, you weigh what you hear and wait for the right moment, so when you voice an opinion, it tends to settle the matter. People bring you their tangles because you see the whole knot before you start to pull. Wisdom, for you, is knowing when to wait and when to move. You also keep a store of bright ideas, which ripen slowly and then flower all at once, like the hedge in May. The thorns are real enough, though. Pressed too hard, or when someone in your care is threatened, you turn sharp, and you can hold back so long that good chances pass you by. Work that rewards judgement built up over years brings out your best, and others come to rely on your quiet authority. Your money gets the same calm, careful foresight. A partner who takes time to know you finds a steady, deep affection and a fire that does not die down.</source>
-        <translation>Geduld ist Ihre große Gabe. Wachsam wie eine Eule nehmen Sie alles in sich auf, lange bevor Sie handeln: Während andere vorschnell das Wort ergreifen, wägen Sie ab, was Sie hören, und warten den richtigen Augenblick ab; wenn Sie dann Ihre Meinung äußern, ist die Sache meist entschieden. Die Menschen tragen ihre Verwicklungen zu Ihnen, weil Sie den ganzen Knoten überblicken, ehe Sie an einem Faden ziehen. Weisheit heißt für Sie, zu wissen, wann es zu warten und wann es zu handeln gilt. Zudem hüten Sie einen Vorrat an glänzenden Einfällen, die langsam reifen und dann auf einmal erblühen, wie die Hecke im Mai. Die Dornen allerdings gibt es wirklich. Bedrängt man Sie zu sehr oder gerät jemand in Gefahr, der Ihrer Obhut anvertraut ist, werden Sie scharf, und mitunter halten Sie sich so lange zurück, dass gute Gelegenheiten ungenutzt verstreichen. Eine Arbeit, die über Jahre gewachsenes Urteilsvermögen belohnt, bringt Ihr Bestes zum Vorschein, und andere verlassen sich bald auf Ihre stille Autorität. Mit derselben ruhigen, sorgfältigen Voraussicht verwalten Sie Ihr Geld. Wer sich die Zeit nimmt, Sie kennenzulernen, findet bei Ihnen eine beständige, tiefe Zuneigung und ein Feuer, das nicht verglimmt.</translation>
+        <translation>Geduld ist Ihre große Gabe. Wachsam wie eine Eule nehmen Sie alles in sich auf, lange bevor Sie handeln: Während andere vorschnell das Wort ergreifen, wägen Sie ab, was Sie hören, und warten den richtigen Augenblick ab; wenn Sie dann Ihre Meinung äußern, ist die Sache meist entschieden. Die Menschen tragen ihre Verwicklungen zu Ihnen, weil Sie den ganzen Knoten überblicken, ehe Sie an einem Faden ziehen. Weisheit heißt für Sie, zu wissen, wann es zu warten und wann es zu handeln gilt. Zudem hüten Sie einen Vorrat an glänzenden Einfällen, die langsam reifen und dann auf einmal erblühen, wie die Hecke im Mai. Doch auch die Dornen fehlen nicht. Bedrängt man Sie zu sehr oder gerät jemand in Gefahr, der Ihrer Obhut anvertraut ist, werden Sie scharf, und mitunter halten Sie sich so lange zurück, dass gute Gelegenheiten ungenutzt verstreichen. Eine Arbeit, die über Jahre gewachsenes Urteilsvermögen belohnt, bringt Ihr Bestes zum Vorschein, und andere verlassen sich bald auf Ihre stille Autorität. Mit derselben ruhigen, sorgfältigen Voraussicht verwalten Sie Ihr Geld. Wer sich die Zeit nimmt, Sie kennenzulernen, findet bei Ihnen eine beständige, tiefe Zuneigung und ein Feuer, das nicht verglimmt.</translation>
     </message>
     <message>
         <source>Long honoured as king of the forest, the oak stands for strength and endurance. Its Ogham letter is Duir, akin to the Irish word for oak; many also hear door in it, a doorway to lasting power. An oak lives for centuries, is said to draw lightning and shelters countless creatures. </source>
@@ -2330,7 +2330,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Few people have taste as sure as yours. Beauty, comfort and the ordinary pleasures of living matter to you, and you can pick out quality in a fabric, a wine or a turn of phrase at a glance. Good company brings out your charm. Decisions, by contrast, can take you an age, because you see every side of a question and want to be fair to all of them. Harmony around you is not a luxury but a need; in a discordant room you wilt. Hesitation and the odd bout of self-indulgence are the faults friends tease you for. You generally do well in any work where a sure eye and a tactful tongue earn their keep. Fine things tempt your purse, yet you seldom pay more than they are worth. Romantic and sensual, you flourish beside someone who relishes life as you do.</source>
-        <translation>Kaum jemand hat einen so sicheren Geschmack wie Sie. Schönheit, Behaglichkeit und die alltäglichen Freuden des Lebens bedeuten Ihnen viel, und Qualität erkennen Sie auf einen Blick, ob bei einem Stoff, einem Wein oder einer Formulierung. In guter Gesellschaft entfaltet sich Ihr Charme. Entscheidungen dagegen können bei Ihnen eine Ewigkeit dauern, weil Sie jede Seite einer Frage sehen und allen gerecht werden wollen. Harmonie um Sie herum ist für Sie kein Luxus, sondern ein Bedürfnis; in einem Raum voller Missklänge welken Sie dahin. Zaudern und gelegentliche Anwandlungen, sich allzu sehr zu verwöhnen, sind die Schwächen, mit denen Freunde Sie aufziehen. In jedem Beruf, in dem sich ein sicheres Auge und eine taktvolle Zunge bezahlt machen, kommen Sie in der Regel gut voran. Schöne Dinge locken Ihren Geldbeutel, doch selten zahlen Sie mehr, als sie wert sind. Romantisch und sinnlich veranlagt, blühen Sie an der Seite eines Menschen auf, der das Leben ebenso genießt wie Sie.</translation>
+        <translation>Kaum jemand hat einen so sicheren Geschmack wie Sie. Schönheit, Behaglichkeit und die alltäglichen Freuden des Lebens bedeuten Ihnen viel, und Qualität erkennen Sie auf einen Blick, ob bei einem Stoff, einem Wein oder einer Formulierung. In guter Gesellschaft entfaltet sich Ihr Charme. Entscheidungen dagegen können bei Ihnen eine Ewigkeit dauern, weil Sie jede Seite einer Frage sehen und allen gerecht werden wollen. Harmonie um Sie herum ist für Sie kein Luxus, sondern ein Bedürfnis; in einem Raum voller Missklänge welken Sie dahin. Zaudern und gelegentliche Anwandlungen, sich allzu sehr zu verwöhnen, sind die Schwächen, mit denen Freunde Sie aufziehen. In jedem Beruf, in dem sich ein sicheres Auge und ein taktvolles Wort bezahlt machen, kommen Sie in der Regel gut voran. Für schöne Dinge sitzt Ihr Geld locker, doch selten zahlen Sie mehr, als sie wert sind. Romantisch und sinnlich veranlagt, blühen Sie an der Seite eines Menschen auf, der das Leben ebenso genießt wie Sie.</translation>
     </message>
     <message>
         <source>Ivy holds fast. It lies flat against walls and trunks as it climbs, gripping with short rootlets along its stems, and stays green in winter. Its flowers open late in the year, when little else blooms, and its berries ripen in the cold months to feed hungry birds. Named Gort in the Ogham, it is read today as a sign of loyalty and of the ties between friends, bonds that, once made, hold through every season. </source>
@@ -2342,7 +2342,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>A reed bed looks still from the bank, yet it hums with a hidden life. Hollow but strong, the reed grows in marshes and along quiet waters, and it has given people arrows, pens, thatch and flutes. As Ngetal it is often linked today with all that lies beneath the surface. In you, too, far more goes on below than ever shows. Intense and perceptive, you want to know what hides behind a smile, a rumour or a balance sheet, and you seldom rest until you know. You read people with an uncanny accuracy. Those you love have a fierce protector in you, and a secret trusted to you stays kept. Jealousy is your besetting fault, along with a taste for intrigue and a long memory for slights. Your probing mind thrives on puzzles others have given up on. You handle money shrewdly and discreetly. Your passion runs deep, and only a partner with depth of their own can meet it.</source>
-        <translation>Vom Ufer aus wirkt ein Schilfgürtel still, und doch summt er vor verborgenem Leben. Hohl, aber kräftig wächst das Schilfrohr in Sümpfen und an ruhigen Gewässern, und es hat den Menschen Pfeile, Schreibrohre, Dachstroh und Flöten geschenkt. Als Ngetal wird es heute oft mit allem in Verbindung gebracht, was unter der Oberfläche liegt. Auch in Ihnen geht weit mehr vor, als je nach außen dringt. Mit Ihrer Intensität und Ihrem scharfen Gespür wollen Sie wissen, was sich hinter einem Lächeln, einem Gerücht oder einer Bilanz verbirgt, und Sie geben selten Ruhe, bevor Sie es herausgefunden haben. Sie durchschauen Menschen mit unheimlicher Treffsicherheit. Wen Sie lieben, den beschützen Sie mit Zähnen und Klauen, und ein Geheimnis, das man Ihnen anvertraut, ist bei Ihnen sicher verwahrt. Eifersucht ist Ihre ärgste Schwäche, dazu ein Hang zur Intrige und ein langes Gedächtnis für Kränkungen. Ihr forschender Geist blüht bei Rätseln auf, die andere längst aufgegeben haben. Mit Geld gehen Sie klug und verschwiegen um. Ihre Leidenschaft reicht tief, und nur ein Gegenüber mit eigener Tiefe kann ihr gerecht werden.</translation>
+        <translation>Vom Ufer aus wirkt ein Schilfgürtel still, und doch summt er vor verborgenem Leben. Hohl, aber kräftig wächst das Schilfrohr in Sümpfen und an ruhigen Gewässern, und es hat den Menschen Pfeile, Schreibrohre, Reet und Flöten geschenkt. Als Ngetal wird es heute oft mit allem in Verbindung gebracht, was unter der Oberfläche liegt. Auch in Ihnen geht weit mehr vor, als je nach außen dringt. Mit Ihrer Intensität und Ihrem scharfen Gespür wollen Sie wissen, was sich hinter einem Lächeln, einem Gerücht oder einer Bilanz verbirgt, und Sie geben selten Ruhe, bevor Sie es herausgefunden haben. Sie durchschauen Menschen mit unheimlicher Treffsicherheit. Wen Sie lieben, den beschützen Sie mit Zähnen und Klauen, und ein Geheimnis, das man Ihnen anvertraut, ist bei Ihnen sicher verwahrt. Eifersucht ist Ihre ärgste Schwäche, dazu ein Hang zur Intrige und ein langes Gedächtnis für Kränkungen. Ihr forschender Geist blüht bei Rätseln auf, die andere längst aufgegeben haben. Mit Geld gehen Sie klug und verschwiegen um. Ihre Leidenschaft reicht tief, und nur ein Gegenüber mit eigener Tiefe kann ihr gerecht werden.</translation>
     </message>
     <message>
         <source>Restless feet and an open heart carry you far. New places, new ideas and the thrill of the unknown draw you on, and you bring such energy to a gathering that the room brightens when you arrive. Honesty matters to you, even when it comes out more bluntly than you mean. You are a thinker as well, drawn to larger questions about how to live. Routine chafes, and you rush small tasks, yet for the aims that truly matter you can wait as long as it takes. Work with room to roam and something worth passing on lets you outshine anyone nailed to a desk. Money has a habit of slipping through your fingers. Your love, sincere and affectionate, needs an open door and a partner who enjoys freedom and adventure too.</source>
