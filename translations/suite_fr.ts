@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>You are most compatible with salmon and adder. Other signs you get along well with are seal, goose and otter.</source>
-        <translation>Vous vous accordez le mieux avec le saumon et la vipère. Vous vous entendez bien aussi avec le phoque, l&apos;oie et la loutre.</translation>
+        <translation>Vous vous accordez le mieux avec le saumon et la vipère. Vous vous entendez bien aussi avec le phoque, l’oie et la loutre.</translation>
     </message>
     <message>
         <source>Intuitive </source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Bee and Swan signs are most compatible with you. Other compatible signs include Cat, Owl and Beer.</source>
-        <translation>L&apos;abeille et le cygne sont les signes qui vous conviennent le mieux. Le chat, la chouette et l&apos;ours vous conviennent aussi.</translation>
+        <translation>L’abeille et le cygne sont les signes qui vous conviennent le mieux. Le chat, la chouette et l’ours vous conviennent aussi.</translation>
     </message>
     <message>
         <source>Ability to perform magic</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Seal is most compatible with signs like Otter and Goose. You also get along with Adder, Salmon and Stag. </source>
-        <translation>Le phoque s&apos;accorde le mieux avec des signes comme la loutre et l&apos;oie. Vous vous entendez aussi avec la vipère, le saumon et le cerf.</translation>
+        <translation>Le phoque s’accorde le mieux avec des signes comme la loutre et l’oie. Vous vous entendez aussi avec la vipère, le saumon et le cerf.</translation>
     </message>
     <message>
         <source>Interaction with Faeries</source>
@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>You maintain good relationship with Crane, Bee and Swan. But the most compatible signs for you are Owl and Cat.</source>
-        <translation>Vous entretenez de bonnes relations avec la grue, l&apos;abeille et le cygne. Mais les signes qui vous conviennent le mieux sont la chouette et le chat.</translation>
+        <translation>Vous entretenez de bonnes relations avec la grue, l’abeille et le cygne. Mais les signes qui vous conviennent le mieux sont la chouette et le chat.</translation>
     </message>
     <message>
         <source>Ability to go to the other world</source>
-        <translation>Voyager dans l&apos;Autre Monde</translation>
+        <translation>Voyager dans l’Autre Monde</translation>
     </message>
     <message>
         <source>Adder</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>You relate best to Stag and Salmon. Besides these two signs, you are compatible with Seal, Goose and Otter.</source>
-        <translation>Vous vous entendez le mieux avec le cerf et le saumon. En dehors de ces deux signes, le phoque, l&apos;oie et la loutre vous conviennent aussi.</translation>
+        <translation>Vous vous entendez le mieux avec le cerf et le saumon. En dehors de ces deux signes, le phoque, l’oie et la loutre vous conviennent aussi.</translation>
     </message>
     <message>
         <source>Healing</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>You maintain harmonious relation with Crane and Swan. Signs like Bear, Cat and Owl are also compatible with you. </source>
-        <translation>Vous vivez en harmonie avec la grue et le cygne. Des signes comme l&apos;ours, le chat et la chouette vous conviennent aussi.</translation>
+        <translation>Vous vivez en harmonie avec la grue et le cygne. Des signes comme l’ours, le chat et la chouette vous conviennent aussi.</translation>
     </message>
     <message>
         <source>Ability to predict</source>
@@ -161,11 +161,11 @@
     </message>
     <message>
         <source>Intuitive, Imaginative, Support</source>
-        <translation>Intuitif, imaginatif, d&apos;un grand soutien</translation>
+        <translation>Intuitif, imaginatif, d’un grand soutien</translation>
     </message>
     <message>
         <source>You connect best with signs like Goose and Seal. Other compatible signs include Salmon, Stag and Adder. </source>
-        <translation>Vous vous liez le mieux avec des signes comme l&apos;oie et le phoque. Le saumon, le cerf et la vipère vous conviennent aussi.</translation>
+        <translation>Vous vous liez le mieux avec des signes comme l’oie et le phoque. Le saumon, le cerf et la vipère vous conviennent aussi.</translation>
     </message>
     <message>
         <source>Shamanic Powers</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Though you are most compatible with Owl and Bear, Crane, Swan and Bee also get along well with you.</source>
-        <translation>Si la chouette et l&apos;ours vous conviennent le mieux, la grue, le cygne et l&apos;abeille s&apos;entendent bien avec vous aussi.</translation>
+        <translation>Si la chouette et l’ours vous conviennent le mieux, la grue, le cygne et l’abeille s’entendent bien avec vous aussi.</translation>
     </message>
     <message>
         <source>Ability to interact with spirits and ghosts</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Otter, Seal and Goose signs are compatible with you. You are most suited for Adder and Stag. </source>
-        <translation>La loutre, le phoque et l&apos;oie vous conviennent. Vous êtes surtout fait pour la vipère et le cerf.</translation>
+        <translation>La loutre, le phoque et l’oie vous conviennent. Avec la vipère et le cerf, l’accord est parfait.</translation>
     </message>
     <message>
         <source>Swan</source>
@@ -229,11 +229,11 @@
     </message>
     <message>
         <source>Graceful, Loving, Beauty</source>
-        <translation>Gracieux, aimant, beau</translation>
+        <translation>Gracieux, aimant, beauté</translation>
     </message>
     <message>
         <source>You are able to maintain congenial relation with Owl, Cat and Bear. However, you are most compatible with Crane and Bee.</source>
-        <translation>Vous entretenez des relations chaleureuses avec la chouette, le chat et l&apos;ours. Mais ce sont la grue et l&apos;abeille qui vous conviennent le mieux.</translation>
+        <translation>Vous entretenez des relations chaleureuses avec la chouette, le chat et l’ours. Mais ce sont la grue et l’abeille qui vous conviennent le mieux.</translation>
     </message>
     <message>
         <source>Goose</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>You relate best with Cat and Bear signs. Bee, Swan and Crane are also compatible with you.</source>
-        <translation>Vous vous entendez le mieux avec les signes du chat et de l&apos;ours. L&apos;abeille, le cygne et la grue vous conviennent aussi.</translation>
+        <translation>Vous vous entendez le mieux avec les signes du chat et de l’ours. L’abeille, le cygne et la grue vous conviennent aussi.</translation>
     </message>
     <message>
         <source>Ability to hear unsaid things</source>
-        <translation>Entendre ce qui n&apos;est pas dit</translation>
+        <translation>Entendre ce qui n’est pas dit</translation>
     </message>
     <message>
         <source>Raven</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>The Universe</source>
-        <translation>L&apos;Univers</translation>
+        <translation>L’Univers</translation>
     </message>
     <message>
         <source>Modesty, Shrewdness, Defensive</source>
@@ -324,7 +324,7 @@
     <name>animals</name>
     <message>
         <source>Dignity comes to you as naturally as antlers to the stag that stands for your sign. The Sun rules you, and people notice your presence the moment you walk into a room. Truth is close to sacred in your eyes: you mean what you say, keep every promise and expect others to do the same. Self-reliant to the core, you climb towards your highest goals at your own steady pace, trusting in no strength but your own.</source>
-        <translation>La dignité vous vient aussi naturellement que ses bois au cerf, l’animal qui représente votre signe. Le Soleil vous gouverne, et l’on remarque votre présence dès que vous entrez dans une pièce. La vérité est presque sacrée à vos yeux&#xa0;: vous pensez ce que vous dites, tenez chacune de vos promesses et attendez des autres qu’ils en fassent autant. Autonome jusqu’au fond de l’âme, vous vous élevez vers vos objectifs les plus hauts d’un pas régulier qui n’appartient qu’à vous, sans compter sur d’autre force que la vôtre.</translation>
+        <translation>La dignité vous vient aussi naturellement que ses bois au cerf, l’animal qui représente votre signe. Le Soleil vous gouverne, et l’on remarque votre présence dès que vous entrez dans une pièce. La vérité est presque sacrée à vos yeux&#xa0;: vous pensez ce que vous dites, tenez chacune de vos promesses et attendez des autres qu’ils en fassent autant. Foncièrement autonome, vous vous élevez vers vos objectifs les plus hauts d’un pas régulier qui n’appartient qu’à vous, sans compter sur d’autre force que la vôtre.</translation>
     </message>
     <message>
         <source>Feelings run through you as strong and restless as the sea that is home to the seal, your sign&apos;s animal. Neptune, your ruler, grants you a psychic sensitivity, and you often sense a mood or an intention before anyone has said a word. Dreams, music and the mysteries beyond ordinary sight all feed a rich spiritual life. Crowds drain you, so you need quiet spells alone, but you always come back to those you love with deep tenderness.</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Playful and intuitive, the otter is as happy in the river as on the bank, and you also move easily between two worlds. Jupiter, the generous giant among the planets, broadens your imagination until ideas arrive as vivid pictures, faster than you can use them. When people are in a fix, you are the friend who turns up with practical help and a cheery word. Optimism goes with you, and it lifts every room you enter.</source>
-        <translation>Joueuse et intuitive, la loutre est aussi heureuse dans la rivière que sur la berge, et vous aussi passez aisément d’un monde à l’autre. Jupiter, le généreux géant des planètes, élargit votre imagination au point que les idées vous arrivent sous forme d’images saisissantes, plus vite que vous ne pouvez les exploiter. Quand quelqu’un est dans l’embarras, c’est vous qui accourez en ami, avec une aide concrète et un mot plein d’entrain. L’optimisme vous accompagne partout, et il égaie chaque pièce où vous entrez.</translation>
+        <translation>Joueuse et intuitive, la loutre est aussi heureuse dans la rivière que sur la berge, et vous aussi passez aisément d’un monde à l’autre. Jupiter, le généreux géant des planètes, élargit votre imagination au point que les idées vous arrivent sous forme d’images saisissantes, plus vite que vous ne pouvez les exploiter. Quand quelqu’un est dans l’embarras, c’est vous qui volez à son secours, avec une aide concrète et un mot plein d’entrain. L’optimisme vous accompagne partout, et il égaie chaque pièce où vous entrez.</translation>
     </message>
     <message>
         <source>Elegance comes naturally to you, and you move through life with the poise of the cat that is your emblem. Earth itself is your ruling planet, keeping you grounded and sensual, alive to texture, colour and form. Beauty is something you see everywhere and express freely, whether through art, design or the way you arrange your home. Your dignity is quiet, and you rarely lose composure, even when everyone else panics.</source>
@@ -384,7 +384,7 @@
     <message>
         <source>Your Name &amp;&amp; Date Of Birth</source>
         <extracomment>The frame around the name boxes and the date lists; &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;.</extracomment>
-        <translation>Votre nom &amp;&amp; date de naissance</translation>
+        <translation>Votre nom et votre date de naissance</translation>
     </message>
     <message>
         <source>First Name:-</source>
@@ -427,7 +427,7 @@
     <name>captions</name>
     <message>
         <source>Ardvel Celtic Astrology Suite</source>
-        <translation>Suite d&apos;astrologie celtique Ardvel</translation>
+        <translation>Suite d’astrologie celtique Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>Discover the tree that watched over the day you were born and the animal that walks beside you. Enter your date of birth to learn your Celtic tree sign and Celtic animal sign, then go on and ask the Celtic Ogham Oracle.</source>
-        <translation>Découvrez l&apos;arbre qui veillait sur le jour de votre naissance et l&apos;animal qui marche à vos côtés. Entrez votre date de naissance pour connaître votre arbre celtique et votre signe animal celtique, puis consultez l&apos;oracle ogham celtique.</translation>
+        <translation>Découvrez l’arbre qui veillait sur le jour de votre naissance et l’animal qui marche à vos côtés. Entrez votre date de naissance pour connaître votre arbre celtique et votre signe animal celtique, puis consultez l’oracle ogham celtique.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
@@ -471,19 +471,19 @@
     </message>
     <message>
         <source>Home Business Opportunity. Get this suite fully branded with your own name and website, and earn good money from each copy you sell. </source>
-        <translation>Activité à domicile&#xa0;: faites personnaliser cette suite à votre nom et avec votre site Web, et gagnez bien votre vie avec chaque exemplaire vendu. </translation>
+        <translation>Activité à domicile&#xa0;: faites personnaliser cette suite à votre nom et avec votre site Web, et touchez une belle somme sur chaque exemplaire vendu. </translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this astrology program and share it with your visitors. Click Here for more info on co-branding.</source>
-        <translation>Cobrandez ce logiciel pour votre site&#xa0;: ajoutez le nom de votre site Web et un lien vers lui dans ce programme d&apos;astrologie, et partagez-le avec vos visiteurs. Cliquez ici pour en savoir plus sur le cobranding.</translation>
+        <translation>Ajoutez votre marque à ce logiciel&#xa0;: placez le nom de votre site Web et un lien vers celui-ci dans ce programme d’astrologie, puis partagez-le avec vos visiteurs. Cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this animal sign program and give it away to your visitors. Click Here for more info on co-branding.</source>
-        <translation>Cobrandez ce logiciel pour votre site&#xa0;: ajoutez le nom de votre site Web et un lien vers lui dans ce programme du signe animal, et offrez-le à vos visiteurs. Cliquez ici pour en savoir plus sur le cobranding.</translation>
+        <translation>Ajoutez votre marque à ce logiciel&#xa0;: placez le nom de votre site Web et un lien vers celui-ci dans ce programme du signe animal, puis offrez-le à vos visiteurs. Cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite finds your Celtic zodiac sign from your date of birth and gives you a detailed list of the characteristics of that sign. Your Celtic tree sign and your Celtic animal sign each stand for character traits, behaviour and nature that modern calendars read in the Celtic year. When a problem troubles you, the Celtic Ogham Oracle helps you see it in a new way.</source>
-        <translation>La suite d&apos;astrologie celtique Ardvel trouve votre signe du zodiaque celtique d&apos;après votre date de naissance et décrit en détail les traits de ce signe. Votre arbre et votre animal celtiques incarnent chacun des traits de caractère, une conduite et une nature que les calendriers modernes lisent dans l&apos;année celtique. Quand un problème vous tracasse, l&apos;oracle ogham celtique vous aide à le voir autrement.</translation>
+        <translation>La suite d’astrologie celtique Ardvel trouve votre signe du zodiaque celtique d’après votre date de naissance et décrit en détail les traits de ce signe. Votre arbre et votre animal celtiques incarnent chacun des traits de caractère, une conduite et une nature que les calendriers modernes lisent dans l’année celtique. Quand un problème vous tracasse, l’oracle ogham celtique vous aide à le voir autrement.</translation>
     </message>
 </context>
 <context>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
+        <translation>Cop&amp;ier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>C&amp;oller</translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -563,7 +563,7 @@
     <message>
         <source>Picture of the animal</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation>Image de l&apos;animal</translation>
+        <translation>Image de l’animal</translation>
     </message>
     <message>
         <source>Characteristics :-</source>
@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>Know your Celtic Animal Birth Sign Personality now.  Ardvel Celtic Animal Birth Sign gives you the result based on your date if birth. Get started now!</source>
-        <translation>Découvrez dès maintenant la personnalité de votre signe animal celtique. Le Signe animal celtique Ardvel le trouve d&apos;après votre date de naissance. Lancez-vous&#xa0;!</translation>
+        <translation>Découvrez dès maintenant la personnalité de votre signe animal celtique&#xa0;: le Signe animal celtique Ardvel le trouve d’après votre date de naissance. Lancez-vous&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -645,7 +645,7 @@
     <message>
         <source>Picture of the tree</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation>Image de l&apos;arbre</translation>
+        <translation>Image de l’arbre</translation>
     </message>
     <message>
         <source>Characteristics :-</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>The Future</source>
-        <translation>L&apos;avenir</translation>
+        <translation>L’avenir</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -725,11 +725,11 @@
     <message>
         <source>Picture of the tree</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation>Image de l&apos;arbre</translation>
+        <translation>Image de l’arbre</translation>
     </message>
     <message>
         <source>Characteristics</source>
-        <translation>Caractère</translation>
+        <translation>Caractéristiques</translation>
     </message>
 </context>
 <context>
@@ -749,11 +749,11 @@
     <message>
         <source>Ask the oracle</source>
         <extracomment>What a screen reader calls the picture that asks for a reading when clicked.</extracomment>
-        <translation>Consulter l&apos;oracle</translation>
+        <translation>Consulter l’oracle</translation>
     </message>
     <message>
         <source>Click on the above image to get your Celtic Ogham Oracle Reading</source>
-        <translation>Cliquez sur l&apos;image ci-dessus pour votre tirage ogham</translation>
+        <translation>Cliquez sur l’image ci-dessus pour obtenir votre tirage de l’oracle ogham</translation>
     </message>
 </context>
 <context>
@@ -772,12 +772,12 @@
     </message>
     <message>
         <source>Welcome to Ardvel Celtic Astrology Suite</source>
-        <translation>Bienvenue dans la suite d&apos;astrologie celtique Ardvel</translation>
+        <translation>Bienvenue dans la suite d’astrologie celtique Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite includes the following  programs</source>
         <extracomment>A heading above the names of the three programs.</extracomment>
-        <translation>La suite d&apos;astrologie celtique Ardvel comprend ces programmes</translation>
+        <translation>La suite d’astrologie celtique Ardvel comprend les programmes suivants</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation>&amp;Rechercher une mise à jour</translation>
+        <translation>&amp;Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>Rechercher une &amp;mise à jour</translation>
+        <translation>Rechercher des &amp;mises à jour</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -853,21 +853,21 @@
     </message>
     <message>
         <source>Please Enter First Name !</source>
-        <translation>Veuillez entrer votre prénom&#xa0;!</translation>
+        <translation>Veuillez saisir votre prénom&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter Your Last Name !</source>
-        <translation>Veuillez entrer votre nom de famille&#xa0;!</translation>
+        <translation>Veuillez saisir votre nom de famille&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>The day chosen does not exist in February of the year chosen.</extracomment>
-        <translation>Veuillez entrer un jour ou un mois valide&#xa0;!</translation>
+        <translation>Veuillez choisir un jour ou un mois valide&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>The 31st was chosen in a month of 30 days.</extracomment>
-        <translation>Veuillez entrer un jour ou un mois valide&#xa0;!</translation>
+        <translation>Veuillez choisir un jour ou un mois valide&#xa0;!</translation>
     </message>
     <message>
         <source>Your home folder could not be found.</source>
@@ -876,7 +876,7 @@
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <extracomment>%1 is a folder the user typed in the save dialog.</extracomment>
-        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is too long for a file name.</source>
@@ -891,7 +891,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The page %1 could not be opened: no web browser could be started.</source>
         <extracomment>%1 is a web address.</extracomment>
-        <translation>La page %1 n&apos;a pas pu être ouverte&#xa0;: aucun navigateur Web n&apos;a pu être lancé.</translation>
+        <translation>La page %1 n’a pas pu être ouverte&#xa0;: aucun navigateur Web n’a pu être lancé.</translation>
     </message>
     <message>
         <source>Plese Enter Your Question</source>
@@ -900,7 +900,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>You may not write to that folder.</source>
-        <translation>Vous n&apos;avez pas le droit d&apos;écrire dans ce dossier.</translation>
+        <translation>Vous n’avez pas le droit d’écrire dans ce dossier.</translation>
     </message>
     <message>
         <source>Files may only be added to in that folder, never replaced.</source>
@@ -908,7 +908,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The file is locked against changes.</source>
-        <translation>Le fichier est verrouillé contre toute modification.</translation>
+        <translation>Le fichier est protégé en écriture.</translation>
     </message>
     <message>
         <source>The file belongs to another user.</source>
@@ -928,15 +928,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation>Le dossier n&apos;existe pas.</translation>
+        <translation>Le dossier n’existe pas.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>No file name was given.</source>
-        <translation>Aucun nom de fichier n&apos;a été indiqué.</translation>
+        <translation>Aucun nom de fichier n’a été indiqué.</translation>
     </message>
     <message>
         <source>There is a folder of that name.</source>
@@ -948,24 +948,24 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The printer reported an error.</source>
-        <translation>L&apos;imprimante a signalé une erreur.</translation>
+        <translation>L’imprimante a signalé une erreur.</translation>
     </message>
     <message>
         <source>The report could not be saved as &quot;%1&quot;.
 
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation>Le rapport n&apos;a pas pu être enregistré sous «&#xa0;%1&#xa0;».
+        <translation>Le rapport n’a pas pu être enregistré sous «&#xa0;%1&#xa0;».
 
 %2</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
+        <translation>Le rapport n’a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>The report could not be printed to &quot;%1&quot;.</source>
-        <translation>Le rapport n&apos;a pas pu être imprimé dans «&#xa0;%1&#xa0;».</translation>
+        <translation>Le rapport n’a pas pu être imprimé dans le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1031,11 +1031,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Sharp-witted and nimble, you have the fox&apos;s gift for finding a way where others see none. Problems yield to your head and your hands alike, and nothing pleases you more than a neat solution that nobody else spotted. You read a situation fast, know when to press ahead and when to slip around an obstacle, and seldom show every card at once. Haste and a short fuse are your failings, and you may start many projects while finishing few. Slow, fussy jobs frustrate you; a deadline or a crisis is when you come to life. Love begins for you with a playful chase, yet once you settle, you are warm, loyal and wholehearted.</source>
-        <translation>L’esprit vif et agile, vous avez le don du renard pour trouver un chemin là où les autres n’en voient aucun. Les problèmes cèdent à votre tête comme à vos mains, et rien ne vous plaît davantage qu’une solution astucieuse que personne d’autre n’avait repérée. Vous jaugez une situation en un éclair, savez quand foncer et quand vous faufiler autour d’un obstacle, et vous montrez rarement toutes vos cartes à la fois. La précipitation et un caractère soupe au lait sont vos défauts, et vous risquez d’entreprendre beaucoup pour achever peu. Les tâches lentes et tatillonnes vous exaspèrent&#xa0;; c’est à l’approche d’une échéance ou au cœur d’une crise que vous prenez vie. L’amour commence pour vous par une course-poursuite enjouée, mais une fois que vous vous fixez, vous aimez avec chaleur et loyauté, de tout votre cœur.</translation>
+        <translation>L’esprit vif et agile, vous avez le don du renard pour trouver un chemin là où les autres n’en voient aucun. Les problèmes cèdent à votre tête comme à vos mains, et rien ne vous plaît davantage qu’une solution astucieuse que personne d’autre n’avait repérée. Vous jaugez une situation en un éclair, savez quand foncer et quand vous faufiler autour d’un obstacle, et vous montrez rarement toutes vos cartes à la fois. La précipitation et un caractère soupe au lait sont vos défauts, et vous risquez d’entreprendre beaucoup pour achever peu. Les tâches lentes et tatillonnes vous exaspèrent&#xa0;; c’est à l’approche d’une échéance ou au cœur d’une crise que vous prenez vie. L’amour commence pour vous par une course-poursuite enjouée, mais, une fois la relation installée, vous aimez avec chaleur et loyauté, de tout votre cœur.</translation>
     </message>
     <message>
         <source>Like the moon that rules your tree, you are never the same two nights running. Your moods shift with the weather and the company, yet every change is a way of finding your footing, not of losing it. When plans collapse, you are the first to find another road, and like the hare you are off before others have finished complaining. Feelings run close to the surface, so you laugh and weep more readily than most people, and a friend&apos;s distress reaches you before they have found words. New faces and new places refresh you. The shadow side is restlessness: you may drop a plan too soon, say yes to everybody and then vanish into a low mood nobody understands. Work that changes from week to week brings out your quick read of people; routine only dulls you. Money comes in waves and goes the same way, so keep a little store for lean weeks. In love you are tender, playful and hard to pin down, and you need a partner who lets your moods pass like weather.</source>
-        <translation>Comme la lune qui gouverne votre arbre, vous n’avez jamais le même visage deux nuits de suite. Vos humeurs varient selon le temps qu’il fait et la compagnie, mais chaque changement est une manière de prendre pied, non de perdre pied. Quand les projets s’effondrent, c’est vous qui trouvez avant tout le monde une autre route, et, comme le lièvre, vous avez déjà détalé avant que les autres aient fini de se plaindre. Vos sentiments affleurent, si bien que vous riez et pleurez plus facilement que la plupart des gens, et la détresse d’un ami vous atteint avant même qu’il ait trouvé ses mots. Les visages nouveaux et les lieux inconnus vous ressourcent. Votre part d’ombre, c’est l’instabilité&#xa0;: il vous arrive d’abandonner un projet trop tôt, de dire oui à tout le monde, puis de sombrer dans un abattement que personne ne comprend. Un travail qui change d’une semaine à l’autre met en valeur votre art de cerner les gens au premier coup d’œil&#xa0;; la routine ne fait que vous éteindre. L’argent arrive par vagues et repart de même&#xa0;: gardez donc une petite réserve pour les semaines maigres. En amour, vous vous montrez tendre, espiègle et insaisissable, et il vous faut un partenaire qui laisse passer vos humeurs comme on laisse passer les nuages.</translation>
+        <translation>Comme la Lune qui gouverne votre arbre, vous n’avez jamais le même visage deux nuits de suite. Vos humeurs varient selon le temps qu’il fait et la compagnie, mais chaque changement est une manière de prendre pied, non de perdre pied. Quand les projets s’effondrent, c’est vous qui trouvez avant tout le monde une autre route, et, comme le lièvre, vous avez déjà détalé avant que les autres aient fini de se plaindre. Vos sentiments affleurent, si bien que vous riez et pleurez plus facilement que la plupart des gens, et la détresse d’un ami vous atteint avant même qu’il ait trouvé ses mots. Les visages nouveaux et les lieux inconnus vous ressourcent. Votre part d’ombre, c’est l’instabilité&#xa0;: il vous arrive d’abandonner un projet trop tôt, de dire oui à tout le monde, puis de sombrer dans un abattement que personne ne comprend. Un travail qui change d’une semaine à l’autre met en valeur votre art de cerner les gens au premier coup d’œil&#xa0;; la routine ne fait que vous éteindre. L’argent arrive par vagues et repart de même&#xa0;: gardez donc une petite réserve pour les semaines maigres. En amour, vous vous montrez tendre, espiègle et insaisissable, et il vous faut un partenaire qui laisse passer vos humeurs comme on laisse passer les nuages.</translation>
     </message>
     <message>
         <source>In the Ogham the hawthorn is Uath, a name echoing an old word for terror, and lore kept a wary respect for the tree. Its white blossom opens as the Celtic summer begins. Its red haws were eaten in lean years, and its wood, said to burn hotter than most, warmed many a cottage. </source>
@@ -1206,11 +1206,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Wood Anemone,Buttercup</source>
-        <translation>Anémone des bois, bouton-d&apos;or</translation>
+        <translation>Anémone des bois, bouton-d’or</translation>
     </message>
     <message>
         <source>The Alder Tree </source>
-        <translation>L&apos;aulne</translation>
+        <translation>L’aulne</translation>
     </message>
     <message>
         <source>Cunningness, Skill</source>
@@ -1274,7 +1274,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Hawthorn Tree </source>
-        <translation>L&apos;aubépine</translation>
+        <translation>L’aubépine</translation>
     </message>
     <message>
         <source>Patience, Wisdom</source>
@@ -1418,7 +1418,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation>Toutes les couleurs chatoyantes</translation>
+        <translation>Toutes couleurs mêlées</translation>
     </message>
     <message>
         <source>August</source>
@@ -1706,7 +1706,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Celtic tree sign report</source>
         <extracomment>The name of the print job, and of the PDF file printing to a file suggests.</extracomment>
-        <translation>Rapport de l&apos;arbre celtique</translation>
+        <translation>Rapport de l’arbre celtique</translation>
     </message>
     <message>
         <source>The Rulling Planet:</source>
@@ -1763,7 +1763,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <name>treecatalogue</name>
     <message>
         <source>The hound dog which symbolizes loyalty and honor</source>
-        <translation>Le chien de chasse, symbole de loyauté et d&apos;honneur</translation>
+        <translation>Le chien de chasse, symbole de loyauté et d’honneur</translation>
     </message>
     <message>
         <source>The Birch Tree</source>
@@ -1779,7 +1779,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The White Stag which symbolizes ambition and ideals</source>
-        <translation>Le cerf blanc, symbole d&apos;ambition et d&apos;idéal</translation>
+        <translation>Le cerf blanc, symbole d’ambition et d’idéal</translation>
     </message>
     <message>
         <source>White</source>
@@ -1819,7 +1819,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Dragon which symbolizes inspiration and creativity</source>
-        <translation>Le dragon, symbole d&apos;inspiration et de créativité</translation>
+        <translation>Le dragon, symbole d’inspiration et de créativité</translation>
     </message>
     <message>
         <source>Red/Grey</source>
@@ -1855,7 +1855,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Adder which symbolizes wisdom and energy</source>
-        <translation>La vipère, symbole de sagesse et d&apos;énergie</translation>
+        <translation>La vipère, symbole de sagesse et d’énergie</translation>
     </message>
     <message>
         <source>Green</source>
@@ -1871,7 +1871,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Wood Anemone / Buttercup</source>
-        <translation>Anémone des bois / Bouton-d&apos;or</translation>
+        <translation>Anémone des bois / Bouton-d’or</translation>
     </message>
     <message>
         <source>Chieftian</source>
@@ -1879,7 +1879,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Alder Tree</source>
-        <translation>L&apos;aulne</translation>
+        <translation>L’aulne</translation>
     </message>
     <message>
         <source>Mars</source>
@@ -1891,7 +1891,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The fox which symbolizes cunningness and skill</source>
-        <translation>Le renard, symbole de ruse et d&apos;habileté</translation>
+        <translation>Le renard, symbole de ruse et d’habileté</translation>
     </message>
     <message>
         <source>Crimson</source>
@@ -1927,7 +1927,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The hare which symbolizes quick adoptions and adjustments</source>
-        <translation>Le lièvre, symbole d&apos;adaptation rapide et de souplesse</translation>
+        <translation>Le lièvre, symbole d’adaptation rapide et de souplesse</translation>
     </message>
     <message>
         <source>Any bright color</source>
@@ -1947,7 +1947,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Howthron Tree</source>
-        <translation>L&apos;aubépine</translation>
+        <translation>L’aubépine</translation>
     </message>
     <message>
         <source>Vulcan</source>
@@ -1955,7 +1955,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The summer flower goddess - Olwen</source>
-        <translation>La déesse des fleurs d&apos;été – Olwen</translation>
+        <translation>La déesse des fleurs d’été – Olwen</translation>
     </message>
     <message>
         <source>The owl which symbolizes patience and wisdom</source>
@@ -1991,7 +1991,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The wren which symbolizes simplicity and wit</source>
-        <translation>Le roitelet, symbole de simplicité et d&apos;esprit</translation>
+        <translation>Le roitelet, symbole de simplicité et d’esprit</translation>
     </message>
     <message>
         <source>Black and dark brown</source>
@@ -2059,7 +2059,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The salmon which symbolizes inspiration</source>
-        <translation>Le saumon, symbole d&apos;inspiration</translation>
+        <translation>Le saumon, symbole d’inspiration</translation>
     </message>
     <message>
         <source>Brown</source>
@@ -2099,7 +2099,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation>Toutes les couleurs chatoyantes</translation>
+        <translation>Toutes couleurs mêlées</translation>
     </message>
     <message>
         <source>August</source>
@@ -2131,7 +2131,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The butterfly which symbolizes colorful nature and faith</source>
-        <translation>Le papillon, symbole d&apos;une nature haute en couleur et de foi</translation>
+        <translation>Le papillon, symbole d’une nature haute en couleur et de foi</translation>
     </message>
     <message>
         <source>Sky blue</source>
