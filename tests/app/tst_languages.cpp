@@ -400,7 +400,7 @@ void tst_Languages::oracleRoad_data()
                         << QStringList { "Die Vergangenheit", "Die Gegenwart", "Die Zukunft" };
     QTest::newRow("fr") << "fr"
                         << "Veuillez poser votre question"
-                        << QStringList { "Le pass\u00e9", "Le pr\u00e9sent", "L'avenir" };
+                        << QStringList { "Le pass\u00e9", "Le pr\u00e9sent", "L\u2019avenir" };
 }
 
 void tst_Languages::oracleRoad()
