@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>You are most compatible with salmon and adder. Other signs you get along well with are seal, goose and otter.</source>
-        <translation>Vous vous accordez le mieux avec le saumon et la vipère. Vous vous entendez bien aussi avec le phoque, l&apos;oie et la loutre.</translation>
+        <translation>Vous vous accordez le mieux avec le saumon et la vipère. Vous vous entendez bien aussi avec le phoque, l’oie et la loutre.</translation>
     </message>
     <message>
         <source>Intuitive </source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Bee and Swan signs are most compatible with you. Other compatible signs include Cat, Owl and Beer.</source>
-        <translation>L&apos;abeille et le cygne sont les signes qui vous conviennent le mieux. Le chat, la chouette et l&apos;ours vous conviennent aussi.</translation>
+        <translation>L’abeille et le cygne sont les signes qui vous conviennent le mieux. Le chat, la chouette et l’ours vous conviennent aussi.</translation>
     </message>
     <message>
         <source>Ability to perform magic</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Seal is most compatible with signs like Otter and Goose. You also get along with Adder, Salmon and Stag. </source>
-        <translation>Le phoque s&apos;accorde le mieux avec des signes comme la loutre et l&apos;oie. Vous vous entendez aussi avec la vipère, le saumon et le cerf.</translation>
+        <translation>Le phoque s’accorde le mieux avec des signes comme la loutre et l’oie. Vous vous entendez aussi avec la vipère, le saumon et le cerf.</translation>
     </message>
     <message>
         <source>Interaction with Faeries</source>
@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>You maintain good relationship with Crane, Bee and Swan. But the most compatible signs for you are Owl and Cat.</source>
-        <translation>Vous entretenez de bonnes relations avec la grue, l&apos;abeille et le cygne. Mais les signes qui vous conviennent le mieux sont la chouette et le chat.</translation>
+        <translation>Vous entretenez de bonnes relations avec la grue, l’abeille et le cygne. Mais les signes qui vous conviennent le mieux sont la chouette et le chat.</translation>
     </message>
     <message>
         <source>Ability to go to the other world</source>
-        <translation>Voyager dans l&apos;Autre Monde</translation>
+        <translation>Voyager dans l’Autre Monde</translation>
     </message>
     <message>
         <source>Adder</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>You relate best to Stag and Salmon. Besides these two signs, you are compatible with Seal, Goose and Otter.</source>
-        <translation>Vous vous entendez le mieux avec le cerf et le saumon. En dehors de ces deux signes, le phoque, l&apos;oie et la loutre vous conviennent aussi.</translation>
+        <translation>Vous vous entendez le mieux avec le cerf et le saumon. En dehors de ces deux signes, le phoque, l’oie et la loutre vous conviennent aussi.</translation>
     </message>
     <message>
         <source>Healing</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>You maintain harmonious relation with Crane and Swan. Signs like Bear, Cat and Owl are also compatible with you. </source>
-        <translation>Vous vivez en harmonie avec la grue et le cygne. Des signes comme l&apos;ours, le chat et la chouette vous conviennent aussi.</translation>
+        <translation>Vous vivez en harmonie avec la grue et le cygne. Des signes comme l’ours, le chat et la chouette vous conviennent aussi.</translation>
     </message>
     <message>
         <source>Ability to predict</source>
@@ -161,11 +161,11 @@
     </message>
     <message>
         <source>Intuitive, Imaginative, Support</source>
-        <translation>Intuitif, imaginatif, d&apos;un grand soutien</translation>
+        <translation>Intuitif, imaginatif, d’un grand soutien</translation>
     </message>
     <message>
         <source>You connect best with signs like Goose and Seal. Other compatible signs include Salmon, Stag and Adder. </source>
-        <translation>Vous vous liez le mieux avec des signes comme l&apos;oie et le phoque. Le saumon, le cerf et la vipère vous conviennent aussi.</translation>
+        <translation>Vous vous liez le mieux avec des signes comme l’oie et le phoque. Le saumon, le cerf et la vipère vous conviennent aussi.</translation>
     </message>
     <message>
         <source>Shamanic Powers</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Though you are most compatible with Owl and Bear, Crane, Swan and Bee also get along well with you.</source>
-        <translation>Si la chouette et l&apos;ours vous conviennent le mieux, la grue, le cygne et l&apos;abeille s&apos;entendent bien avec vous aussi.</translation>
+        <translation>Si la chouette et l’ours vous conviennent le mieux, la grue, le cygne et l’abeille s’entendent bien avec vous aussi.</translation>
     </message>
     <message>
         <source>Ability to interact with spirits and ghosts</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Otter, Seal and Goose signs are compatible with you. You are most suited for Adder and Stag. </source>
-        <translation>La loutre, le phoque et l&apos;oie vous conviennent. Vous êtes surtout fait pour la vipère et le cerf.</translation>
+        <translation>La loutre, le phoque et l’oie vous conviennent. Avec la vipère et le cerf, l’accord est parfait.</translation>
     </message>
     <message>
         <source>Swan</source>
@@ -229,11 +229,11 @@
     </message>
     <message>
         <source>Graceful, Loving, Beauty</source>
-        <translation>Gracieux, aimant, beau</translation>
+        <translation>Gracieux, aimant, beauté</translation>
     </message>
     <message>
         <source>You are able to maintain congenial relation with Owl, Cat and Bear. However, you are most compatible with Crane and Bee.</source>
-        <translation>Vous entretenez des relations chaleureuses avec la chouette, le chat et l&apos;ours. Mais ce sont la grue et l&apos;abeille qui vous conviennent le mieux.</translation>
+        <translation>Vous entretenez des relations chaleureuses avec la chouette, le chat et l’ours. Mais ce sont la grue et l’abeille qui vous conviennent le mieux.</translation>
     </message>
     <message>
         <source>Goose</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>You relate best with Cat and Bear signs. Bee, Swan and Crane are also compatible with you.</source>
-        <translation>Vous vous entendez le mieux avec les signes du chat et de l&apos;ours. L&apos;abeille, le cygne et la grue vous conviennent aussi.</translation>
+        <translation>Vous vous entendez le mieux avec les signes du chat et de l’ours. L’abeille, le cygne et la grue vous conviennent aussi.</translation>
     </message>
     <message>
         <source>Ability to hear unsaid things</source>
-        <translation>Entendre ce qui n&apos;est pas dit</translation>
+        <translation>Entendre ce qui n’est pas dit</translation>
     </message>
     <message>
         <source>Raven</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>The Universe</source>
-        <translation>L&apos;Univers</translation>
+        <translation>L’Univers</translation>
     </message>
     <message>
         <source>Modesty, Shrewdness, Defensive</source>
@@ -324,11 +324,7 @@
     <name>animals</name>
     <message>
         <source>Dignity comes to you as naturally as antlers to the stag that stands for your sign. The Sun rules you, and people notice your presence the moment you walk into a room. Truth is close to sacred in your eyes: you mean what you say, keep every promise and expect others to do the same. Self-reliant to the core, you climb towards your highest goals at your own steady pace, trusting in no strength but your own.</source>
-        <translation>La dignité vous vient aussi naturellement que ses bois au cerf, l’animal qui représente votre signe. Le Soleil vous gouverne, et l’on remarque votre présence dès que vous entrez dans une pièce. La vérité est presque sacrée à vos yeux&#xa0;: vous pensez ce que vous dites, tenez chacune de vos promesses et attendez des autres qu’ils en fassent autant. Autonome jusqu’au fond de l’âme, vous vous élevez vers vos objectifs les plus hauts d’un pas régulier qui n’appartient qu’à vous, sans compter sur d’autre force que la vôtre.</translation>
-    </message>
-    <message>
-        <source>Like a crane poised motionless at the water&apos;s edge, you give little away. Uranus, your ruling planet, fills your head with original notions and a restless urge to question every rule. Secrets are safe with you, your own above all. Yet for all your reserve you are wonderfully tolerant, taking people just as they come, which is why friends confide in you without fear.</source>
-        <translation>Telle la grue immobile au bord de l’eau, vous vous livrez peu. Uranus, votre planète maîtresse, vous emplit la tête d’idées originales et d’un besoin fébrile de remettre en question toutes les règles. Avec vous, les secrets sont bien gardés, à commencer par les vôtres. Pourtant, malgré votre réserve, vous faites preuve d’une merveilleuse tolérance et prenez les gens tels qu’ils sont, et c’est pourquoi vos amis se confient à vous sans crainte.</translation>
+        <translation>La dignité vous vient aussi naturellement que ses bois au cerf, l’animal qui représente votre signe. Le Soleil vous gouverne, et l’on remarque votre présence dès que vous entrez dans une pièce. La vérité est presque sacrée à vos yeux&#xa0;: vous pensez ce que vous dites, tenez chacune de vos promesses et attendez des autres qu’ils en fassent autant. Foncièrement autonome, vous vous élevez vers vos objectifs les plus hauts d’un pas régulier qui n’appartient qu’à vous, sans compter sur d’autre force que la vôtre.</translation>
     </message>
     <message>
         <source>Feelings run through you as strong and restless as the sea that is home to the seal, your sign&apos;s animal. Neptune, your ruler, grants you a psychic sensitivity, and you often sense a mood or an intention before anyone has said a word. Dreams, music and the mysteries beyond ordinary sight all feed a rich spiritual life. Crowds drain you, so you need quiet spells alone, but you always come back to those you love with deep tenderness.</source>
@@ -343,12 +339,8 @@
         <translation>La vipère se dépouille de sa vieille peau et s’éloigne en glissant, régénérée, et le renouveau est au cœur de votre signe. Sous l’influence de la Lune, vos humeurs ont leur flux et leur reflux, comme les marées, mais ce même rythme vous permet d’accueillir le changement là où d’autres lui résistent. Vous semblez déborder d’énergie, et chaque tâche que vous entreprenez y gagne une vigueur nouvelle. Les revers qui terrasseraient la plupart des gens vous ralentissent à peine. Il y a aussi dans votre présence une force qui guérit, et quiconque souffre ou se sent mal finit souvent par frapper à votre porte.</translation>
     </message>
     <message>
-        <source>Home is where you shine, and like the bee that labours for its hive, you work tirelessly for the good of those around you. From Vulcan, the hidden planet of the forge, comes a quiet inner fire along with a talent for making useful articles by hand. A keen psychic sense often tells you what someone needs before they think to ask. Family and neighbours mean everything to you, and you will put in long hours to keep your household safe, warm, fed and content.</source>
-        <translation>C’est au foyer que vous rayonnez, et, comme l’abeille qui s’affaire pour sa ruche, vous travaillez sans relâche au bien de ceux qui vous entourent. De Vulcain, la planète cachée de la forge, vous viennent un feu intérieur discret ainsi qu’un talent pour fabriquer de vos mains des objets utiles. Une vive sensibilité extralucide vous dit souvent ce dont quelqu’un a besoin avant même qu’il songe à le demander. La famille et les voisins sont tout pour vous, et vous ne comptez pas vos heures pour que votre maisonnée soit en sécurité, au chaud, bien nourrie et heureuse.</translation>
-    </message>
-    <message>
         <source>Playful and intuitive, the otter is as happy in the river as on the bank, and you also move easily between two worlds. Jupiter, the generous giant among the planets, broadens your imagination until ideas arrive as vivid pictures, faster than you can use them. When people are in a fix, you are the friend who turns up with practical help and a cheery word. Optimism goes with you, and it lifts every room you enter.</source>
-        <translation>Joueuse et intuitive, la loutre est aussi heureuse dans la rivière que sur la berge, et vous aussi passez aisément d’un monde à l’autre. Jupiter, le généreux géant des planètes, élargit votre imagination au point que les idées vous arrivent sous forme d’images saisissantes, plus vite que vous ne pouvez les exploiter. Quand quelqu’un est dans l’embarras, c’est vous qui accourez en ami, avec une aide concrète et un mot plein d’entrain. L’optimisme vous accompagne partout, et il égaie chaque pièce où vous entrez.</translation>
+        <translation>Joueuse et intuitive, la loutre est aussi heureuse dans la rivière que sur la berge, et vous aussi passez aisément d’un monde à l’autre. Jupiter, le généreux géant des planètes, élargit votre imagination au point que les idées vous arrivent sous forme d’images saisissantes, plus vite que vous ne pouvez les exploiter. Quand quelqu’un est dans l’embarras, c’est vous qui volez à son secours, avec une aide concrète et un mot plein d’entrain. L’optimisme vous accompagne partout, et il égaie chaque pièce où vous entrez.</translation>
     </message>
     <message>
         <source>Elegance comes naturally to you, and you move through life with the poise of the cat that is your emblem. Earth itself is your ruling planet, keeping you grounded and sensual, alive to texture, colour and form. Beauty is something you see everywhere and express freely, whether through art, design or the way you arrange your home. Your dignity is quiet, and you rarely lose composure, even when everyone else panics.</source>
@@ -363,14 +355,6 @@
         <translation>La grâce et la chaleur sont vos signes distinctifs, et le cygne qui glisse sur l’eau calme reflète votre présence sereine et douce. Vénus, planète de l’amour et de la beauté, éveille en vous un désir d’harmonie en toute chose. Les beaux objets et les gens bienveillants emplissent votre vie, et vous avez le don de faire sentir aux autres qu’ils sont chéris. Lorsque vous choisissez un partenaire, vous lui restez généralement fidèle toute votre vie, comme le cygne à sa compagne.</translation>
     </message>
     <message>
-        <source>The goose flies vast distances on its long migrations, and your sign shares that staying power: when others tire, your energy settles into a slow and steady beat. Your ruler is the Moon, and by its pale glow you stay alert while others sleep, a natural guardian of the household. You notice the smallest change near you and sense trouble long before it comes, ready to raise the alarm as the sacred geese of Rome once did. On a long road you simply keep going, mile upon mile.</source>
-        <translation>L’oie parcourt d’immenses distances au fil de ses longues migrations, et votre signe partage cette endurance&#xa0;: quand les autres se fatiguent, votre énergie trouve une cadence lente et régulière. C’est la Lune qui vous gouverne, et à sa pâle lueur vous restez en éveil pendant que les autres dorment, en sentinelle naturelle de la maisonnée. Vous remarquez le moindre changement autour de vous et pressentez les ennuis bien avant qu’ils n’arrivent, toujours à même de donner l’alerte, comme le firent jadis à Rome les oies sacrées du Capitole. Sur une longue route, vous allez tout simplement de l’avant, kilomètre après kilomètre.</translation>
-    </message>
-    <message>
-        <source>Wisdom beyond your years sets you apart, and the owl, which finds its prey in the dark by ear alone, is the natural symbol of your inner vision. Pluto, the distant planet of depth and rebirth, governs your sign, so you face endings and new starts without fear. People seek your counsel because you understand what lies beneath the surface, and you treat each change as a chance to grow.</source>
-        <translation>Une sagesse qui dépasse votre âge vous distingue, et la chouette, qui repère sa proie dans le noir par la seule ouïe, est le symbole naturel de votre vision intérieure. Pluton, la lointaine planète des profondeurs et de la renaissance, gouverne votre signe&#xa0;: aussi abordez-vous sans crainte les fins et les nouveaux départs. On recherche vos conseils, car vous comprenez ce qui se cache sous la surface, et vous voyez dans chaque changement une occasion de grandir.</translation>
-    </message>
-    <message>
         <source>Shrewd and quick-witted, you share the cunning for which legends made the raven famous. Saturn lends you patience, discipline and a healthy respect for long-term plans. Projects, movements and friendships often begin with you, and others follow later, sometimes years later. Very little escapes your notice, and you solve problems by clever, often surprising methods that leave your rivals both puzzled and impressed.</source>
         <translation>Perspicace et d’esprit vif, vous partagez la ruse qui, dans les légendes, a fait la renommée du corbeau. Saturne vous confère patience, discipline et un sain respect des projets à long terme. C’est souvent de vous que partent projets, mouvements et amitiés&#xa0;; les autres suivent plus tard, parfois des années plus tard. Bien peu de choses échappent à votre attention, et vous résolvez les problèmes par des méthodes astucieuses, souvent surprenantes, qui laissent vos rivaux à la fois perplexes et admiratifs.</translation>
     </message>
@@ -378,13 +362,29 @@
         <source>In the old fable the little wren became king of the birds by riding on the eagle&apos;s back, and you too are far shrewder than you look. No single planet rules you, only the Universe. Small as your corner is, you guard it bravely.</source>
         <translation>Dans la vieille fable, le minuscule roitelet devint roi des oiseaux en se faisant porter sur le dos de l’aigle, et vous aussi, vous avez bien plus de finesse qu’il n’y paraît. Aucune planète ne vous gouverne à elle seule&#xa0;: votre unique maître est l’Univers. Si petit que soit votre domaine, vous le défendez vaillamment.</translation>
     </message>
+    <message>
+        <source>Like a crane stepping warily through the reed beds, you give little away. Uranus, your ruling planet, fills your head with original notions and a restless urge to question every rule. Secrets are safe with you, your own above all. Yet for all your reserve you are wonderfully tolerant, taking people just as they come, which is why friends confide in you without fear.</source>
+        <translation>Telle la grue qui s’avance à pas prudents dans les roselières, vous vous livrez peu. Uranus, votre planète maîtresse, vous emplit la tête d’idées originales et d’un besoin fébrile de remettre en question toutes les règles. Avec vous, les secrets sont bien gardés, à commencer par les vôtres. Pourtant, malgré votre réserve, vous faites preuve d’une merveilleuse tolérance et prenez les gens tels qu’ils sont, et c’est pourquoi vos amis se confient à vous sans crainte.</translation>
+    </message>
+    <message>
+        <source>Home is where you shine, and like the bee that labours for its hive, you work tirelessly for the good of those around you. From Vulcan, the fabled planet of the forge, comes a quiet inner fire along with a talent for making useful articles by hand. A keen psychic sense often tells you what someone needs before they think to ask. Family and neighbours mean everything to you, and you will put in long hours to keep your household safe, warm, fed and content.</source>
+        <translation>C’est au foyer que vous rayonnez, et, comme l’abeille qui s’affaire pour sa ruche, vous travaillez sans relâche au bien de ceux qui vous entourent. De Vulcain, la planète légendaire de la forge, vous viennent un feu intérieur discret ainsi qu’un talent pour fabriquer de vos mains des objets utiles. Une vive sensibilité extralucide vous dit souvent ce dont quelqu’un a besoin avant même qu’il songe à le demander. La famille et les voisins sont tout pour vous, et vous ne comptez pas vos heures pour que votre maisonnée soit en sécurité, au chaud, bien nourrie et heureuse.</translation>
+    </message>
+    <message>
+        <source>The goose flies vast distances on its long migrations, and your sign shares that staying power: when others tire, your energy settles into a slow and steady beat. Your ruler is the Moon, and by its pale glow you stay alert while others sleep, a natural guardian of the household. You notice the smallest change around you and sense trouble long before it comes, ready to raise the alarm as the sacred geese of Rome reputedly did. On a long road you keep going, mile upon mile.</source>
+        <translation>L’oie parcourt d’immenses distances au fil de ses longues migrations, et votre signe partage cette endurance&#xa0;: quand les autres se fatiguent, votre énergie trouve une cadence lente et régulière. C’est la Lune qui vous gouverne, et à sa pâle lueur vous restez en éveil pendant que les autres dorment, en sentinelle naturelle de la maisonnée. Vous remarquez le moindre changement autour de vous et pressentez les ennuis bien avant qu’ils n’arrivent, toujours sur le qui-vive pour donner l’alerte, comme le firent, dit-on, les oies sacrées du Capitole. Sur une longue route, vous poursuivez votre chemin, kilomètre après kilomètre.</translation>
+    </message>
+    <message>
+        <source>Wisdom beyond your years sets you apart, and the owl, which finds prey at night by ear and keen eye, is the natural symbol of your inner vision. Pluto, the distant planet of depth and rebirth, governs your sign, so you face endings and new starts without fear. People seek your counsel because you sense the motive behind a word or a look, and you treat each change as a chance to grow.</source>
+        <translation>Votre sagesse, rare à votre âge, vous distingue, et la chouette, qui repère sa proie la nuit à l’oreille et d’un œil perçant, est le symbole naturel de votre vision intérieure. Pluton, la lointaine planète des profondeurs et de la renaissance, gouverne votre signe&#xa0;: aussi abordez-vous sans crainte les fins et les nouveaux départs. On recherche vos conseils, car vous percevez le mobile caché derrière un mot ou un regard, et vous voyez dans chaque changement une occasion de grandir.</translation>
+    </message>
 </context>
 <context>
     <name>birth</name>
     <message>
         <source>Your Name &amp;&amp; Date Of Birth</source>
         <extracomment>The frame around the name boxes and the date lists; &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;.</extracomment>
-        <translation>Votre nom &amp;&amp; date de naissance</translation>
+        <translation>Votre nom et votre date de naissance</translation>
     </message>
     <message>
         <source>First Name:-</source>
@@ -427,7 +427,7 @@
     <name>captions</name>
     <message>
         <source>Ardvel Celtic Astrology Suite</source>
-        <translation>Suite d&apos;astrologie celtique Ardvel</translation>
+        <translation>Suite d’astrologie celtique Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>Discover the tree that watched over the day you were born and the animal that walks beside you. Enter your date of birth to learn your Celtic tree sign and Celtic animal sign, then go on and ask the Celtic Ogham Oracle.</source>
-        <translation>Découvrez l&apos;arbre qui veillait sur le jour de votre naissance et l&apos;animal qui marche à vos côtés. Entrez votre date de naissance pour connaître votre arbre celtique et votre signe animal celtique, puis consultez l&apos;oracle ogham celtique.</translation>
+        <translation>Découvrez l’arbre qui veillait sur le jour de votre naissance et l’animal qui marche à vos côtés. Entrez votre date de naissance pour connaître votre arbre celtique et votre signe animal celtique, puis consultez l’oracle ogham celtique.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
@@ -471,19 +471,19 @@
     </message>
     <message>
         <source>Home Business Opportunity. Get this suite fully branded with your own name and website, and earn good money from each copy you sell. </source>
-        <translation>Activité à domicile&#xa0;: faites personnaliser cette suite à votre nom et avec votre site Web, et gagnez bien votre vie avec chaque exemplaire vendu. </translation>
+        <translation>Activité à domicile&#xa0;: faites personnaliser cette suite à votre nom et avec votre site Web, et touchez une belle somme sur chaque exemplaire vendu. </translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this astrology program and share it with your visitors. Click Here for more info on co-branding.</source>
-        <translation>Cobrandez ce logiciel pour votre site&#xa0;: ajoutez le nom de votre site Web et un lien vers lui dans ce programme d&apos;astrologie, et partagez-le avec vos visiteurs. Cliquez ici pour en savoir plus sur le cobranding.</translation>
+        <translation>Ajoutez votre marque à ce logiciel&#xa0;: placez le nom de votre site Web et un lien vers celui-ci dans ce programme d’astrologie, puis partagez-le avec vos visiteurs. Cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this animal sign program and give it away to your visitors. Click Here for more info on co-branding.</source>
-        <translation>Cobrandez ce logiciel pour votre site&#xa0;: ajoutez le nom de votre site Web et un lien vers lui dans ce programme du signe animal, et offrez-le à vos visiteurs. Cliquez ici pour en savoir plus sur le cobranding.</translation>
+        <translation>Ajoutez votre marque à ce logiciel&#xa0;: placez le nom de votre site Web et un lien vers celui-ci dans ce programme du signe animal, puis offrez-le à vos visiteurs. Cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite finds your Celtic zodiac sign from your date of birth and gives you a detailed list of the characteristics of that sign. Your Celtic tree sign and your Celtic animal sign each stand for character traits, behaviour and nature that modern calendars read in the Celtic year. When a problem troubles you, the Celtic Ogham Oracle helps you see it in a new way.</source>
-        <translation>La suite d&apos;astrologie celtique Ardvel trouve votre signe du zodiaque celtique d&apos;après votre date de naissance et décrit en détail les traits de ce signe. Votre arbre et votre animal celtiques incarnent chacun des traits de caractère, une conduite et une nature que les calendriers modernes lisent dans l&apos;année celtique. Quand un problème vous tracasse, l&apos;oracle ogham celtique vous aide à le voir autrement.</translation>
+        <translation>La suite d’astrologie celtique Ardvel trouve votre signe du zodiaque celtique d’après votre date de naissance et décrit en détail les traits de ce signe. Votre arbre et votre animal celtiques incarnent chacun des traits de caractère, une conduite et une nature que les calendriers modernes lisent dans l’année celtique. Quand un problème vous tracasse, l’oracle ogham celtique vous aide à le voir autrement.</translation>
     </message>
 </context>
 <context>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
+        <translation>Cop&amp;ier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>C&amp;oller</translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -563,7 +563,7 @@
     <message>
         <source>Picture of the animal</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation>Image de l&apos;animal</translation>
+        <translation>Image de l’animal</translation>
     </message>
     <message>
         <source>Characteristics :-</source>
@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>Know your Celtic Animal Birth Sign Personality now.  Ardvel Celtic Animal Birth Sign gives you the result based on your date if birth. Get started now!</source>
-        <translation>Découvrez dès maintenant la personnalité de votre signe animal celtique. Le Signe animal celtique Ardvel le trouve d&apos;après votre date de naissance. Lancez-vous&#xa0;!</translation>
+        <translation>Découvrez dès maintenant la personnalité de votre signe animal celtique&#xa0;: le Signe animal celtique Ardvel le trouve d’après votre date de naissance. Lancez-vous&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -645,7 +645,7 @@
     <message>
         <source>Picture of the tree</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation>Image de l&apos;arbre</translation>
+        <translation>Image de l’arbre</translation>
     </message>
     <message>
         <source>Characteristics :-</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>The Future</source>
-        <translation>L&apos;avenir</translation>
+        <translation>L’avenir</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -725,11 +725,11 @@
     <message>
         <source>Picture of the tree</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation>Image de l&apos;arbre</translation>
+        <translation>Image de l’arbre</translation>
     </message>
     <message>
         <source>Characteristics</source>
-        <translation>Caractère</translation>
+        <translation>Caractéristiques</translation>
     </message>
 </context>
 <context>
@@ -749,11 +749,11 @@
     <message>
         <source>Ask the oracle</source>
         <extracomment>What a screen reader calls the picture that asks for a reading when clicked.</extracomment>
-        <translation>Consulter l&apos;oracle</translation>
+        <translation>Consulter l’oracle</translation>
     </message>
     <message>
         <source>Click on the above image to get your Celtic Ogham Oracle Reading</source>
-        <translation>Cliquez sur l&apos;image ci-dessus pour votre tirage ogham</translation>
+        <translation>Cliquez sur l’image ci-dessus pour obtenir votre tirage de l’oracle ogham</translation>
     </message>
 </context>
 <context>
@@ -772,12 +772,12 @@
     </message>
     <message>
         <source>Welcome to Ardvel Celtic Astrology Suite</source>
-        <translation>Bienvenue dans la suite d&apos;astrologie celtique Ardvel</translation>
+        <translation>Bienvenue dans la suite d’astrologie celtique Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite includes the following  programs</source>
         <extracomment>A heading above the names of the three programs.</extracomment>
-        <translation>La suite d&apos;astrologie celtique Ardvel comprend ces programmes</translation>
+        <translation>La suite d’astrologie celtique Ardvel comprend les programmes suivants</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation>&amp;Rechercher une mise à jour</translation>
+        <translation>&amp;Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>Rechercher une &amp;mise à jour</translation>
+        <translation>Rechercher des &amp;mises à jour</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -853,21 +853,21 @@
     </message>
     <message>
         <source>Please Enter First Name !</source>
-        <translation>Veuillez entrer votre prénom&#xa0;!</translation>
+        <translation>Veuillez saisir votre prénom&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter Your Last Name !</source>
-        <translation>Veuillez entrer votre nom de famille&#xa0;!</translation>
+        <translation>Veuillez saisir votre nom de famille&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>The day chosen does not exist in February of the year chosen.</extracomment>
-        <translation>Veuillez entrer un jour ou un mois valide&#xa0;!</translation>
+        <translation>Veuillez choisir un jour ou un mois valide&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>The 31st was chosen in a month of 30 days.</extracomment>
-        <translation>Veuillez entrer un jour ou un mois valide&#xa0;!</translation>
+        <translation>Veuillez choisir un jour ou un mois valide&#xa0;!</translation>
     </message>
     <message>
         <source>Your home folder could not be found.</source>
@@ -876,7 +876,7 @@
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <extracomment>%1 is a folder the user typed in the save dialog.</extracomment>
-        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is too long for a file name.</source>
@@ -891,7 +891,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The page %1 could not be opened: no web browser could be started.</source>
         <extracomment>%1 is a web address.</extracomment>
-        <translation>La page %1 n&apos;a pas pu être ouverte&#xa0;: aucun navigateur Web n&apos;a pu être lancé.</translation>
+        <translation>La page %1 n’a pas pu être ouverte&#xa0;: aucun navigateur Web n’a pu être lancé.</translation>
     </message>
     <message>
         <source>Plese Enter Your Question</source>
@@ -900,7 +900,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>You may not write to that folder.</source>
-        <translation>Vous n&apos;avez pas le droit d&apos;écrire dans ce dossier.</translation>
+        <translation>Vous n’avez pas le droit d’écrire dans ce dossier.</translation>
     </message>
     <message>
         <source>Files may only be added to in that folder, never replaced.</source>
@@ -908,7 +908,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The file is locked against changes.</source>
-        <translation>Le fichier est verrouillé contre toute modification.</translation>
+        <translation>Le fichier est protégé en écriture.</translation>
     </message>
     <message>
         <source>The file belongs to another user.</source>
@@ -928,15 +928,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation>Le dossier n&apos;existe pas.</translation>
+        <translation>Le dossier n’existe pas.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>No file name was given.</source>
-        <translation>Aucun nom de fichier n&apos;a été indiqué.</translation>
+        <translation>Aucun nom de fichier n’a été indiqué.</translation>
     </message>
     <message>
         <source>There is a folder of that name.</source>
@@ -948,24 +948,24 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The printer reported an error.</source>
-        <translation>L&apos;imprimante a signalé une erreur.</translation>
+        <translation>L’imprimante a signalé une erreur.</translation>
     </message>
     <message>
         <source>The report could not be saved as &quot;%1&quot;.
 
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation>Le rapport n&apos;a pas pu être enregistré sous «&#xa0;%1&#xa0;».
+        <translation>Le rapport n’a pas pu être enregistré sous «&#xa0;%1&#xa0;».
 
 %2</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
+        <translation>Le rapport n’a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>The report could not be printed to &quot;%1&quot;.</source>
-        <translation>Le rapport n&apos;a pas pu être imprimé dans «&#xa0;%1&#xa0;».</translation>
+        <translation>Le rapport n’a pas pu être imprimé dans le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1022,26 +1022,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>oracle</name>
     <message>
-        <source>Your head stays clear and your hand steady even on the stormiest of days. Order suits you better than muddle, and you like to know where things stand; a long task with the time to do it properly is all you ask. Your humour is dry and often unexpected, and among old friends you laugh more than most. Promises matter to you, and you keep yours. Self-criticism comes too easily, and caution can make you hold back affection until you are quite sure of someone. Whatever your trade, you work thoroughly and to a high standard, and as a friend or a partner you are remarkably constant: once someone has earned your trust, you stay beside them through lean years and bright ones alike.</source>
-        <translation>Vous gardez l’esprit clair et la main sûre, même aux jours les plus orageux. L’ordre vous convient mieux que le fouillis, et vous aimez savoir où en sont les choses&#xa0;; une tâche de longue haleine, avec le temps de la mener comme il faut, voilà tout ce que vous demandez. Votre humour est pince-sans-rire et souvent inattendu, et entre vieux amis vous riez plus volontiers que la plupart des gens. Les promesses comptent pour vous, et vous tenez les vôtres. Vous vous critiquez trop facilement, et, par prudence, il vous arrive de retenir votre affection tant qu’il vous reste le moindre doute sur quelqu’un. Quel que soit votre métier, vous travaillez de façon minutieuse et exigeante, et en amitié comme en amour, vous êtes d’une constance remarquable&#xa0;: une fois que quelqu’un a gagné votre confiance, vous restez à ses côtés dans les années maigres comme dans les belles.</translation>
-    </message>
-    <message>
-        <source>Old word lists gloss Ngetal, the reed, as the physician&apos;s strength; it stands for direct, cleansing action. Its season opens at Samhain, often called the Celtic new year, when the veil to the Otherworld was thought to grow thin. Reed beds cleanse the water flowing through them and shelter birds in winter, and their roots run far under the mud, joining stems out of view. Much of your own strength, too, works where no one sees it. Focused and intense, you are not turned aside once your mind is set. You do not flinch from hard truths, and you can sit quietly with grief or trouble when others look away. You crave control, and you may test people before trusting them. At work you are tireless and resourceful. Your love is loyal and deep, and you ask only that your partner keep faith with you as firmly as you do.</source>
-        <translation>Selon d’anciens glossaires, Ngetal, le roseau, signifie «&#xa0;la force du médecin&#xa0;»&#xa0;; il incarne l’action directe, celle qui purifie. Sa saison s’ouvre à Samhain, que l’on appelle souvent le Nouvel An celtique, lorsque le voile qui cache l’Autre Monde passait pour devenir plus ténu. Les roselières épurent l’eau qui les traverse et abritent les oiseaux en hiver, et leurs racines courent loin sous la vase, reliant les tiges à l’abri des regards. Votre force, elle aussi, agit pour une grande part là où personne ne la voit. D’une nature intense et concentrée, vous ne vous laissez plus détourner de votre route une fois votre décision prise. Vous ne reculez pas devant les vérités difficiles, et vous savez demeurer en silence auprès du chagrin ou du malheur quand d’autres détournent les yeux. Vous avez soif de maîtrise, et il peut vous arriver de mettre les gens à l’épreuve avant de leur accorder votre confiance. Au travail, vous êtes infatigable et vous avez de la ressource. Votre amour est loyal et profond, et vous demandez seulement que votre partenaire vous garde sa foi aussi fermement que vous lui gardez la vôtre.</translation>
-    </message>
-    <message>
-        <source>The first letter of the Ogham is Beith, the birch, and the old tracts tell how the very first message ever written in that script was cut on a birch wand as a warning. The tree rules the turning of the year at midwinter, when the days at last begin to lengthen again. Its twigs were tied into besoms to sweep out the old year, its silver bark was peeled to make boxes and writing sheets, and its sap was drawn in early spring as a sweet, cleansing drink. </source>
-        <translation>La première lettre de l’ogham est Beith, le bouleau, et les vieux traités racontent que le tout premier message jamais tracé dans cet alphabet fut entaillé sur une baguette de bouleau, en guise d’avertissement. L’arbre préside au tournant de l’année, au cœur de l’hiver, quand les jours commencent enfin à rallonger. On liait ses rameaux en balais pour chasser l’année qui s’en allait, on détachait son écorce argentée pour en faire des boîtes et des feuilles où écrire, et l’on recueillait sa sève au début du printemps pour en tirer une boisson douce et purifiante. </translation>
-    </message>
-    <message>
-        <source>Second in the Ogham comes Luis, the rowan, a name often linked with flame, for the tree seems to catch fire when its berries ripen in autumn. Late winter is its season, around the feast of Brigid, when the first stirrings of spring are felt under the frost. Spindles, churn staffs and divining rods were cut from its wood, and a cross of rowan twigs bound with red thread was thought the surest charm a household could keep. The tree stands for true vision and insight, and for the inner light that no darkness can put out. </source>
-        <translation>En deuxième place dans l’ogham vient Luis, le sorbier, un nom que l’on rapproche souvent de la flamme, car l’arbre semble s’embraser lorsque ses baies mûrissent à l’automne. C’est à la fin de l’hiver que vient sa saison, autour de la fête de Brigid, quand les premiers frémissements du printemps se font sentir sous le givre. On taillait dans son bois des fuseaux, des bâtons de baratte et des baguettes de sourcier, et une croix de brindilles de sorbier liées d’un fil rouge passait pour le plus sûr des talismans qu’un foyer pût posséder. L’arbre représente la vision juste et le discernement, ainsi que la lumière intérieure qu’aucune obscurité ne saurait éteindre. </translation>
-    </message>
-    <message>
-        <source>Your mind never sleeps. Ideas reach you in flashes, often at the oddest times, and each gets a fair hearing. People matter to you, and so do causes larger than yourself; you will speak up for anyone without a voice. Friends prize your honesty, even when it stings, and your company is never dull. Yet you will argue the other side just to test an idea, and you may keep people at arm&apos;s length once they draw too near. Work holds you only while it has variety and a cause to serve; routine without a purpose soon loses you. Friendship is where your love affairs begin, and they last when a partner lets you stay a little unpredictable.</source>
-        <translation>Votre esprit ne dort jamais. Les idées vous viennent par éclairs, souvent aux moments les plus incongrus, et vous accordez à chacune sa chance. Les gens comptent pour vous, tout comme les causes qui vous dépassent&#xa0;; vous prêtez votre voix à tous ceux qui n’en ont pas. Vos amis apprécient votre franchise, même quand elle pique, et l’on ne s’ennuie jamais en votre compagnie. Pourtant, vous vous faites volontiers l’avocat du diable, rien que pour mettre une idée à l’épreuve, et il vous arrive de tenir les gens à distance dès qu’ils s’approchent un peu trop. Un travail ne vous retient que tant qu’il offre de la variété et sert une cause&#xa0;; la routine sans but a vite raison de votre intérêt. Vos histoires d’amour naissent de l’amitié, et elles durent lorsque votre partenaire vous laisse garder une part d’imprévisible.</translation>
-    </message>
-    <message>
         <source>Nion, the ash, grows fast, straight and true, and its tough wood springs back after any blow. Three of old Ireland&apos;s five great sacred trees were ashes, and ash still makes the hurley. Its season is the tail of winter, and its sooty black buds are among the last to open. </source>
         <translation>Nion, le frêne, pousse vite et bien droit, sans jamais dévier, et son bois tenace se redresse après n’importe quel choc. Trois des cinq grands arbres sacrés de l’Irlande ancienne étaient des frênes, et c’est toujours en frêne que l’on fabrique la crosse de hurling. Sa saison, ce sont les derniers jours de l’hiver, et ses bourgeons d’un noir de suie comptent parmi les derniers à s’ouvrir. </translation>
     </message>
@@ -1050,20 +1030,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>C’est entre les mondes que vous trouvez votre bonheur, et aucun lieu, aucune croyance ne saurait vous retenir longtemps. L’atmosphère d’un endroit vous saisit dès que vous y entrez, et vous comprenez souvent les gens mieux qu’ils ne se comprennent eux-mêmes. La musique, la science et la foi nourrissent toutes trois un esprit qui vagabonde loin sans jamais se lasser. Les nouveaux groupes, et même les pays étrangers, s’ouvrent à vous sans peine, et en l’espace d’une saison vous vous y sentez chez vous. D’un naturel bon et généreux, vous pardonnez vite et tardez à condamner. En revanche, vous avez tendance à vous disperser, et quand le monde se fait dur, la tentation vous prend de vous réfugier dans la rêverie plutôt que de l’affronter. Relier les gens et les idées, telle est votre vocation, et jamais la vie ne bat en vous aussi fort que lorsque vous faites passer quelque chose d’un monde à l’autre. En amour, c’est la tendresse que vous donnez, et ce qu’il vous faut, c’est un partenaire qui traite vos sentiments avec douceur et qui ait assez d’aplomb pour vous garder les pieds sur terre.</translation>
     </message>
     <message>
-        <source>When the spring equinox makes day and night level and the sap is rising, the alder takes its turn as Fern. It thrives with roots in damp ground and enriches the soil, so that other plants flourish after it. Red, green and brown dyes come from its bark, flowers and twigs, and its soft, even-grained wood was carved into clogs, bowls and whistles. Daring is its meaning, and the spark that sets things moving. </source>
-        <translation>Quand l’équinoxe de printemps met à égalité le jour et la nuit et que la sève monte, c’est au tour de l’aulne, sous le nom de Fern. Il prospère quand ses racines baignent dans un sol humide et enrichit la terre, si bien que d’autres plantes s’épanouissent après lui. Son écorce, ses fleurs et ses rameaux donnent des teintures rouge, verte et brune, et l’on taillait dans son bois tendre, au grain régulier, des sabots, des écuelles et des sifflets. Il signifie l’audace, et l’étincelle qui met les choses en branle. </translation>
-    </message>
-    <message>
         <source>Sharp-witted and nimble, you have the fox&apos;s gift for finding a way where others see none. Problems yield to your head and your hands alike, and nothing pleases you more than a neat solution that nobody else spotted. You read a situation fast, know when to press ahead and when to slip around an obstacle, and seldom show every card at once. Haste and a short fuse are your failings, and you may start many projects while finishing few. Slow, fussy jobs frustrate you; a deadline or a crisis is when you come to life. Love begins for you with a playful chase, yet once you settle, you are warm, loyal and wholehearted.</source>
-        <translation>L’esprit vif et agile, vous avez le don du renard pour trouver un chemin là où les autres n’en voient aucun. Les problèmes cèdent à votre tête comme à vos mains, et rien ne vous plaît davantage qu’une solution astucieuse que personne d’autre n’avait repérée. Vous jaugez une situation en un éclair, savez quand foncer et quand vous faufiler autour d’un obstacle, et vous montrez rarement toutes vos cartes à la fois. La précipitation et un caractère soupe au lait sont vos défauts, et vous risquez d’entreprendre beaucoup pour achever peu. Les tâches lentes et tatillonnes vous exaspèrent&#xa0;; c’est à l’approche d’une échéance ou au cœur d’une crise que vous prenez vie. L’amour commence pour vous par une course-poursuite enjouée, mais une fois que vous vous fixez, vous aimez avec chaleur et loyauté, de tout votre cœur.</translation>
-    </message>
-    <message>
-        <source>Saille, the willow, drinks the spring rain and answers with growth: a rod pushed into wet ground roots within weeks. Its catkins feed the first bees, and its withies were woven into cradles and creels. It stands for change, and for bending without breaking. </source>
-        <translation>Saille, le saule, boit la pluie du printemps et y répond en poussant&#xa0;: une baguette enfoncée dans un sol humide s’enracine en quelques semaines. Ses chatons nourrissent les premières abeilles, et l’on tressait ses osiers en berceaux et en nasses. Il représente le changement, et l’art de plier sans rompre. </translation>
+        <translation>L’esprit vif et agile, vous avez le don du renard pour trouver un chemin là où les autres n’en voient aucun. Les problèmes cèdent à votre tête comme à vos mains, et rien ne vous plaît davantage qu’une solution astucieuse que personne d’autre n’avait repérée. Vous jaugez une situation en un éclair, savez quand foncer et quand vous faufiler autour d’un obstacle, et vous montrez rarement toutes vos cartes à la fois. La précipitation et un caractère soupe au lait sont vos défauts, et vous risquez d’entreprendre beaucoup pour achever peu. Les tâches lentes et tatillonnes vous exaspèrent&#xa0;; c’est à l’approche d’une échéance ou au cœur d’une crise que vous prenez vie. L’amour commence pour vous par une course-poursuite enjouée, mais, une fois la relation installée, vous aimez avec chaleur et loyauté, de tout votre cœur.</translation>
     </message>
     <message>
         <source>Like the moon that rules your tree, you are never the same two nights running. Your moods shift with the weather and the company, yet every change is a way of finding your footing, not of losing it. When plans collapse, you are the first to find another road, and like the hare you are off before others have finished complaining. Feelings run close to the surface, so you laugh and weep more readily than most people, and a friend&apos;s distress reaches you before they have found words. New faces and new places refresh you. The shadow side is restlessness: you may drop a plan too soon, say yes to everybody and then vanish into a low mood nobody understands. Work that changes from week to week brings out your quick read of people; routine only dulls you. Money comes in waves and goes the same way, so keep a little store for lean weeks. In love you are tender, playful and hard to pin down, and you need a partner who lets your moods pass like weather.</source>
-        <translation>Comme la lune qui gouverne votre arbre, vous n’avez jamais le même visage deux nuits de suite. Vos humeurs varient selon le temps qu’il fait et la compagnie, mais chaque changement est une manière de prendre pied, non de perdre pied. Quand les projets s’effondrent, c’est vous qui trouvez avant tout le monde une autre route, et, comme le lièvre, vous avez déjà détalé avant que les autres aient fini de se plaindre. Vos sentiments affleurent, si bien que vous riez et pleurez plus facilement que la plupart des gens, et la détresse d’un ami vous atteint avant même qu’il ait trouvé ses mots. Les visages nouveaux et les lieux inconnus vous ressourcent. Votre part d’ombre, c’est l’instabilité&#xa0;: il vous arrive d’abandonner un projet trop tôt, de dire oui à tout le monde, puis de sombrer dans un abattement que personne ne comprend. Un travail qui change d’une semaine à l’autre met en valeur votre art de cerner les gens au premier coup d’œil&#xa0;; la routine ne fait que vous éteindre. L’argent arrive par vagues et repart de même&#xa0;: gardez donc une petite réserve pour les semaines maigres. En amour, vous vous montrez tendre, espiègle et insaisissable, et il vous faut un partenaire qui laisse passer vos humeurs comme on laisse passer les nuages.</translation>
+        <translation>Comme la Lune qui gouverne votre arbre, vous n’avez jamais le même visage deux nuits de suite. Vos humeurs varient selon le temps qu’il fait et la compagnie, mais chaque changement est une manière de prendre pied, non de perdre pied. Quand les projets s’effondrent, c’est vous qui trouvez avant tout le monde une autre route, et, comme le lièvre, vous avez déjà détalé avant que les autres aient fini de se plaindre. Vos sentiments affleurent, si bien que vous riez et pleurez plus facilement que la plupart des gens, et la détresse d’un ami vous atteint avant même qu’il ait trouvé ses mots. Les visages nouveaux et les lieux inconnus vous ressourcent. Votre part d’ombre, c’est l’instabilité&#xa0;: il vous arrive d’abandonner un projet trop tôt, de dire oui à tout le monde, puis de sombrer dans un abattement que personne ne comprend. Un travail qui change d’une semaine à l’autre met en valeur votre art de cerner les gens au premier coup d’œil&#xa0;; la routine ne fait que vous éteindre. L’argent arrive par vagues et repart de même&#xa0;: gardez donc une petite réserve pour les semaines maigres. En amour, vous vous montrez tendre, espiègle et insaisissable, et il vous faut un partenaire qui laisse passer vos humeurs comme on laisse passer les nuages.</translation>
     </message>
     <message>
         <source>In the Ogham the hawthorn is Uath, a name echoing an old word for terror, and lore kept a wary respect for the tree. Its white blossom opens as the Celtic summer begins. Its red haws were eaten in lean years, and its wood, said to burn hotter than most, warmed many a cottage. </source>
@@ -1086,10 +1058,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Rapide, habile et utile en toute occasion, vous remarquez les petits riens qui échappent aux autres, et vous prenez un vrai plaisir à faire un travail net et soigné. Avant de vous fier à une chose, vous aimez comprendre comment elle est faite, qu’il s’agisse d’une horloge, d’un contrat ou même d’une amitié. Vous choisissez vos mots avec soin et ne les gaspillez jamais, si bien que lorsque vous prenez la parole, on vous écoute. Vous êtes modeste quant à vos propres talents&#xa0;; rendre service compte davantage à vos yeux que susciter l’admiration. Votre intérieur est bien rangé sans être froid, et ses étagères regorgent d’outils, de carnets et d’objets utiles que vous avez réparés vous-même. Il vous arrive de pinailler et d’avoir du mal à laisser les autres faire les choses à leur manière, et une tendance à douter de vous peut vous empêcher de revendiquer le mérite qui vous revient. Partout où la moindre erreur pourrait coûter cher, votre exactitude posée et scrupuleuse fait de vous la personne à qui chacun se fie. Timide au début avec un nouveau partenaire, vous montrez votre dévouement par vos actes bien plus que par vos paroles.</translation>
     </message>
     <message>
-        <source>Wild vines grew in Gaul but not in Ireland or Britain, yet the vine entered the Ogham as Muin, just as wine came north to chieftains&apos; feasts. In lands where no grapes ripen, modern tellings hand Muin to the bramble, and old lore forbids picking blackberries after Michaelmas, when the vine&apos;s season ends. A vine fruits best when pruned hard, so it stands for a harvest earned through loss. </source>
-        <translation>La vigne sauvage poussait en Gaule, mais pas en Irlande ni en Grande-Bretagne&#xa0;; elle n’en est pas moins entrée dans l’ogham sous le nom de Muin, de même que le vin parvenait dans le Nord jusqu’aux festins des chefs. Dans les contrées où le raisin ne mûrit pas, les interprétations modernes attribuent Muin à la ronce, et une vieille croyance interdit de cueillir les mûres après la Saint-Michel, lorsque s’achève la saison de la vigne. Une vigne donne ses meilleurs fruits quand on la taille sévèrement&#xa0;; elle symbolise donc une récolte gagnée au prix d’une perte. </translation>
-    </message>
-    <message>
         <source>A born host, you make each guest feel welcome and know how to turn an ordinary evening into an occasion. Good food, music, candlelight and the company of people you love are what life is for, and you share them freely. Grace comes naturally, in how you move, how you dress and how you let a compliment land. Your ripest qualities may come late, and they are worth the wait. Like a vine cut back into the old wood, you tend to grow back fuller and sweeter after any loss, and hard seasons only teach you to savour the present, so you rarely waste a good day. Excess can tempt you: one glass too many, one gift too grand, a purse emptied for the pleasure of others. You shine wherever people gather to celebrate, rest or be looked after. As a lover you are lavish and tender, and you never forget an anniversary.</source>
         <translation>L’art de recevoir est inné chez vous&#xa0;: vous savez faire en sorte que chaque invité se sente le bienvenu et faire d’une soirée ordinaire un moment d’exception. La bonne chère, la musique, la lueur des bougies et la compagnie des êtres que vous aimez, voilà, à vos yeux, ce qui donne son sens à la vie, et vous les partagez sans compter. La grâce vous vient naturellement, dans votre façon de bouger, de vous habiller et d’accueillir un compliment. Le meilleur de vous-même mûrit parfois sur le tard, et il vaut bien qu’on l’attende. Comme la vigne rabattue jusqu’au vieux bois, vous ressortez en général de chaque perte avec une sève plus riche et plus douce, et les saisons difficiles ne font que vous apprendre à savourer le présent, si bien que vous gâchez rarement une belle journée. L’excès peut vous tenter&#xa0;: un verre de trop, un cadeau trop fastueux, une bourse vidée pour le plaisir des autres. Vous brillez partout où l’on se rassemble pour faire la fête, se reposer ou se faire choyer. En amour, vous êtes prodigue et tendre, et vous n’oubliez jamais un anniversaire.</translation>
     </message>
@@ -1106,8 +1074,40 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Au solstice d’hiver, la nuit la plus longue avant le retour de la lumière, Ruis, le sureau, clôt l’année du calendrier des arbres. On rattachait son nom à l’idée de rougir, à la rougeur que donnent la honte ou la colère. On plantait le sureau près des portes de derrière et des laiteries pour éloigner le mal, et pourtant beaucoup refusaient de brûler son bois dans l’âtre. Ses fleurs donnent un sirop parfumé, et ses baies un vin sombre et une teinture pourpre. </translation>
     </message>
     <message>
-        <source>An optimist who has truly earned it, you have known setbacks, and each one has left you more determined rather than less, because you see every end as a door. You have the raven&apos;s patience as well as its ambition: you aim high and take the longer view, content to wait years for the right opening. Stories pour out of you, and you love to share what you have learnt on your journeys, whether they take you across the world or through a library. Meaning matters to you, and you are always asking why. Fair-minded and open to every kind of person, you judge people by their deeds, never by their rank or background. Promising too much is one of your failings, and a frankness that can wound without meaning to is another. Work that lets you build patiently towards a distant goal will keep you happy. Jealousy has no part in your warm-hearted, playful way of loving.</source>
-        <translation>Votre optimisme, vous l’avez bien gagné&#xa0;: vous avez connu des revers, et chacun a renforcé votre détermination au lieu de l’entamer, car vous voyez en toute fin une porte. Vous avez la patience du corbeau autant que son ambition&#xa0;: vous visez haut et voyez loin, et vous acceptez sans peine d’attendre des années la bonne occasion. Vous êtes une source intarissable d’histoires, et vous aimez partager ce que vous avez appris au fil de vos voyages, qu’ils vous mènent à l’autre bout du monde ou à travers les rayons d’une bibliothèque. Le sens des choses compte pour vous, et vous demandez sans cesse pourquoi. Avec votre sens de l’équité et votre ouverture à toutes sortes de gens, vous jugez chacun sur ses actes, jamais sur son rang ni sur ses origines. Trop promettre est l’un de vos travers, et une franchise qui peut blesser sans le vouloir en est un autre. Un travail qui vous permet de bâtir patiemment en vue d’un but lointain fera votre bonheur. La jalousie n’a aucune place dans votre manière d’aimer, chaleureuse et enjouée.</translation>
+        <source>Your head stays clear and your hand steady even on the stormiest of days. Order suits you better than muddle, and you like to know where things stand; a long task with the time to do it properly is all you ask. Your humour is dry and often unexpected, and among old friends you laugh more than most. You promise little, and you keep your word. Self-criticism comes too easily, and caution can make you hold back affection until you are quite sure of someone. Whatever your trade, you work thoroughly and to a high standard, and as a friend or a partner you are remarkably constant: once someone has earned your trust, you stay beside them through lean years and bright ones alike.</source>
+        <translation>Vous gardez l’esprit clair et la main sûre, même aux jours les plus orageux. L’ordre vous convient mieux que le fouillis, et vous aimez savoir où en sont les choses&#xa0;; une tâche de longue haleine, avec le temps de la mener comme il faut, voilà tout ce que vous demandez. Votre humour est pince-sans-rire et souvent inattendu, et entre vieux amis vous riez plus volontiers que la plupart des gens. Vous promettez peu, mais vous tenez parole. Vous vous critiquez trop facilement, et, par prudence, il vous arrive de retenir votre affection tant qu’il vous reste le moindre doute sur quelqu’un. Quel que soit votre métier, vous travaillez de façon minutieuse et exigeante, et en amitié comme en amour, vous êtes d’une constance remarquable&#xa0;: une fois que quelqu’un a gagné votre confiance, vous restez à ses côtés dans les années maigres comme dans les belles.</translation>
+    </message>
+    <message>
+        <source>Old word lists gloss Ngetal, the reed, as the physician&apos;s strength; now it means direct, cleansing action. Its season opens at Samhain, often called the Celtic new year, when the veil to the Otherworld was thought to grow thin. Reed beds cleanse the water flowing through them and shelter birds in winter, and their rhizomes creep under the mud, joining stems out of view. Much of your own strength, too, works where no one sees it. Focused and intense, you are not turned aside once your mind is set. You do not flinch from hard truths, and you can sit quietly with grief or trouble when others look away. You crave control, and you may test people before trusting them. At work you are tireless and resourceful. Your love is loyal and deep, and you ask only that your partner keep faith with you as firmly as you do.</source>
+        <translation>Selon d’anciens glossaires, Ngetal, le roseau, signifie «&#xa0;la force du médecin&#xa0;»&#xa0;; il signifie aujourd’hui l’action directe, celle qui purifie. Sa saison s’ouvre à Samhain, que l’on appelle souvent le Nouvel An celtique, lorsque le voile qui cache l’Autre Monde passait pour devenir plus ténu. Les roselières épurent l’eau qui les traverse et abritent les oiseaux en hiver, et leurs rhizomes rampent sous la vase, reliant les tiges à l’abri des regards. Votre force, elle aussi, agit pour une grande part là où personne ne la voit. D’une nature intense et concentrée, vous ne vous laissez plus détourner de votre route une fois votre décision prise. Vous ne reculez pas devant les vérités difficiles, et vous savez demeurer en silence auprès du chagrin ou du malheur quand d’autres détournent les yeux. Vous avez soif de maîtrise, et il peut vous arriver de mettre les gens à l’épreuve avant de leur accorder votre confiance. Au travail, vous êtes infatigable et vous avez de la ressource. Votre amour est loyal et profond, et vous ne demandez à votre partenaire qu’une fidélité aussi ferme que la vôtre.</translation>
+    </message>
+    <message>
+        <source>The first letter of the Ogham is Beith, the birch, and the old tracts tell how the very first message ever written in that script was cut on a birch wand as a warning. Modern calendars set it at the turning of midwinter, when the days at last begin to lengthen again. Its twigs made the besoms said to sweep away the old year, its silver bark was peeled to make boxes and writing sheets, and its sap was drawn in early spring as a sweet, cleansing drink. </source>
+        <translation>La première lettre de l’ogham est Beith, le bouleau, et les vieux traités racontent que le tout premier message jamais tracé dans cet alphabet fut entaillé sur une baguette de bouleau, en guise d’avertissement. Les calendriers modernes le placent au solstice d’hiver, quand les jours commencent enfin à rallonger. Ses rameaux donnaient les balais censés chasser l’année qui s’en allait, on détachait son écorce argentée pour en faire des boîtes et des feuilles où écrire, et l’on recueillait sa sève au début du printemps pour en tirer une boisson douce et purifiante. </translation>
+    </message>
+    <message>
+        <source>Second in the Ogham comes Luis, the rowan, a name often linked with flame, for the tree seems to catch fire when its berries ripen in autumn. Late winter is its season, around the feast of Brigid, when the first stirrings of spring are felt under the frost. Spindles, churn staffs and divining rods were cut from its wood, and a cross of rowan twigs bound with red thread was thought the surest charm a household could keep. Readers today see true vision and insight in it, and the inner light that no darkness can put out. </source>
+        <translation>En deuxième place dans l’ogham vient Luis, le sorbier, un nom que l’on rapproche souvent de la flamme, car l’arbre semble s’embraser lorsque ses baies mûrissent à l’automne. C’est à la fin de l’hiver que vient sa saison, autour de la fête de Brigid, quand les premiers frémissements du printemps se font sentir sous le givre. On taillait dans son bois des fuseaux, des bâtons de baratte et des baguettes de sourcier, et une croix de brindilles de sorbier liées d’un fil rouge passait pour le plus sûr des talismans qu’un foyer pût posséder. On y lit aujourd’hui la vision juste et le discernement, ainsi que la lumière intérieure qu’aucune obscurité ne saurait éteindre. </translation>
+    </message>
+    <message>
+        <source>Your mind never sleeps. Ideas reach you in flashes, often at the oddest times, and each gets a fair hearing. You care about people and about causes larger than yourself; you will speak up for anyone without a voice. Friends prize your honesty, even when it stings, and your company is never dull. Yet you will argue the other side just to test an idea, and you may keep people at arm&apos;s length once they draw too near. Work holds you only while it has variety and a cause to serve; routine without a purpose soon loses you. Friendship is where your love affairs begin, and they last when a partner lets you stay a little unpredictable.</source>
+        <translation>Votre esprit ne dort jamais. Les idées vous viennent par éclairs, souvent aux moments les plus incongrus, et vous accordez à chacune sa chance. Vous vous souciez des gens comme des causes qui vous dépassent&#xa0;; vous prêtez votre voix à tous ceux qui n’en ont pas. Vos amis apprécient votre franchise, même quand elle pique, et l’on ne s’ennuie jamais en votre compagnie. Pourtant, vous vous faites volontiers l’avocat du diable, rien que pour mettre une idée à l’épreuve, et il vous arrive de tenir les gens à distance dès qu’ils s’approchent un peu trop. Un travail ne vous retient que tant qu’il offre de la variété et sert une cause&#xa0;; la routine sans but a vite raison de votre intérêt. Vos histoires d’amour naissent de l’amitié, et elles durent lorsque votre partenaire vous laisse garder une part d’imprévisible.</translation>
+    </message>
+    <message>
+        <source>When the spring equinox makes day and night level and the sap is rising, the alder takes its turn as Fern. It thrives with roots in damp ground and enriches the soil, so that other plants flourish after it. Red, green and brown dyes come from its bark, flowers and twigs, and its soft, even-grained wood was carved into clogs, bowls and whistles. Today it means daring, and the spark that sets things moving. </source>
+        <translation>Quand l’équinoxe de printemps met à égalité le jour et la nuit et que la sève monte, c’est au tour de l’aulne, sous le nom de Fern. Il prospère quand ses racines baignent dans un sol humide et enrichit la terre, si bien que d’autres plantes s’épanouissent après lui. Son écorce, ses fleurs et ses rameaux donnent des teintures rouge, verte et brune, et l’on taillait dans son bois tendre, au grain régulier, des sabots, des écuelles et des sifflets. On y voit aujourd’hui l’audace, et l’étincelle qui met les choses en branle. </translation>
+    </message>
+    <message>
+        <source>Saille, the willow, drinks the spring rain and answers with growth: a rod pushed into wet ground roots within weeks. Its catkins feed the first bees, and its withies were woven into cradles and creels. Its modern sense: change, and bending without breaking. </source>
+        <translation>Saille, le saule, boit la pluie du printemps et y répond en poussant&#xa0;: une baguette enfoncée dans un sol humide s’enracine en quelques semaines. Ses chatons nourrissent les premières abeilles, et l’on tressait ses osiers en berceaux et en paniers. Pour les lecteurs d’aujourd’hui, il représente le changement, et l’art de plier sans rompre. </translation>
+    </message>
+    <message>
+        <source>Wild vines grew in Gaul but not in Ireland or Britain, yet old glossators made Muin the vine, perhaps because wine came north to chieftains&apos; feasts. In lands where no grapes ripen, the bramble takes its place, and old lore forbids picking blackberries after Michaelmas, when the vine&apos;s season ends. A vine fruits best when pruned hard, so today it is read as a harvest earned through loss. </source>
+        <translation>La vigne sauvage poussait en Gaule, mais pas en Irlande ni en Grande-Bretagne&#xa0;; de vieux glossateurs n’en ont pas moins rendu Muin par «&#xa0;vigne&#xa0;», peut-être parce que le vin parvenait dans le Nord jusqu’aux festins des chefs. Dans les contrées où le raisin ne mûrit pas, la ronce prend sa place, et une vieille croyance interdit de cueillir les mûres après la Saint-Michel, lorsque s’achève la saison de la vigne. Une vigne donne ses meilleurs fruits quand on la taille sévèrement&#xa0;; on y lit donc aujourd’hui une récolte gagnée au prix d’une perte. </translation>
+    </message>
+    <message>
+        <source>Your optimism is hard won, since you have known setbacks, and each one has left you more determined rather than less, because you see every end as a door. You have the raven&apos;s patience as well as its ambition: you aim high and take the longer view, content to wait years for the right opening. Stories pour out of you, and you love to share what you have learnt on your journeys, whether they take you across the world or through a library. You look for meaning everywhere and are always asking why. Fair-minded and open to every kind of person, you judge people by their deeds, never by their rank or background. Promising too much is one of your failings, and a frankness that can wound without meaning to is another. Work that lets you build patiently towards a distant goal will keep you happy. Jealousy has no part in your warm-hearted, playful way of loving.</source>
+        <translation>Votre optimisme a été durement gagné&#xa0;: vous avez connu des revers, et chacun a renforcé votre détermination au lieu de l’entamer, car vous voyez en toute fin une porte. Vous avez la patience du corbeau autant que son ambition&#xa0;: vous visez haut et voyez loin, et vous acceptez sans peine d’attendre des années la bonne occasion. Vous êtes une source intarissable d’histoires, et vous aimez partager ce que vous avez appris au fil de vos voyages, qu’ils vous mènent à l’autre bout du monde ou à travers les rayons d’une bibliothèque. Vous cherchez du sens en toute chose et demandez sans cesse pourquoi. Avec votre sens de l’équité et votre ouverture à toutes sortes de gens, vous jugez chacun sur ses actes, jamais sur son rang ni sur ses origines. Trop promettre est l’un de vos travers, et une franchise qui peut blesser sans le vouloir en est un autre. Un travail qui vous permet de bâtir patiemment en vue d’un but lointain fera votre bonheur. La jalousie n’a aucune place dans votre manière d’aimer, chaleureuse et enjouée.</translation>
     </message>
 </context>
 <context>
@@ -1206,11 +1206,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Wood Anemone,Buttercup</source>
-        <translation>Anémone des bois, bouton-d&apos;or</translation>
+        <translation>Anémone des bois, bouton-d’or</translation>
     </message>
     <message>
         <source>The Alder Tree </source>
-        <translation>L&apos;aulne</translation>
+        <translation>L’aulne</translation>
     </message>
     <message>
         <source>Cunningness, Skill</source>
@@ -1274,7 +1274,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Hawthorn Tree </source>
-        <translation>L&apos;aubépine</translation>
+        <translation>L’aubépine</translation>
     </message>
     <message>
         <source>Patience, Wisdom</source>
@@ -1418,7 +1418,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation>Toutes les couleurs chatoyantes</translation>
+        <translation>Toutes couleurs mêlées</translation>
     </message>
     <message>
         <source>August</source>
@@ -1706,7 +1706,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Celtic tree sign report</source>
         <extracomment>The name of the print job, and of the PDF file printing to a file suggests.</extracomment>
-        <translation>Rapport de l&apos;arbre celtique</translation>
+        <translation>Rapport de l’arbre celtique</translation>
     </message>
     <message>
         <source>The Rulling Planet:</source>
@@ -1763,7 +1763,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <name>treecatalogue</name>
     <message>
         <source>The hound dog which symbolizes loyalty and honor</source>
-        <translation>Le chien de chasse, symbole de loyauté et d&apos;honneur</translation>
+        <translation>Le chien de chasse, symbole de loyauté et d’honneur</translation>
     </message>
     <message>
         <source>The Birch Tree</source>
@@ -1779,7 +1779,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The White Stag which symbolizes ambition and ideals</source>
-        <translation>Le cerf blanc, symbole d&apos;ambition et d&apos;idéal</translation>
+        <translation>Le cerf blanc, symbole d’ambition et d’idéal</translation>
     </message>
     <message>
         <source>White</source>
@@ -1819,7 +1819,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Dragon which symbolizes inspiration and creativity</source>
-        <translation>Le dragon, symbole d&apos;inspiration et de créativité</translation>
+        <translation>Le dragon, symbole d’inspiration et de créativité</translation>
     </message>
     <message>
         <source>Red/Grey</source>
@@ -1855,7 +1855,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Adder which symbolizes wisdom and energy</source>
-        <translation>La vipère, symbole de sagesse et d&apos;énergie</translation>
+        <translation>La vipère, symbole de sagesse et d’énergie</translation>
     </message>
     <message>
         <source>Green</source>
@@ -1871,7 +1871,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Wood Anemone / Buttercup</source>
-        <translation>Anémone des bois / Bouton-d&apos;or</translation>
+        <translation>Anémone des bois / Bouton-d’or</translation>
     </message>
     <message>
         <source>Chieftian</source>
@@ -1879,7 +1879,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Alder Tree</source>
-        <translation>L&apos;aulne</translation>
+        <translation>L’aulne</translation>
     </message>
     <message>
         <source>Mars</source>
@@ -1891,7 +1891,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The fox which symbolizes cunningness and skill</source>
-        <translation>Le renard, symbole de ruse et d&apos;habileté</translation>
+        <translation>Le renard, symbole de ruse et d’habileté</translation>
     </message>
     <message>
         <source>Crimson</source>
@@ -1927,7 +1927,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The hare which symbolizes quick adoptions and adjustments</source>
-        <translation>Le lièvre, symbole d&apos;adaptation rapide et de souplesse</translation>
+        <translation>Le lièvre, symbole d’adaptation rapide et de souplesse</translation>
     </message>
     <message>
         <source>Any bright color</source>
@@ -1947,7 +1947,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Howthron Tree</source>
-        <translation>L&apos;aubépine</translation>
+        <translation>L’aubépine</translation>
     </message>
     <message>
         <source>Vulcan</source>
@@ -1955,7 +1955,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The summer flower goddess - Olwen</source>
-        <translation>La déesse des fleurs d&apos;été – Olwen</translation>
+        <translation>La déesse des fleurs d’été – Olwen</translation>
     </message>
     <message>
         <source>The owl which symbolizes patience and wisdom</source>
@@ -1991,7 +1991,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The wren which symbolizes simplicity and wit</source>
-        <translation>Le roitelet, symbole de simplicité et d&apos;esprit</translation>
+        <translation>Le roitelet, symbole de simplicité et d’esprit</translation>
     </message>
     <message>
         <source>Black and dark brown</source>
@@ -2059,7 +2059,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The salmon which symbolizes inspiration</source>
-        <translation>Le saumon, symbole d&apos;inspiration</translation>
+        <translation>Le saumon, symbole d’inspiration</translation>
     </message>
     <message>
         <source>Brown</source>
@@ -2099,7 +2099,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation>Toutes les couleurs chatoyantes</translation>
+        <translation>Toutes couleurs mêlées</translation>
     </message>
     <message>
         <source>August</source>
@@ -2131,7 +2131,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The butterfly which symbolizes colorful nature and faith</source>
-        <translation>Le papillon, symbole d&apos;une nature haute en couleur et de foi</translation>
+        <translation>Le papillon, symbole d’une nature haute en couleur et de foi</translation>
     </message>
     <message>
         <source>Sky blue</source>
@@ -2261,10 +2261,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Beith, le bouleau, ouvre la série des lettres de l’ogham, et l’arbre lui-même est un pionnier&#xa0;: c’est le premier à s’installer sur une terre nue ou brûlée, et son écorce pâle offre une page blanche, immaculée, à l’année qui s’annonce. </translation>
     </message>
     <message>
-        <source>Where others wait for a road to be built, you would rather make it. Ambition runs deep in you, though you rarely speak of it, and it comes with a calm, composed manner, a little reserved at times, and a will of iron that does not bend. Duty matters to you, perhaps more than you admit. You hold yourself to high standards and quietly expect the same of everyone around you, and a plan, once made, is one you mean to finish. The same firmness has its own costs. You can dig in your heels, you find it hard to forgive any let-down, and rest is the task you most often put off. In charge of a long project, with the authority to run it, you prove a patient, disciplined leader whose rise is slow, steady and hard to reverse. Savings build under your care in the same way, by sound choices rather than gambles, and they tend to last. </source>
-        <translation>Là où d’autres attendent qu’on leur trace une route, vous préférez la tracer vous-même. Vous portez en vous une ambition profonde, dont vous parlez rarement&#xa0;; elle s’accompagne de manières calmes et posées, parfois un peu réservées, et d’une volonté de fer qui ne plie pas. Le devoir compte pour vous, peut-être plus que vous ne l’avouez. Vous placez la barre très haut pour vous-même et attendez, sans le dire, la même exigence de tout votre entourage, et un projet, une fois arrêté, vous entendez bien le mener à son terme. Cette fermeté a son revers. Il vous arrive de vous braquer, vous pardonnez mal qu’on vous déçoive, et le repos est la tâche que vous remettez le plus volontiers à plus tard. À la tête d’un projet de longue haleine, avec l’autorité nécessaire pour le conduire, vous dirigez avec patience et discipline, et votre ascension est lente, régulière et difficile à remettre en cause. Votre épargne grandit de la même manière entre vos mains, par des choix judicieux plutôt que par des paris, et elle a tendance à durer. </translation>
-    </message>
-    <message>
         <source>You do not give your heart lightly, but once you do commit, you stand guard over the bond for a lifetime.</source>
         <translation>Vous ne donnez pas votre cœur à la légère, mais lorsque vous vous engagez, c’est pour veiller sur ce lien toute une vie.</translation>
     </message>
@@ -2297,10 +2293,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Arbre du courage et des traversées, l’aulne porte dans l’ogham le nom de Fern. Il s’enracine au bord des rivières et des lacs&#xa0;; son bois rougit quand on le coupe, mais devient dur comme la pierre sous l’eau, et une partie de Venise repose sur des pilotis d’aulne. D’anciens glossaires le nommaient «&#xa0;bouclier des bandes guerrières&#xa0;». </translation>
     </message>
     <message>
-        <source>At the edge of unknown country, you are the one who steps across first. Confidence, charm and energy carry you through life with a clear sense of purpose, and a setback only sharpens your appetite for the next attempt. People rally behind you, because you make a shared goal feel within reach. Long debates tire you; you would rather test an idea by doing it. The faults that go with this are easy to spot: impatience, a touch of vanity, restlessness and a temper that flares when others lag behind. Leading, organising and starting new ventures come naturally, and you are happiest with something still to build. Money leaves your hands fast, often as a gift, sometimes on a whim. Whoever loves you must be ready for passion, warmth and loyalty, and must keep up.</source>
-        <translation>Aux confins d’une terre inconnue, c’est vous qui franchissez le pas avant tous les autres. L’assurance, le charme et l’énergie vous font traverser la vie en sachant clairement où vous allez, et un revers ne fait qu’aiguiser votre envie de retenter votre chance. On se rallie à vous, car avec vous un but commun semble à portée de main. Les longs débats vous lassent&#xa0;: vous préférez éprouver une idée en la mettant en pratique. Les défauts qui accompagnent ces qualités sautent aux yeux&#xa0;: l’impatience, une pointe de vanité, une certaine fébrilité et un tempérament qui s’emporte dès que les autres restent à la traîne. Diriger, organiser, lancer de nouvelles entreprises, tout cela vous vient naturellement, et votre bonheur est d’avoir toujours quelque chose à bâtir. L’argent file vite entre vos mains, souvent en cadeaux, parfois sur un coup de tête. Qui vous aime doit s’attendre à la passion, à la chaleur et à la loyauté, et savoir suivre votre rythme.</translation>
-    </message>
-    <message>
         <source>The willow is a tree of water and moonlight, of memory and the wisdom of feeling. At home by streams and pools, it bends in a gale without breaking, and a single snapped twig pushed into wet ground can grow into a whole new tree. Its bitter bark eased pain and fever for centuries, and its supple rods became baskets, fences and boat frames. Poets prized it, harpers made their instruments from it, and its Ogham letter is Saille. </source>
         <translation>Le saule est un arbre de l’eau et du clair de lune, de la mémoire et de la sagesse qui naît des sentiments. Il se plaît au bord des ruisseaux et des étangs, ploie dans la tempête sans se rompre, et une simple brindille cassée, enfoncée dans un sol humide, peut donner naissance à un arbre entier. Son écorce amère a soulagé la douleur et la fièvre pendant des siècles, et ses baguettes souples sont devenues paniers, clôtures et armatures de bateaux. Les poètes le tenaient en haute estime, les harpistes en faisaient leurs instruments, et sa lettre dans l’ogham est Saille. </translation>
     </message>
@@ -2325,20 +2317,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Quand une crise éclate, c’est vous que l’on cherche des yeux. Courage, détermination, fiabilité&#xa0;: vous possédez une force tranquille qui ramène le calme autour de vous sans que vous ayez besoin d’élever la voix. L’injustice vous révolte, et vous prenez la défense de quiconque, plus faible, se fait malmener, même s’il vous en coûte. La tradition, la famille et l’honneur sont les ancres de votre vie, et vous aimez bâtir ce qui vous survivra. Vos goûts sont simples, votre esprit vif et malicieux, et auprès de ceux que vous aimez, vous faites preuve de patience, donnez sans compter de votre temps et tendez volontiers la main. L’orgueil peut vous faire trébucher, tout comme un refus obstiné de changer de cap une fois celui-ci fixé. Reconnaître une erreur vous coûte, et il vous arrive de porter sur vos épaules bien plus qu’une seule personne ne le devrait. Les responsabilités vous vont bien, et ceux qui sont placés sous votre autorité vous trouvent juste. Vos finances croissent à la manière des chênes, lentement et sur un sol ferme. Un partenaire peut compter sur votre fidélité et sur un foyer où l’on se sent à l’abri.</translation>
     </message>
     <message>
-        <source>When other trees stand bare, the holly keeps its glossy green leaves, and its red berries feed birds in the depths of winter, while its prickles made it an emblem of defiance and protection. It stands for courage and for endurance. In modern tellings a Holly King rules the waning half of the year, from midsummer to midwinter, locked in an endless contest with the Oak King. Tinn is its letter in the Ogham, and its hard, white wood makes walking sticks and the pale pieces of chess sets. </source>
-        <translation>Quand les autres arbres sont nus, le houx garde ses feuilles d’un vert lustré, et ses baies rouges nourrissent les oiseaux au cœur de l’hiver, tandis que ses piquants en ont fait un emblème de défi et de protection. Il symbolise le courage et l’endurance. Dans des récits modernes, un Roi du Houx règne sur la moitié déclinante de l’année, du solstice d’été au solstice d’hiver, engagé dans une lutte sans fin avec le Roi du Chêne. Tinn est sa lettre dans l’ogham, et son bois dur et blanc fournit des cannes de marche et les pièces claires des jeux d’échecs. </translation>
-    </message>
-    <message>
         <source>There is something regal in the way you carry yourself. Able and confident, you tend to end up in charge without ever asking for the post, and whatever you start, you intend to see through. A challenge wakes you up. To the people you trust you are generous and kind-hearted, and anyone who threatens them will find you a fierce defender. Pride and a competitive streak come with the package. You like to be right, and when others fall short of your standards you can grow impatient, even a bit high-handed. Leadership fits you, and few are better at marshalling people and resources towards a goal. Your business instincts are sharp, and success tends to follow, though so does a taste for the finer things. Once you commit to a partner, the bond holds in every season of life, the dark and cold ones included.</source>
         <translation>Il y a quelque chose de royal dans votre allure. Compétence et assurance vous mettent souvent aux commandes sans que vous ayez jamais brigué le poste, et ce que vous entreprenez, vous comptez bien le mener à terme. Rien ne vous stimule autant qu’un défi. Envers ceux en qui vous avez confiance, vous faites preuve de générosité et de bonté, et quiconque les menace trouve en vous un défenseur farouche. L’orgueil et l’esprit de compétition font partie du lot. Vous aimez avoir raison, et lorsque les autres ne sont pas à la hauteur de vos exigences, l’impatience vous gagne, voire une pointe d’autoritarisme. Le commandement vous sied, et rares sont ceux qui savent aussi bien mobiliser les hommes et les moyens au service d’un but. Vous avez le sens des affaires, et le succès suit généralement, tout comme, d’ailleurs, un goût prononcé pour les belles choses. Une fois que vous vous engagez auprès d’un partenaire, le lien tient bon à chaque saison de la vie, y compris les plus sombres et les plus froides.</translation>
     </message>
     <message>
         <source>In an old Irish tale nine hazels grew around a holy well at the source of a great river, dropping nuts into the water, where a salmon swallowed them and gained all the knowledge of the world. Whoever ate the fish would share its insight, and a young hero who burnt his thumb while cooking it and sucked the burn came away able to see the truth of things. So the hazel came to mean wisdom. Forked hazel rods were used to find hidden water, and Coll, the tree&apos;s Ogham letter, was linked with poets, seers and the art of fine speech. </source>
         <translation>Dans un vieux conte irlandais, neuf noisetiers poussaient autour d’un puits sacré, à la source d’un grand fleuve, et laissaient tomber leurs noisettes dans l’eau, où un saumon les avala et acquit toute la connaissance du monde. Quiconque mangerait ce poisson partagerait sa clairvoyance, et un jeune héros qui se brûla le pouce en le faisant cuire, puis suça la brûlure, en retira le don de voir les choses telles qu’elles sont. C’est ainsi que le noisetier en vint à signifier la sagesse. On se servait de baguettes fourchues de noisetier pour trouver l’eau cachée, et Coll, la lettre de l’arbre dans l’ogham, était associée aux poètes, aux voyants et à l’art du beau langage. </translation>
-    </message>
-    <message>
-        <source>How does it work, and why? Those questions have driven you since childhood. Observant and efficient, you learn fast and forget little, so friends tend to bring their problems to you. You like a plan, keep things orderly and notice at once when something is amiss. Among close friends your dry wit and true warmth come out in full. Worry is your weak spot: you can overthink a decision until it sours, and you judge yourself as harshly as anyone else. Research, repair or any other work that needs patient digging suits a mind like yours, and your own money is kept with the same method. You give a loyal and thoughtful love, ideally to someone who shares your interests and relishes good conversation.</source>
-        <translation>Comment ça marche, et pourquoi&#xa0;? Ces questions vous animent depuis l’enfance. Vous observez, vous êtes efficace, vous apprenez vite et oubliez peu, si bien que vos amis viennent volontiers vous soumettre leurs problèmes. Vous aimez avoir un plan, tenez les choses en ordre et remarquez aussitôt quand quelque chose cloche. Entre amis proches, votre humour pince-sans-rire et votre chaleur sincère se révèlent pleinement. L’inquiétude est votre point faible&#xa0;: vous pouvez ruminer une décision jusqu’à ce qu’elle tourne à l’aigre, et vous vous jugez aussi sévèrement que vous jugez les autres. La recherche, la réparation ou tout autre travail qui demande de creuser patiemment conviennent à un esprit comme le vôtre, et vous tenez vos propres comptes avec la même méthode. Vous offrez un amour loyal et attentionné, idéalement à quelqu’un qui partage vos centres d’intérêt et savoure une bonne conversation.</translation>
     </message>
     <message>
         <source>Harvest and balance meet in the vine. It climbs to the sun on curled tendrils, and its grapes are picked and pressed in the golden days of early autumn, when light and dark stand level. The medieval lists give Muin to the vine; modern tellings often hand it to the bramble, a climber with sweet fruit and thorns. The vine tells of joy, celebration and the rewards of patience, and also of truth, because wine was always said to loosen the tongue. </source>
@@ -2361,12 +2345,28 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Vue de la berge, une roselière paraît immobile, et pourtant elle bruisse d’une vie cachée. Creux mais solide, le roseau pousse dans les marais et le long des eaux tranquilles, et il a fourni aux hommes des flèches, des calames, du chaume et des flûtes. Sous le nom de Ngetal, on l’associe souvent aujourd’hui à tout ce qui se trouve sous la surface. En vous aussi, il se passe en profondeur bien plus de choses qu’il n’y paraît jamais. Intense et perspicace, vous voulez savoir ce qui se cache derrière un sourire, une rumeur ou un bilan comptable, et vous n’avez guère de repos avant de l’avoir découvert. Vous lisez dans les gens avec une justesse troublante. Ceux que vous aimez ont en vous un protecteur farouche, et un secret qu’on vous confie reste bien gardé. La jalousie est votre défaut majeur, avec un goût pour l’intrigue et une mémoire tenace des affronts. Votre esprit investigateur s’épanouit face aux énigmes devant lesquelles d’autres ont renoncé. Vous gérez l’argent avec habileté et discrétion. Votre passion est profonde, et seul un partenaire doté d’une profondeur bien à lui peut y répondre.</translation>
     </message>
     <message>
-        <source>Ruis closes the year in the modern tree calendar, and the elder seems almost impossible to kill: it grows fast, shrugs off nearly any damage and sprouts again from broken branches. For generations its creamy flowers and dark berries have fed and healed people, and in folk belief an Elder Mother dwelt inside it, whose leave had to be asked before any wood was cut. Its hollow stems were made into pipes. So the elder speaks of endings and of new life: every ending holds the seed of a beginning, as winter holds the spring. </source>
-        <translation>Ruis clôt l’année dans le calendrier moderne des arbres, et le sureau semble presque indestructible&#xa0;: il pousse vite, se remet de presque tous les dommages et repart de ses branches brisées. Depuis des générations, ses fleurs crémeuses et ses baies sombres nourrissent et soignent les hommes, et la croyance populaire voulait qu’une Mère du Sureau habite en lui, dont il fallait obtenir la permission avant de couper le moindre morceau de bois. De ses tiges creuses, on faisait des pipeaux. Ainsi le sureau parle-t-il des fins et de la vie nouvelle&#xa0;: toute fin porte en elle le germe d’un commencement, comme l’hiver porte le printemps. </translation>
-    </message>
-    <message>
         <source>Restless feet and an open heart carry you far. New places, new ideas and the thrill of the unknown draw you on, and you bring such energy to a gathering that the room brightens when you arrive. Honesty matters to you, even when it comes out more bluntly than you mean. You are a thinker as well, drawn to larger questions about how to live. Routine chafes, and you rush small tasks, yet for the aims that truly matter you can wait as long as it takes. Work with room to roam and something worth passing on lets you outshine anyone nailed to a desk. Money has a habit of slipping through your fingers. Your love, sincere and affectionate, needs an open door and a partner who enjoys freedom and adventure too.</source>
         <translation>Des pieds impatients et un cœur grand ouvert vous portent loin. Les lieux nouveaux, les idées neuves et le frisson de l’inconnu vous attirent sans cesse, et vous apportez tant d’énergie en société que la pièce s’illumine dès votre arrivée. L’honnêteté compte pour vous, même quand elle s’exprime plus crûment que vous ne le voudriez. La réflexion vous habite aussi, tournée vers les grandes questions de l’art de vivre. La routine vous irrite et vous bâclez les petites tâches, mais pour les buts qui comptent vraiment, vous savez attendre aussi longtemps qu’il le faut. Un métier qui vous laisse la liberté d’aller et venir et vous offre quelque chose qui mérite d’être transmis vous permet de briller bien plus que quiconque est rivé à son bureau. L’argent a la fâcheuse habitude de vous filer entre les doigts. Votre amour, sincère et affectueux, a besoin d’une porte ouverte et d’un partenaire qui aime lui aussi la liberté et l’aventure.</translation>
+    </message>
+    <message>
+        <source>Where others wait for a road to be built, you set about making one. Ambition runs deep in you, though you rarely speak of it, and it comes with a calm, composed manner, a little reserved at times, and a will of iron that does not bend. Duty matters to you, perhaps more than you admit. You hold yourself to high standards and quietly expect the same of everyone around you, and a plan, once made, is one you mean to finish. The same firmness has its own costs. You can dig in your heels, you find it hard to forgive any let-down, and rest is the task you most often put off. In charge of a long project, with the authority to run it, you prove a patient, disciplined leader whose rise is slow, steady and hard to reverse. Savings build under your care in the same way, by sound choices rather than gambles, and they tend to last. </source>
+        <translation>Là où d’autres attendent qu’on leur trace une route, vous vous attelez à en tracer une. Vous portez en vous une ambition profonde, dont vous parlez rarement&#xa0;; elle s’accompagne de manières calmes et posées, parfois un peu réservées, et d’une volonté de fer qui ne plie pas. Le devoir compte pour vous, peut-être plus que vous ne l’avouez. Vous placez la barre très haut pour vous-même et attendez, sans le dire, la même exigence de tout votre entourage, et un projet, une fois arrêté, vous entendez bien le mener à son terme. Cette fermeté a son revers. Il vous arrive de vous braquer, vous pardonnez mal qu’on vous déçoive, et le repos est la tâche que vous remettez le plus volontiers à plus tard. À la tête d’un projet de longue haleine, avec l’autorité nécessaire pour le conduire, vous dirigez avec patience et discipline, et votre ascension est lente, régulière et difficile à remettre en cause. Votre épargne grandit de la même manière entre vos mains, par des choix judicieux plutôt que par des paris, et elle a tendance à durer. </translation>
+    </message>
+    <message>
+        <source>At the edge of unknown country, you are the one who steps across first. Confidence, charm and energy carry you through life with a clear sense of purpose, and a setback only sharpens your appetite for the next attempt. People rally behind you, because you make a shared goal feel within reach. Long debates tire you; you prefer to put an idea into practice. The faults that go with this are easy to spot: impatience, a touch of vanity, restlessness and a temper that flares when others lag behind. Leading, organising and starting new ventures come naturally, and you are happiest with something still to build. Money leaves your hands fast, often as a gift, sometimes on a whim. Whoever loves you must be ready for passion, warmth and loyalty, and must keep pace.</source>
+        <translation>Aux confins d’une terre inconnue, c’est vous qui franchissez le pas avant tous les autres. L’assurance, le charme et l’énergie vous font traverser la vie en sachant clairement où vous allez, et un revers ne fait qu’aiguiser votre envie de retenter votre chance. On se rallie à vous, car avec vous un but commun semble à portée de main. Les longs débats vous lassent&#xa0;: vous préférez mettre une idée en pratique. Les défauts qui accompagnent ces qualités sautent aux yeux&#xa0;: l’impatience, une pointe de vanité, une certaine fébrilité et un tempérament qui s’emporte dès que les autres restent à la traîne. Diriger, organiser, lancer de nouvelles entreprises, tout cela vous vient naturellement, et votre bonheur est d’avoir toujours quelque chose à bâtir. L’argent file vite entre vos mains, souvent en cadeaux, parfois sur un coup de tête. Qui vous aime doit s’attendre à la passion, à la chaleur et à la loyauté, et savoir suivre votre rythme.</translation>
+    </message>
+    <message>
+        <source>When other trees stand bare, the holly keeps its glossy green leaves, and its red berries feed birds in the depths of winter, while its prickles make it an emblem of defiance and protection. It speaks of courage and of holding firm. In modern tellings a Holly King rules the waning half of the year, from midsummer to midwinter, locked in an endless contest with the Oak King. Tinn is its letter in the Ogham, and its hard white wood makes walking sticks and the pale pieces of chess sets. </source>
+        <translation>Quand les autres arbres sont nus, le houx garde ses feuilles d’un vert lustré, et ses baies rouges nourrissent les oiseaux au cœur de l’hiver, tandis que ses piquants en font un emblème de défi et de protection. Il évoque le courage et la fermeté. Dans des récits modernes, un Roi du Houx règne sur la moitié déclinante de l’année, du solstice d’été au solstice d’hiver, engagé dans une lutte sans fin avec le Roi du Chêne. Tinn est sa lettre dans l’ogham, et son bois dur et blanc fournit des cannes de marche et les pièces claires des jeux d’échecs. </translation>
+    </message>
+    <message>
+        <source>How does it work, and why? Those questions have driven you since childhood. Observant and efficient, you learn fast and forget little, so friends tend to bring their problems to you. You like a plan, keep things orderly and notice at once when something is amiss. Among close friends your dry wit and true warmth come out in full. Worry is your weak spot: you can overthink a decision until it sours, and you are, too often, your own harshest critic. Research, repair or any other work that needs patient digging suits a mind like yours, and you manage your own money just as carefully. You give a loyal and thoughtful love, ideally to someone who shares your interests and relishes good conversation.</source>
+        <translation>Comment ça marche, et pourquoi&#xa0;? Ces questions vous animent depuis l’enfance. Vous observez, vous êtes efficace, vous apprenez vite et oubliez peu, si bien que vos amis viennent volontiers vous soumettre leurs problèmes. Vous aimez avoir un plan, tenez les choses en ordre et remarquez aussitôt quand quelque chose cloche. Entre amis proches, votre humour pince-sans-rire et votre chaleur sincère se révèlent pleinement. L’inquiétude est votre point faible&#xa0;: vous pouvez ruminer une décision jusqu’à ce qu’elle tourne à l’aigre, et, trop souvent, nul ne vous juge plus sévèrement que vous-même. La recherche, la réparation ou tout autre travail qui demande de creuser patiemment conviennent à un esprit comme le vôtre, et vous gérez votre argent avec le même soin. Vous offrez un amour loyal et attentionné, idéalement à quelqu’un qui partage vos centres d’intérêt et savoure une bonne conversation.</translation>
+    </message>
+    <message>
+        <source>Ruis closes the year in the modern tree calendar, and the elder seems almost impossible to kill: it grows fast, shrugs off nearly any damage and sprouts anew from broken branches. For generations its creamy flowers and dark berries have fed and healed people, and in folk belief an Elder Mother dwelt inside it, whose leave had to be asked before any wood was cut. Its pithy stems, bored out, made pipes. So the elder speaks of endings and of new life: every ending holds the seed of a beginning, as winter holds the spring. </source>
+        <translation>Ruis clôt l’année dans le calendrier moderne des arbres, et le sureau semble presque indestructible&#xa0;: il pousse vite, se remet de presque tous les dommages et repart de ses branches brisées. Depuis des générations, ses fleurs crémeuses et ses baies sombres nourrissent et soignent les hommes, et la croyance populaire voulait qu’une Mère du Sureau l’habite et qu’il faille lui demander la permission avant de couper le moindre morceau de bois. On évidait ses tiges pleines de moelle pour en faire des pipeaux. Ainsi le sureau parle-t-il des fins et de la vie nouvelle&#xa0;: toute fin porte en elle le germe d’un commencement, comme l’hiver porte le printemps. </translation>
     </message>
 </context>
 </TS>

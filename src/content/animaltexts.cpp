@@ -23,7 +23,7 @@ const std::array<std::string_view, 14> &characteristics()
                           "your own steady pace, trusting in no strength but your own."),
         // Crane
         QT_TRANSLATE_NOOP("animals",
-                          "Like a crane poised motionless at the water's edge, you give little "
+                          "Like a crane stepping warily through the reed beds, you give little "
                           "away. Uranus, your "
                           "ruling planet, fills your head with original notions and a restless "
                           "urge to question "
@@ -72,7 +72,7 @@ const std::array<std::string_view, 14> &characteristics()
         QT_TRANSLATE_NOOP("animals",
                           "Home is where you shine, and like the bee that labours for its hive, "
                           "you work tirelessly "
-                          "for the good of those around you. From Vulcan, the hidden planet of the "
+                          "for the good of those around you. From Vulcan, the fabled planet of the "
                           "forge, comes a "
                           "quiet inner fire along with a talent for making useful articles by "
                           "hand. A keen psychic "
@@ -128,29 +128,29 @@ const std::array<std::string_view, 14> &characteristics()
                           "usually stay true "
                           "for life, as a swan keeps to its mate."),
         // Goose
-        QT_TRANSLATE_NOOP("animals",
-                          "The goose flies vast distances on its long migrations, and your sign "
-                          "shares that staying "
-                          "power: when others tire, your energy settles into a slow and steady "
-                          "beat. Your ruler is "
-                          "the Moon, and by its pale glow you stay alert while others sleep, a "
-                          "natural guardian of "
-                          "the household. You notice the smallest change near you and sense "
-                          "trouble long before it "
-                          "comes, ready to raise the alarm as the sacred geese of Rome once did. "
-                          "On a long road you "
-                          "simply keep going, mile upon mile."),
+        QT_TRANSLATE_NOOP(
+                "animals",
+                "The goose flies vast distances on its long migrations, and your sign "
+                "shares that staying "
+                "power: when others tire, your energy settles into a slow and steady "
+                "beat. Your ruler is "
+                "the Moon, and by its pale glow you stay alert while others sleep, a "
+                "natural guardian of "
+                "the household. You notice the smallest change around you and sense "
+                "trouble long before it "
+                "comes, ready to raise the alarm as the sacred geese of Rome reputedly did. "
+                "On a long road you keep going, mile upon mile."),
         // Owl
-        QT_TRANSLATE_NOOP("animals",
-                          "Wisdom beyond your years sets you apart, and the owl, which finds its "
-                          "prey in the dark by "
-                          "ear alone, is the natural symbol of your inner vision. Pluto, the "
-                          "distant planet of depth "
-                          "and rebirth, governs your sign, so you face endings and new starts "
-                          "without fear. People "
-                          "seek your counsel because you understand what lies beneath the surface, "
-                          "and you treat "
-                          "each change as a chance to grow."),
+        QT_TRANSLATE_NOOP(
+                "animals",
+                "Wisdom beyond your years sets you apart, and the owl, which finds prey at night "
+                "by ear and keen eye, is the natural symbol of your inner vision. Pluto, the "
+                "distant planet of depth "
+                "and rebirth, governs your sign, so you face endings and new starts "
+                "without fear. People "
+                "seek your counsel because you sense the motive behind a word or a look, "
+                "and you treat "
+                "each change as a chance to grow."),
         // Raven
         QT_TRANSLATE_NOOP(
                 "animals",

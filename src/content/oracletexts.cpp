@@ -19,7 +19,7 @@ constexpr std::string_view birchPortrait = QT_TRANSLATE_NOOP(
         "Order suits you better than muddle, and you like to know where things stand; "
         "a long task with the time to do it properly is all you ask. Your humour is "
         "dry and often unexpected, and among old friends you laugh more than most. "
-        "Promises matter to you, and you keep yours. Self-criticism comes too easily, "
+        "You promise little, and you keep your word. Self-criticism comes too easily, "
         "and caution can make you hold back affection until you are quite sure of "
         "someone. Whatever your trade, you work thoroughly and to a high standard, and "
         "as a friend or a partner you are remark"
@@ -29,11 +29,11 @@ constexpr std::size_t birchCut = birchPortrait.find("ably constant:");
 
 constexpr std::string_view reedText = QT_TRANSLATE_NOOP(
         "oracle",
-        "Old word lists gloss Ngetal, the reed, as the physician's strength; it stands "
-        "for direct, cleansing action. Its season opens at Samhain, often called the "
+        "Old word lists gloss Ngetal, the reed, as the physician's strength; now it means direct, "
+        "cleansing action. Its season opens at Samhain, often called the "
         "Celtic new year, when the veil to the Otherworld was thought to grow thin. "
         "Reed beds cleanse the water flowing through them and shelter birds in winter, "
-        "and their roots run far under the mud, joining stems out of view. Much of "
+        "and their rhizomes creep under the mud, joining stems out of view. Much of "
         "your own strength, too, works where no one sees it. Focused and intense, you "
         "are not turned aside once your mind is set. You do not flinch from hard "
         "truths, and you can sit quietly with grief or trouble when others look away. "
@@ -49,44 +49,44 @@ const std::array<std::array<std::string_view, 3>, 13> &pieces()
     static constexpr std::array<std::array<std::string_view, 3>, 13> texts = { {
             // Birch
             {
-                    QT_TRANSLATE_NOOP("oracle",
-                                      "The first letter of the Ogham is Beith, the birch, and the "
-                                      "old tracts tell "
-                                      "how the very first message ever written in that script was "
-                                      "cut on a birch "
-                                      "wand as a warning. The tree rules the turning of the year "
-                                      "at midwinter, when "
-                                      "the days at last begin to lengthen again. Its twigs were "
-                                      "tied into besoms to "
-                                      "sweep out the old year, its silver bark was peeled to make "
-                                      "boxes and writing "
-                                      "sheets, and its sap was drawn in early spring as a sweet, "
-                                      "cleansing drink. "),
+                    QT_TRANSLATE_NOOP(
+                            "oracle",
+                            "The first letter of the Ogham is Beith, the birch, and the "
+                            "old tracts tell "
+                            "how the very first message ever written in that script was "
+                            "cut on a birch "
+                            "wand as a warning. Modern calendars set it at the turning "
+                            "of midwinter, when "
+                            "the days at last begin to lengthen again. Its twigs made the besoms "
+                            "said to sweep away the old year, its silver bark was peeled to make "
+                            "boxes and writing "
+                            "sheets, and its sap was drawn in early spring as a sweet, "
+                            "cleansing drink. "),
                     birchPortrait.substr(0, birchCut),
                     birchPortrait.substr(birchCut),
             },
             // Rowan
             {
-                    QT_TRANSLATE_NOOP("oracle",
-                                      "Second in the Ogham comes Luis, the rowan, a name often "
-                                      "linked with flame, "
-                                      "for the tree seems to catch fire when its berries ripen in "
-                                      "autumn. Late "
-                                      "winter is its season, around the feast of Brigid, when the "
-                                      "first stirrings of "
-                                      "spring are felt under the frost. Spindles, churn staffs and "
-                                      "divining rods "
-                                      "were cut from its wood, and a cross of rowan twigs bound "
-                                      "with red thread was "
-                                      "thought the surest charm a household could keep. The tree "
-                                      "stands for true "
-                                      "vision and insight, and for the inner light that no "
-                                      "darkness can put out. "),
+                    QT_TRANSLATE_NOOP(
+                            "oracle",
+                            "Second in the Ogham comes Luis, the rowan, a name often "
+                            "linked with flame, "
+                            "for the tree seems to catch fire when its berries ripen in "
+                            "autumn. Late "
+                            "winter is its season, around the feast of Brigid, when the "
+                            "first stirrings of "
+                            "spring are felt under the frost. Spindles, churn staffs and "
+                            "divining rods "
+                            "were cut from its wood, and a cross of rowan twigs bound "
+                            "with red thread was "
+                            "thought the surest charm a household could keep. Readers today see "
+                            "true vision and insight in it, and the inner light that no "
+                            "darkness can put out. "),
                     QT_TRANSLATE_NOOP("oracle",
                                       "Your mind never sleeps. Ideas reach you in flashes, often "
                                       "at the oddest "
-                                      "times, and each gets a fair hearing. People matter to you, "
-                                      "and so do causes "
+                                      "times, and each gets a fair hearing. You care about people "
+                                      "and about causes "
                                       "larger than yourself; you will speak up for anyone without "
                                       "a voice. Friends "
                                       "prize your honesty, even when it stings, and your company "
@@ -150,9 +150,8 @@ const std::array<std::array<std::string_view, 3>, 13> &pieces()
                                       "Red, green and "
                                       "brown dyes come from its bark, flowers and twigs, and its "
                                       "soft, even-grained "
-                                      "wood was carved into clogs, bowls and whistles. Daring is "
-                                      "its meaning, and "
-                                      "the spark that sets things moving. "),
+                                      "wood was carved into clogs, bowls and whistles. Today it "
+                                      "means daring, and the spark that sets things moving. "),
                     QT_TRANSLATE_NOOP("oracle",
                                       "Sharp-witted and nimble, you have the fox's gift for "
                                       "finding a way where "
@@ -180,9 +179,8 @@ const std::array<std::array<std::string_view, 3>, 13> &pieces()
                                       "growth: a rod "
                                       "pushed into wet ground roots within weeks. Its catkins feed "
                                       "the first bees, "
-                                      "and its withies were woven into cradles and creels. It "
-                                      "stands for change, and "
-                                      "for bending without breaking. "),
+                                      "and its withies were woven into cradles and creels. Its "
+                                      "modern sense: change, and bending without breaking. "),
                     QT_TRANSLATE_NOOP(
                             "oracle",
                             "Like the moon that rules your tree, you are never the same two nights "
@@ -306,18 +304,18 @@ const std::array<std::array<std::string_view, 3>, 13> &pieces()
             },
             // Vine
             {
-                    QT_TRANSLATE_NOOP("oracle",
-                                      "Wild vines grew in Gaul but not in Ireland or Britain, yet "
-                                      "the vine entered "
-                                      "the Ogham as Muin, just as wine came north to chieftains' "
-                                      "feasts. In lands "
-                                      "where no grapes ripen, modern tellings hand Muin to the "
-                                      "bramble, and old lore "
-                                      "forbids picking blackberries after Michaelmas, when the "
-                                      "vine's season ends. A "
-                                      "vine fruits best when pruned hard, so it stands for a "
-                                      "harvest earned through "
-                                      "loss. "),
+                    QT_TRANSLATE_NOOP(
+                            "oracle",
+                            "Wild vines grew in Gaul but not in Ireland or Britain, yet "
+                            "old glossators made Muin the vine, perhaps because wine "
+                            "came north to chieftains' "
+                            "feasts. In lands "
+                            "where no grapes ripen, the bramble takes its place, and old lore "
+                            "forbids picking blackberries after Michaelmas, when the "
+                            "vine's season ends. A "
+                            "vine fruits best when pruned hard, so today it is read as a harvest "
+                            "earned through "
+                            "loss. "),
                     QT_TRANSLATE_NOOP(
                             "oracle",
                             "A born host, you make each guest feel welcome and know how to turn an "
@@ -401,8 +399,8 @@ const std::array<std::array<std::string_view, 3>, 13> &pieces()
                             "flowers make a "
                             "fragrant cordial and its berries a dark wine and a purple dye. "),
                     QT_TRANSLATE_NOOP("oracle",
-                                      "An optimist who has truly earned it, you have known "
-                                      "setbacks, and each one "
+                                      "Your optimism is hard won, since you have known setbacks, "
+                                      "and each one "
                                       "has left you more determined rather than less, because you "
                                       "see every end as a "
                                       "door. You have the raven's patience as well as its "
@@ -412,8 +410,8 @@ const std::array<std::array<std::string_view, 3>, 13> &pieces()
                                       "pour out of you, and you love to share what you have learnt "
                                       "on your journeys, "
                                       "whether they take you across the world or through a "
-                                      "library. Meaning matters "
-                                      "to you, and you are always asking why. Fair-minded and open "
+                                      "library. You look for meaning everywhere and are always "
+                                      "asking why. Fair-minded and open "
                                       "to every kind of "
                                       "person, you judge people by their deeds, never by their "
                                       "rank or background. "

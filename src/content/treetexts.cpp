@@ -21,8 +21,8 @@ const std::array<TreeLore, 13> &lore()
                                               "ground, its pale bark a clean white page for the "
                                               "new year ahead. "),
                             QT_TRANSLATE_NOOP("trees",
-                                              "Where others wait for a road to be built, you would "
-                                              "rather make it. "
+                                              "Where others wait for a road to be built, you set "
+                                              "about making one. "
                                               "Ambition runs deep in you, though you rarely speak "
                                               "of it, and it "
                                               "comes with a calm, composed manner, a little "
@@ -167,30 +167,29 @@ const std::array<TreeLore, 13> &lore()
                                               "Venice rest on piles "
                                               "of alder. Old word lists called it the shield of "
                                               "warrior bands. "),
-                            QT_TRANSLATE_NOOP("trees",
-                                              "At the edge of unknown country, you are the one who "
-                                              "steps across "
-                                              "first. Confidence, charm and energy carry you "
-                                              "through life with a "
-                                              "clear sense of purpose, and a setback only sharpens "
-                                              "your appetite for "
-                                              "the next attempt. People rally behind you, because "
-                                              "you make a shared "
-                                              "goal feel within reach. Long debates tire you; you "
-                                              "would rather test "
-                                              "an idea by doing it. The faults that go with this "
-                                              "are easy to spot: "
-                                              "impatience, a touch of vanity, restlessness and a "
-                                              "temper that flares "
-                                              "when others lag behind. Leading, organising and "
-                                              "starting new ventures "
-                                              "come naturally, and you are happiest with something "
-                                              "still to build. "
-                                              "Money leaves your hands fast, often as a gift, "
-                                              "sometimes on a whim. "
-                                              "Whoever loves you must be ready for passion, warmth "
-                                              "and loyalty, and "
-                                              "must keep up."),
+                            QT_TRANSLATE_NOOP(
+                                    "trees",
+                                    "At the edge of unknown country, you are the one who "
+                                    "steps across "
+                                    "first. Confidence, charm and energy carry you "
+                                    "through life with a "
+                                    "clear sense of purpose, and a setback only sharpens "
+                                    "your appetite for "
+                                    "the next attempt. People rally behind you, because "
+                                    "you make a shared "
+                                    "goal feel within reach. Long debates tire you; you prefer to "
+                                    "put an idea into practice. The faults that go with this "
+                                    "are easy to spot: "
+                                    "impatience, a touch of vanity, restlessness and a "
+                                    "temper that flares "
+                                    "when others lag behind. Leading, organising and "
+                                    "starting new ventures "
+                                    "come naturally, and you are happiest with something "
+                                    "still to build. "
+                                    "Money leaves your hands fast, often as a gift, "
+                                    "sometimes on a whim. "
+                                    "Whoever loves you must be ready for passion, warmth "
+                                    "and loyalty, and must keep pace."),
                             {},
                     },
                     { {
@@ -353,22 +352,22 @@ const std::array<TreeLore, 13> &lore()
             // Holly, 8 July to 4 August
             {
                     {
-                            QT_TRANSLATE_NOOP("trees",
-                                              "When other trees stand bare, the holly keeps its "
-                                              "glossy green leaves, "
-                                              "and its red berries feed birds in the depths of "
-                                              "winter, while its "
-                                              "prickles made it an emblem of defiance and "
-                                              "protection. It stands for "
-                                              "courage and for endurance. In modern tellings a "
-                                              "Holly King rules the "
-                                              "waning half of the year, from midsummer to "
-                                              "midwinter, locked in an "
-                                              "endless contest with the Oak King. Tinn is its "
-                                              "letter in the Ogham, "
-                                              "and its hard, white wood makes walking sticks and "
-                                              "the pale pieces of "
-                                              "chess sets. "),
+                            QT_TRANSLATE_NOOP(
+                                    "trees",
+                                    "When other trees stand bare, the holly keeps its "
+                                    "glossy green leaves, "
+                                    "and its red berries feed birds in the depths of "
+                                    "winter, while its prickles make it an emblem of defiance and "
+                                    "protection. It speaks of courage and of holding firm. In "
+                                    "modern tellings a "
+                                    "Holly King rules the "
+                                    "waning half of the year, from midsummer to "
+                                    "midwinter, locked in an "
+                                    "endless contest with the Oak King. Tinn is its "
+                                    "letter in the Ogham, "
+                                    "and its hard white wood makes walking sticks and "
+                                    "the pale pieces of "
+                                    "chess sets. "),
                             QT_TRANSLATE_NOOP(
                                     "trees",
                                     "There is something regal in the way you carry yourself. Able "
@@ -435,12 +434,12 @@ const std::array<TreeLore, 13> &lore()
                                               "close friends your dry wit and true warmth come out "
                                               "in full. Worry is "
                                               "your weak spot: you can overthink a decision until "
-                                              "it sours, and you "
-                                              "judge yourself as harshly as anyone else. Research, "
+                                              "it sours, and you are, too often, your own harshest "
+                                              "critic. Research, "
                                               "repair or any "
                                               "other work that needs patient digging suits a mind "
-                                              "like yours, and "
-                                              "your own money is kept with the same method. You "
+                                              "like yours, and you manage your own money just as "
+                                              "carefully. You "
                                               "give a loyal and "
                                               "thoughtful love, ideally to someone who shares your "
                                               "interests and "
@@ -599,14 +598,14 @@ const std::array<TreeLore, 13> &lore()
                                     "elder seems "
                                     "almost impossible to kill: it grows fast, shrugs off nearly "
                                     "any "
-                                    "damage and sprouts again from broken branches. For "
+                                    "damage and sprouts anew from broken branches. For "
                                     "generations its "
                                     "creamy flowers and dark berries have fed and healed people, "
                                     "and in "
                                     "folk belief an Elder Mother dwelt inside it, whose leave had "
                                     "to be "
-                                    "asked before any wood was cut. Its hollow stems were made "
-                                    "into pipes. "
+                                    "asked before any wood was cut. Its pithy stems, bored out, "
+                                    "made pipes. "
                                     "So the elder speaks of endings and of new life: every ending "
                                     "holds "
                                     "the seed of a beginning, as winter holds the spring. "),

@@ -275,10 +275,10 @@ void tst_Languages::signRoad_data()
                                        "Command1",
                                        10,
                                        6,
-                                       "Veuillez entrer votre pr\u00e9nom\u00a0!",
+                                       "Veuillez saisir votre pr\u00e9nom\u00a0!",
                                        "Le ch\u00eane",
                                        "Couleur f\u00e9tiche\u00a0: Noir et brun fonc\u00e9",
-                                       "Rapport de l'arbre celtique" };
+                                       "Rapport de l\u2019arbre celtique" };
     QTest::newRow("animal_de") << "de"
                                << Road { testsupport::animalProgram,
                                          "cmdPrint",
@@ -294,7 +294,7 @@ void tst_Languages::signRoad_data()
                                          "cmdPrint",
                                          20,
                                          7,
-                                         "Veuillez entrer votre pr\u00e9nom\u00a0!",
+                                         "Veuillez saisir votre pr\u00e9nom\u00a0!",
                                          "Chat",
                                          "Pouvoirs magiques\u00a0: Communiquer avec les esprits "
                                          "et les fant\u00f4mes",
@@ -308,7 +308,7 @@ void tst_Languages::signRoad()
     speak(language);
     const QString suiteTitle = language == QLatin1String("de")
             ? QStringLiteral("Ardvel Keltische Astrologie-Suite")
-            : QStringLiteral("Suite d'astrologie celtique Ardvel");
+            : QStringLiteral("Suite d\u2019astrologie celtique Ardvel");
 
     // A missing name is refused in the language.
     QWidget *input = testsupport::openProgram(m_main, road.program);
@@ -400,7 +400,7 @@ void tst_Languages::oracleRoad_data()
                         << QStringList { "Die Vergangenheit", "Die Gegenwart", "Die Zukunft" };
     QTest::newRow("fr") << "fr"
                         << "Veuillez poser votre question"
-                        << QStringList { "Le pass\u00e9", "Le pr\u00e9sent", "L'avenir" };
+                        << QStringList { "Le pass\u00e9", "Le pr\u00e9sent", "L\u2019avenir" };
 }
 
 void tst_Languages::oracleRoad()
