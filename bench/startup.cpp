@@ -23,7 +23,8 @@ int main(int argc, char *argv[])
     }
     if (!language.isEmpty()
         && (!languages::offered().contains(language) || !application::useLanguage(language))) {
-        std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("No language \"%1\"").arg(language)));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("No language \"%1\"").arg(language)));
         return 1;
     }
     QuitAfterFirstFrame quit(programs::startSuite());

@@ -51,9 +51,8 @@ public:
         // language's own locale knows that as well as Qt's file.
         if (qstrcmp(context, "QGuiApplication") == 0
             && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0) {
-            return QLocale(m_language).textDirection() == Qt::RightToLeft
-                    ? QStringLiteral("RTL")
-                    : QStringLiteral("LTR");
+            return QLocale(m_language).textDirection() == Qt::RightToLeft ? QStringLiteral("RTL")
+                                                                          : QStringLiteral("LTR");
         }
         // Where Qt's translations are not installed, nothing is read and its texts stay English.
         std::call_once(m_read, [this] {

@@ -1,17 +1,17 @@
 // How the windows look where a user would notice: every caption inside its box in every language
 // (and in a pseudo language that lengthens every text), no text of any language the suite speaks
-// fitted below a size a reader reads at ease, on any sign, wrapped links in even lines, message boxes
-// wide enough for their title, lists and buttons in their windows'
-// colours, program icons on the sub-windows, and a restored main window whose frame fits the
-// screen. Screenshots of every window are written for a person to look at.
+// fitted below a size a reader reads at ease, on any sign, wrapped links in even lines, message
+// boxes wide enough for their title, lists and buttons in their windows' colours, program icons on
+// the sub-windows, and a restored main window whose frame fits the screen. Screenshots of every
+// window are written for a person to look at.
 #include "animal/animalcalendar.h"
 #include "content/languages.h"
 #include "content/pictures.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
 #include "shell/frmMDI.h"
-#include "tree/treecalendar.h"
 #include "testsupport.h"
+#include "tree/treecalendar.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -230,7 +230,8 @@ void tst_Look::readableOnEverySign()
         for (int first = 0; first < 13; ++first) {
             modDesktop::setRandomSource(
                     [step = first]() mutable { return (step++ % 13 + 0.5) / 13.0; });
-            check(testsupport::showResult(m_main, program), QStringLiteral("from tree %1").arg(first));
+            check(testsupport::showResult(m_main, program),
+                  QStringLiteral("draw %1 of 13").arg(first + 1));
         }
     } else {
         const auto days = program == testsupport::treeProgram
