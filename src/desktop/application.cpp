@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmapCache>
 #include <QSettings>
 #include <QTranslator>
@@ -31,6 +32,15 @@ QTranslator *&installed(int which)
 
 bool useLanguage(const QString &language)
 {
+    // Dates and numbers, the suite's and those in Qt's dialogs, follow the language spoken: in
+    // the desktop's own variant of it where the desktop speaks it too (Austrian German stays
+    // Austrian), else in the language's main one.
+    const QLocale desktop = QLocale::system();
+    const QLocale spoken(language);
+    const bool desktopSpeaksIt = desktop.language() == spoken.language()
+            || (language == QLatin1String(languages::english) && desktop.language() == QLocale::C);
+    QLocale::setDefault(desktopSpeaksIt ? desktop : spoken);
+
     for (int which : { 0, 1 }) {
         if (QTranslator *old = std::exchange(installed(which), nullptr)) {
             QCoreApplication::removeTranslator(old);
