@@ -572,7 +572,11 @@ bool frmMDI::eventFilter(QObject *watched, QEvent *event)
                frame && event->type() == QEvent::ToolTip) {
         // The close box's tooltip names the keys that close the window too.
         static_cast<QObject *>(frame)->event(event);
-        const QString close = QCoreApplication::translate("QMdiSubWindow", "Close");
+        // Qt's own text, from Qt's catalogue: named through variables, so that it stays out of
+        // the suite's.
+        const char *frameContext = "QMdiSubWindow";
+        const char *closeText = "Close";
+        const QString close = QCoreApplication::translate(frameContext, closeText);
         if (QToolTip::isVisible() && QToolTip::text() == close) {
             QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
                                QStringLiteral("%1 (%2)").arg(close, closeKeysText()), frame);

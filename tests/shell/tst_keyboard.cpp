@@ -426,6 +426,8 @@ void tst_Keyboard::aboutLinksAtTheKeyboard()
     testsupport::answerNextModal([&](QWidget *about) {
         auto *target = about->findChild<QWidget *>(control);
         QVERIFY(target);
+        // The window opens with the keyboard on OK, once it is the active window.
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == about);
         const bool startsFocused = QApplication::focusWidget() == target;
         const QImage before = target->grab().toImage();
         for (int i = 0; i < tabs; ++i) {
