@@ -572,7 +572,7 @@
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation>&amp;Drucken</translation>
+        <translation>Dr&amp;ucken</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -654,7 +654,7 @@
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation>&amp;Drucken</translation>
+        <translation>Dr&amp;ucken</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -665,7 +665,7 @@
     <name>frmCelticAstrologyMain</name>
     <message>
         <source>Get My &amp;Celtic Astrology Sign</source>
-        <translation>Mein keltisches &amp;Baumzeichen ermitteln</translation>
+        <translation>Mein keltisches Baum&amp;zeichen ermitteln</translation>
     </message>
 </context>
 <context>
@@ -849,7 +849,7 @@
     <message>
         <source>Please Enter Only Alphabet</source>
         <extracomment>A name box takes letters and blanks only.</extracomment>
-        <translation>Bitte nur Buchstaben eingeben</translation>
+        <translation>Bitte nur Buchstaben von A bis Z eingeben, ohne Umlaute, ß oder Akzente</translation>
     </message>
     <message>
         <source>Please Enter First Name !</source>

@@ -583,7 +583,7 @@
     <name>frmCelticAnimalBirthSignMain</name>
     <message>
         <source>Get My Celtic &amp;Animal Birth Sign</source>
-        <translation>Découvrir mon signe &amp;animal celtique</translation>
+        <translation>Découvrir mon &amp;signe animal celtique</translation>
     </message>
     <message>
         <source>Know your Celtic Animal Birth Sign Personality now.  Ardvel Celtic Animal Birth Sign gives you the result based on your date if birth. Get started now!</source>
@@ -665,7 +665,7 @@
     <name>frmCelticAstrologyMain</name>
     <message>
         <source>Get My &amp;Celtic Astrology Sign</source>
-        <translation>Découvrir mon &amp;arbre celtique</translation>
+        <translation>Découvrir mon arbre &amp;celtique</translation>
     </message>
 </context>
 <context>
@@ -849,7 +849,7 @@
     <message>
         <source>Please Enter Only Alphabet</source>
         <extracomment>A name box takes letters and blanks only.</extracomment>
-        <translation>Veuillez n&apos;entrer que des lettres</translation>
+        <translation>Veuillez n&apos;utiliser que les lettres de A à Z, sans accent ni cédille</translation>
     </message>
     <message>
         <source>Please Enter First Name !</source>

@@ -12,8 +12,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -45,6 +48,31 @@ double clockSeededRandom()
     static std::uniform_real_distribution<double> uniform(0.0, 1.0);
     return uniform(engine);
 }
+
+// Qt's list of files writes sizes and dates in the desktop's locale whatever language the suite
+// speaks; this shows them in the suite's (QLocale's default), as the rest of the dialog is.
+class FilesInSpokenLocale : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid()) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QModelIndex file = mapToSource(index);
+        enum Column { Name, Size, Type, Modified };
+        if (index.column() == Size && !files->isDir(file)) {
+            return QLocale().formattedDataSize(files->size(file));
+        }
+        if (index.column() == Modified) {
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 // The save dialog, taking the name as the user typed it. Qt's own dialog reads quotes in the name
 // as a list of names, will not go up with "..", and ignores a folder that does not exist; here
@@ -360,6 +388,7 @@ QString chooseSavePath(QWidget *parent, const SaveDialogSetup &setup)
     dialog->setDefaultSuffix(setup.defaultSuffix);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setProxyModel(new FilesInSpokenLocale(dialog));
     dialog->selectFile(QString());
     QString path;
     const bool accepted = runModal(dialog, [&] { path = dialog->chosenPath(); });

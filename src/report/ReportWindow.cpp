@@ -20,6 +20,8 @@
 #include <QIcon>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QTextEdit>
 
 using twips::tw;
@@ -36,11 +38,20 @@ ClickLabel *reportLink(QWidget *parent, const char *name, const QString &text, Q
 
 constexpr strings::InContext translated { "report" };
 
-QPushButton *reportButton(QWidget *parent, const char *name, const char *caption, int left)
+// A button that `key` presses too, from anywhere in the window; its tooltip names the key.
+QPushButton *reportButton(QWidget *parent, const char *name, const char *caption, int left,
+                          QKeySequence::StandardKey key)
 {
-    QPushButton *button
-            = look::button(parent, name, translated(caption), QColor(colours::lightBlueViolet));
+    const QString text = translated(caption);
+    QPushButton *button = look::button(parent, name, text, QColor(colours::lightBlueViolet));
     look::placeAndFitCaption(button, tw(left), tw(6570), tw(1125), tw(345));
+    auto *shortcut = new QShortcut(key, parent);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    // The caption as it shows: "&&" is one "&", a single "&" marks the access key.
+    const QString shown = QString(text).replace(QRegularExpression(QStringLiteral("&(.)")),
+                                                QStringLiteral("\\1"));
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(
+            shown, QKeySequence(key).toString(QKeySequence::NativeText)));
     return button;
 }
 
@@ -90,10 +101,11 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     look::place(m_report, tw(30), tw(390), tw(7665), tw(6135));
     CopyBarrier::install(m_report);
 
-    QPushButton *save = reportButton(this, "cmdSave", QT_TRANSLATE_NOOP("report", "&Save"), 5400);
+    QPushButton *save = reportButton(this, "cmdSave", QT_TRANSLATE_NOOP("report", "&Save"), 5400,
+                                     QKeySequence::Save);
     connect(save, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
-    QPushButton *print
-            = reportButton(this, "cmdPrint", QT_TRANSLATE_NOOP("report", "&Print"), 6555);
+    QPushButton *print = reportButton(this, "cmdPrint", QT_TRANSLATE_NOOP("report", "&Print"), 6555,
+                                      QKeySequence::Print);
     connect(print, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
 
     ClickLabel *business = reportLink(this, "Label2", captions::businessCaption(),
