@@ -1,6 +1,7 @@
 #include "desktop/modDesktop.h"
 
 #include "desktop/OrderlyEnd.h"
+#include "desktop/randomsource.h"
 #include "desktop/savepath.h"
 
 #include <QAbstractButton>
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -23,28 +23,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <random>
-
 #include <pwd.h>
 #include <unistd.h>
 
 namespace modDesktop {
 
 namespace {
-
-std::function<double()> &replacedRandomSource()
-{
-    static std::function<double()> source;
-    return source;
-}
-
-double clockSeededRandom()
-{
-    static std::mt19937_64 engine(
-            static_cast<std::mt19937_64::result_type>(QDateTime::currentMSecsSinceEpoch()));
-    static std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    return uniform(engine);
-}
 
 // The save dialog, taking the name as the user typed it. Qt's own dialog reads quotes in the name
 // as a list of names, will not go up with "..", and ignores a folder that does not exist; here
@@ -391,13 +375,12 @@ std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection,
 
 double nextRandom()
 {
-    const auto &source = replacedRandomSource();
-    return source ? source() : clockSeededRandom();
+    return randomsource::next();
 }
 
 void setRandomSource(std::function<double()> source)
 {
-    replacedRandomSource() = std::move(source);
+    randomsource::replace(std::move(source));
 }
 
 } // namespace modDesktop
