@@ -49,12 +49,12 @@ QPushButton *reportButton(QWidget *parent, const char *name, const char *caption
 } // namespace
 
 ReportWindow::ReportWindow(const char *name, const QString &caption, const QString &iconPath,
-                           SignResultWindow *source, QStringList headings)
+                           SignResultWindow *source, QList<reportcomposition::Run> report)
     : QDialog(source,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowCloseButtonHint)
     , m_source(source)
-    , m_headings(std::move(headings))
+    , m_runs(std::move(report))
 {
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -107,8 +107,7 @@ void ReportWindow::load()
 {
     modRTB::HookReportLinks(m_report);
     move((modDesktop::screenWidth() - width()) / 2, 0);
-    const QStringList values = m_source ? m_source->reportValues() : QStringList();
-    insertRuns(reportcomposition::compose(reportcomposition::sections(m_headings, values)));
+    insertRuns(m_runs);
 }
 
 void ReportWindow::insertRuns(const QList<reportcomposition::Run> &runs)
