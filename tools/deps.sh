@@ -8,8 +8,9 @@ set -euo pipefail
 # Qt's own texts (file and print dialogs, standard buttons) in the suite's languages.
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
               qt6-l10n-tools qt6-translations-l10n xvfb xauth fonts-dejavu-core)
+# chromium opens the command line's HTML pages headless, as a browser shows them.
 test_packages=(unrtf libreoffice-writer-nogui poppler-utils openbox x11-utils
-               desktop-file-utils appstream dpkg-dev weston libxcb1-dev)
+               desktop-file-utils appstream dpkg-dev weston libxcb1-dev chromium)
 
 bench_packages=(valgrind python3)
 

@@ -27,8 +27,8 @@ int pictureSlot(trees::TreeSign tree);
 QStringList valueCaptions();
 // The names the suite's outputs key the nine values by, in the card's order.
 inline constexpr const char *valueKeys[] = {
-    "keywords",   "rulingPlanet", "rulingAnimal",  "oghamTerm",   "luckyColour",
-    "luckyMonth", "luckyLetter",  "luckyGemstone", "luckyFlower",
+    "keywords",   "rulingPlanet", "rulingAnimal",  "oghamTerm",   "luckyColor",
+    "luckyMonth", "luckyLetter",  "luckyGemStone", "luckyFlower",
 };
 QString characteristicsCaption();
 
