@@ -203,11 +203,14 @@ QString creditTag()
 QByteArray page(const QString &title, const Look &look, const QString &style,
                 const QString &content)
 {
-    QString out = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n"
-                                 "<meta charset=\"utf-8\">\n"
-                                 "<meta name=\"viewport\" content=\"width=device-width, "
-                                 "initial-scale=1\">\n<title>%2</title>\n<style>\n")
-                          .arg(look.language, escaped(title + QLatin1String(" - ") + look.caption));
+    QString out
+            = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n"
+                             "<meta charset=\"utf-8\">\n"
+                             "<meta name=\"viewport\" content=\"width=device-width, "
+                             "initial-scale=1\">\n<title>%2</title>\n<style>\n")
+                      .arg(look.language,
+                           escaped(title.isEmpty() ? look.caption
+                                                   : title + QLatin1String(" - ") + look.caption));
     out += QStringLiteral(
                    "body { margin: 0; padding: 16px; background: #e8e8e8; }\n"
                    "main { max-width: 760px; margin: 0 auto; padding: 12px; background: %1; "
@@ -358,7 +361,7 @@ QByteArray html(const QList<Place> &reading, const Look &look)
                                 escaped(tree.characteristics));
     }
     content += QStringLiteral("</div>\n");
-    return page(reading.isEmpty() ? QString() : reading.first().caption, look, style, content);
+    return page(QString(), look, style, content);
 }
 
 } // namespace sheets

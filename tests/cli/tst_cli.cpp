@@ -52,7 +52,7 @@ private:
 };
 
 Ran runWith(const QStringList &arguments, const QByteArray &input = {}, qint64 diskRoom = -1,
-            const QString &desktopLanguage = QStringLiteral("en"))
+            const QString &desktopLanguage = QStringLiteral("en"), bool terminal = false)
 {
     const Request request = commandline::parse(arguments, desktopLanguage);
     commandline::speak(request.language);
@@ -68,6 +68,7 @@ Ran runWith(const QStringList &arguments, const QByteArray &input = {}, qint64 d
     io.out = &out;
     io.err = &err;
     io.width = 80;
+    io.outIsTerminal = terminal;
     if (diskRoom >= 0) {
         io.steps = [diskRoom] { return std::make_unique<FullDisk>(diskRoom); };
     }
@@ -118,6 +119,7 @@ private slots:
     void batch();
     void badInput_data();
     void badInput();
+    void pdfNotToATerminal();
     void savedSafely_data();
     void savedSafely();
 };
@@ -496,6 +498,18 @@ void tst_Cli::badInput()
     QCOMPARE(ran.status, 1);
     QCOMPARE(ran.out, QByteArray());
     QCOMPARE(filesIn(dir.path()), QStringList());
+}
+
+void tst_Cli::pdfNotToATerminal()
+{
+    const Ran ran = runWith({ "tree", "1985-05-15", "-f", "pdf" }, {}, -1, "en", true);
+    QCOMPARE(ran.err,
+             QString("A PDF is not for a terminal; give --output FILE or send the output to a file "
+                     "or a program.\n"));
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(ran.out, QByteArray());
+    // Into a pipe or a file it goes.
+    QVERIFY(runWith({ "tree", "1985-05-15", "-f", "pdf" }).out.startsWith("%PDF-"));
 }
 
 void tst_Cli::savedSafely_data()
