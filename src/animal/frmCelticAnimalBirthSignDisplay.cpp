@@ -5,6 +5,7 @@
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
+#include "content/strings.h"
 #include "desktop/CharacteristicsBox.h"
 #include "desktop/look.h"
 #include "desktop/twips.h"
@@ -23,10 +24,7 @@ using twips::tw;
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("frmCelticAnimalBirthSignDisplay", text);
-}
+constexpr strings::InContext translated { "frmCelticAnimalBirthSignDisplay" };
 
 QLabel *yellowLabel(QWidget *parent, const char *name, const QString &text, bool underline)
 {
@@ -137,27 +135,31 @@ SignResultWindow::CardControls frmCelticAnimalBirthSignDisplay::buildCard(QWidge
 
 void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame, QWidget *characteristics)
 {
-    programlinks::promotionLabels(frame, QRect(tw(120), tw(5805), tw(5745), tw(615)),
+    // Drawn by nothing of its own: the frame's edges show through it.
+    auto *bottom = new QFrame(frame);
+    bottom->setObjectName(QStringLiteral("Frame4"));
+    look::place(bottom, 0, tw(5805), tw(8355), tw(6495 - 5805));
+    programlinks::promotionLabels(bottom, QRect(tw(120), 0, tw(5745), tw(615)),
                                   programlinks::Front::FullBrand,
                                   captions::shown(captions::animalCoBrandCaption),
                                   modHelp::OpenBrandingOffer, purpleLinks(8.25));
     //: Opens the report of the sign.
     QPushButton *print = look::button(
-            frame, "cmdPrint",
+            bottom, "cmdPrint",
             translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "&Print")),
             QColor(colours::lightBlueViolet));
-    look::placeAndFitCaption(print, tw(6000), tw(5880), tw(1095), tw(375));
+    look::placeAndFitCaption(print, tw(6000), tw(5880 - 5805), tw(1095), tw(375));
     connect(print, &QPushButton::clicked, this, &frmCelticAnimalBirthSignDisplay::openReport);
     QPushButton *back = look::button(
-            frame, "cmdBack",
+            bottom, "cmdBack",
             translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "&Back")),
             QColor(colours::lightBlueViolet));
-    look::placeAndFitCaption(back, tw(7170), tw(5880), tw(1095), tw(375));
+    look::placeAndFitCaption(back, tw(7170), tw(5880 - 5805), tw(1095), tw(375));
     wireBackButton(back);
 
     setTabOrder(characteristics, back);
     setTabOrder(back, print);
-    keepButtonsInView(frame->y() + tw(5805));
+    keepInView(bottom);
 }
 
 void frmCelticAnimalBirthSignDisplay::showSign(animalcalendar::AnimalSign sign)

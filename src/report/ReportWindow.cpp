@@ -2,6 +2,7 @@
 
 #include "content/captions.h"
 #include "content/colours.h"
+#include "content/strings.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/CopyBarrier.h"
 #include "desktop/look.h"
@@ -9,10 +10,10 @@
 #include "desktop/picturestore.h"
 #include "desktop/twips.h"
 #include "report/SignResultWindow.h"
+#include "report/modRTB.h"
 #include "report/reportfile.h"
 #include "report/reportprint.h"
 #include "shell/modHelp.h"
-#include "shell/modRTB.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,10 +34,7 @@ ClickLabel *reportLink(QWidget *parent, const char *name, const QString &text, Q
     return ClickLabel::makeLink(parent, name, text, style, open);
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("report", text);
-}
+constexpr strings::InContext translated { "report" };
 
 QPushButton *reportButton(QWidget *parent, const char *name, const char *caption, int left)
 {

@@ -3,6 +3,7 @@
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
+#include "content/strings.h"
 #include "desktop/CharacteristicsBox.h"
 #include "desktop/look.h"
 #include "shell/modHelp.h"
@@ -29,10 +30,7 @@ QFrame *column(QWidget *parent, const char *name, int left)
     return frame;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("frmCelticAstrologyDisplay", text);
-}
+constexpr strings::InContext translated { "frmCelticAstrologyDisplay" };
 
 QPushButton *button(QWidget *parent, const char *name, const char *caption, int left)
 {
@@ -135,7 +133,7 @@ void frmCelticAstrologyDisplay::buildBottomStrip(QWidget *frame)
             &QPushButton::clicked, this, &frmCelticAstrologyDisplay::openReport);
     wireBackButton(button(bottom, "cmdBack",
                           QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "&Back"), 640));
-    keepButtonsInView(bottom->mapTo(this, QPoint(0, 0)).y());
+    keepInView(bottom);
 }
 
 void frmCelticAstrologyDisplay::showSign(trees::TreeSign sign)

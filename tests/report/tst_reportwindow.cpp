@@ -1,10 +1,10 @@
 // The tree report window driven for real: composition into the box, links, copy barrier, the
 // save dialog with the file read back by two independent readers, and printing to PDF.
 #include "content/webpages.h"
+#include "report/modRTB.h"
 #include "report/reportprint.h"
 #include "rtfreaders.h"
 #include "shell/frmMDI.h"
-#include "shell/modRTB.h"
 #include "testsupport.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologyMain.h"
