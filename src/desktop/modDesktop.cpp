@@ -1,6 +1,7 @@
 #include "desktop/modDesktop.h"
 
 #include "desktop/OrderlyEnd.h"
+#include "desktop/randomsource.h"
 #include "desktop/savepath.h"
 
 #include <QAbstractButton>
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -26,28 +26,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <random>
-
 #include <pwd.h>
 #include <unistd.h>
 
 namespace modDesktop {
 
 namespace {
-
-std::function<double()> &replacedRandomSource()
-{
-    static std::function<double()> source;
-    return source;
-}
-
-double clockSeededRandom()
-{
-    static std::mt19937_64 engine(
-            static_cast<std::mt19937_64::result_type>(QDateTime::currentMSecsSinceEpoch()));
-    static std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    return uniform(engine);
-}
 
 // Qt's list of files writes sizes and dates in the desktop's locale whatever language the suite
 // speaks; this shows them in the suite's (QLocale's default), as the rest of the dialog is.
@@ -420,13 +404,12 @@ std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection,
 
 double nextRandom()
 {
-    const auto &source = replacedRandomSource();
-    return source ? source() : clockSeededRandom();
+    return randomsource::next();
 }
 
 void setRandomSource(std::function<double()> source)
 {
-    replacedRandomSource() = std::move(source);
+    randomsource::replace(std::move(source));
 }
 
 } // namespace modDesktop

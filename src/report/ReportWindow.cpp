@@ -90,8 +90,8 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     look::nameAfter(m_report, translated(QT_TRANSLATE_NOOP("report", "Report")));
     m_report->setReadOnly(true);
     m_report->setAcceptRichText(true);
-    m_report->setFont(look::verdana(9.75));
-    m_report->document()->setDefaultFont(look::verdana(9.75));
+    m_report->setFont(reportcomposition::reportFont());
+    m_report->document()->setDefaultFont(reportcomposition::reportFont());
     m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The desktop's window-text colour, unless a dark desktop palette makes it unreadable on the
     // pale yellow box.
@@ -145,13 +145,8 @@ void ReportWindow::cmdSave_Click()
     }
     const reportfile::Outcome outcome = reportfile::saveRtfFile(path, *m_report->document());
     if (!outcome.ok()) {
-        modDesktop::showMessage(
-                this,
-                //: %1 is the file's path, %2 why it could not be saved.
-                QCoreApplication::translate("messages",
-                                            "The report could not be saved as \"%1\".\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), outcome.failure),
-                modDesktop::MessageIcon::Information);
+        modDesktop::showMessage(this, reportfile::failureMessage(path, outcome),
+                                modDesktop::MessageIcon::Information);
     }
 }
 
