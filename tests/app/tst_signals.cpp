@@ -263,15 +263,15 @@ void tst_Signals::leftoversOfKilledRunsGo()
     QVERIFY(killed.waitForFinished());
     const QStringList leftByKilled = runFolders();
     QCOMPARE(leftByKilled.size(), 1);
-    // An empty folder as runs left before their folders carried a lock, and look-alikes that are
-    // not run folders.
+    // Look-alikes that are not run folders: an empty folder without a lock (such as another
+    // program's temporary folder under the same name pattern), a longer name, a link.
     QVERIFY(QDir(temp.path()).mkdir(QString(runFolderPrefix) + "Ab12Cd"));
     QVERIFY(QDir(temp.path()).mkdir(QString(runFolderPrefix) + "notours1"));
     QVERIFY(QFile::link(temp.path(), temp.filePath(QString(runFolderPrefix) + "Link00")));
 
     QProcess running;
     QVERIFY(start(running));
-    QStringList expected { QString(runFolderPrefix) + "Link00",
+    QStringList expected { QString(runFolderPrefix) + "Ab12Cd", QString(runFolderPrefix) + "Link00",
                            QString(runFolderPrefix) + "notours1" };
     QStringList now = runFolders();
     for (const QString &name : leftByKilled + expected) {

@@ -185,7 +185,7 @@ void tst_CliProcess::pagesInABrowser_data()
     QTest::newRow("animal_de") << QStringList { "--language", "de", "animal", "1985-05-15" }
                                << "cli-animal-de" << QStringList { "Biene", "Beach" };
     QTest::newRow("oracle_fr") << QStringList { "--language", "fr", "oracle", "--seed", "7" }
-                               << "cli-oracle-fr" << QStringList { "Le pass\u00e9", "L'avenir" };
+                               << "cli-oracle-fr" << QStringList { "Le pass\u00e9", "L\u2019avenir" };
 }
 
 void tst_CliProcess::pagesInABrowser()
