@@ -1,0 +1,2368 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>animalcatalogue</name>
+    <message>
+        <source>Stag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crystal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Truthfulness, Dignity, Self- Reliance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are most compatible with salmon and adder. Other signs you get along well with are seal, goose and otter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intuitive </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peridot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unconventional, Secretive, Tolerant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bee and Swan signs are most compatible with you. Other compatible signs include Cat, Owl and Beer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ability to perform magic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emotional, Psychic, Spiritual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seal is most compatible with signs like Otter and Goose. You also get along with Adder, Salmon and Stag. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interaction with Faeries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original, Self-Made, Instinctive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You maintain good relationship with Crane, Bee and Swan. But the most compatible signs for you are Owl and Cat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ability to go to the other world</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moonstone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Healing, Change, Vigorous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You relate best to Stag and Salmon. Besides these two signs, you are compatible with Seal, Goose and Otter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Healing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vulcan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Psychic, Helpful, Homely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You maintain harmonious relation with Crane and Swan. Signs like Bear, Cat and Owl are also compatible with you. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ability to predict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intuitive, Imaginative, Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You connect best with signs like Goose and Seal. Other compatible signs include Salmon, Stag and Adder. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shamanic Powers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Carnelian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artistic, Elegant, Dignified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Though you are most compatible with Owl and Bear, Crane, Swan and Bee also get along well with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ability to interact with spirits and ghosts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salmon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transformation, Intelligence, Motivation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otter, Seal and Goose signs are compatible with you. You are most suited for Adder and Stag. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graceful, Loving, Beauty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are able to maintain congenial relation with Owl, Cat and Bear. However, you are most compatible with Crane and Bee.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endurance, Energy, Watchful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are most compatible with Seal and Otter. Besides, you can get along well with Stag, Salmon and Adder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Guidance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jasper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vision, Wisdom, Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You relate best with Cat and Bear signs. Bee, Swan and Crane are also compatible with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ability to hear unsaid things</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lapis Lazuli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrewd, Initiator, Intelligent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You get along well with Seal and Salmon and also pretty well with Adder, Cat and Crane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Black Pearl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Universe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modesty, Shrewdness, Defensive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatible with all signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>animals</name>
+    <message>
+        <source>Dignity comes to you as naturally as antlers to the stag that stands for your sign. The Sun rules you, and people notice your presence the moment you walk into a room. Truth is close to sacred in your eyes: you mean what you say, keep every promise and expect others to do the same. Self-reliant to the core, you climb towards your highest goals at your own steady pace, trusting in no strength but your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Like a crane stepping warily through the reed beds, you give little away. Uranus, your ruling planet, fills your head with original notions and a restless urge to question every rule. Secrets are safe with you, your own above all. Yet for all your reserve you are wonderfully tolerant, taking people just as they come, which is why friends confide in you without fear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feelings run through you as strong and restless as the sea that is home to the seal, your sign&apos;s animal. Neptune, your ruler, grants you a psychic sensitivity, and you often sense a mood or an intention before anyone has said a word. Dreams, music and the mysteries beyond ordinary sight all feed a rich spiritual life. Crowds drain you, so you need quiet spells alone, but you always come back to those you love with deep tenderness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength and independence mark anyone born under the bear. Mars, the planet of action, drives you to build your life from the ground up, and most of what you own you earned with your own two hands. When a choice must be made, instinct guides you better than books or advisers, and it seldom leads you astray. A gruff manner hides a loyal heart that will defend family and friends without a moment&apos;s thought.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The adder sheds its old skin and slides away renewed, and renewal is at the heart of your sign. Under the Moon your moods ebb and flow like the tides, but the same rhythm lets you welcome change where others resist it. Energy seems to pour off you, and every task you take up gains fresh vigour. Setbacks that would floor most people barely slow you down. There is healing in your presence, too, and anyone who is hurting or unwell tends to find their way to your door.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home is where you shine, and like the bee that labours for its hive, you work tirelessly for the good of those around you. From Vulcan, the fabled planet of the forge, comes a quiet inner fire along with a talent for making useful articles by hand. A keen psychic sense often tells you what someone needs before they think to ask. Family and neighbours mean everything to you, and you will put in long hours to keep your household safe, warm, fed and content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playful and intuitive, the otter is as happy in the river as on the bank, and you also move easily between two worlds. Jupiter, the generous giant among the planets, broadens your imagination until ideas arrive as vivid pictures, faster than you can use them. When people are in a fix, you are the friend who turns up with practical help and a cheery word. Optimism goes with you, and it lifts every room you enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elegance comes naturally to you, and you move through life with the poise of the cat that is your emblem. Earth itself is your ruling planet, keeping you grounded and sensual, alive to texture, colour and form. Beauty is something you see everywhere and express freely, whether through art, design or the way you arrange your home. Your dignity is quiet, and you rarely lose composure, even when everyone else panics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With Mercury, the swift messenger, as your guide, your mind stays sharp and your tongue quick. Your emblem is the salmon, which battles its way upstream against the current, and the same drive carries you towards your own goals. Old lore named the salmon the keeper of all knowledge, and your thirst for learning is just as great. Change holds no terrors for you; when a better path opens, you turn towards it without regret.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grace and warmth are your hallmarks, and the swan gliding over still water reflects your calm, gentle presence. Venus, planet of love and beauty, stirs in you a longing for harmony in everything. Lovely objects and kind people fill your life, and you have a gift for making others feel cherished. When you choose a partner, you usually stay true for life, as a swan keeps to its mate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The goose flies vast distances on its long migrations, and your sign shares that staying power: when others tire, your energy settles into a slow and steady beat. Your ruler is the Moon, and by its pale glow you stay alert while others sleep, a natural guardian of the household. You notice the smallest change around you and sense trouble long before it comes, ready to raise the alarm as the sacred geese of Rome reputedly did. On a long road you keep going, mile upon mile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wisdom beyond your years sets you apart, and the owl, which finds prey at night by ear and keen eye, is the natural symbol of your inner vision. Pluto, the distant planet of depth and rebirth, governs your sign, so you face endings and new starts without fear. People seek your counsel because you sense the motive behind a word or a look, and you treat each change as a chance to grow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrewd and quick-witted, you share the cunning for which legends made the raven famous. Saturn lends you patience, discipline and a healthy respect for long-term plans. Projects, movements and friendships often begin with you, and others follow later, sometimes years later. Very little escapes your notice, and you solve problems by clever, often surprising methods that leave your rivals both puzzled and impressed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the old fable the little wren became king of the birds by riding on the eagle&apos;s back, and you too are far shrewder than you look. No single planet rules you, only the Universe. Small as your corner is, you guard it bravely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth</name>
+    <message>
+        <source>Your Name &amp;&amp; Date Of Birth</source>
+        <extracomment>The frame around the name boxes and the date lists; &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name:-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Name:-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name:-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Of Birth:- </source>
+        <extracomment>Stands before the day, month and year lists, which begin close after it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth</source>
+        <extracomment>What a screen reader calls the list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <extracomment>What a screen reader calls the list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <extracomment>What a screen reader calls the list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Fill In The Below Details:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>captions</name>
+    <message>
+        <source>Ardvel Celtic Astrology Suite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Astrology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Animal Birth Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Ogham Oracle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit %1 Now</source>
+        <extracomment>%1 is the forum site&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit %1 Now</source>
+        <extracomment>%1 is the forum site&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <extracomment>A link in the About window; %1 is the forum site&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Here To Visit %1 Now</source>
+        <extracomment>A link at the top of a report window; %1 is the forum site&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discover the tree that watched over the day you were born and the animal that walks beside you. Enter your date of birth to learn your Celtic tree sign and Celtic animal sign, then go on and ask the Celtic Ogham Oracle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Get this suite fully branded with your own name and website, and earn good money from each copy you sell. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Astrology Suite finds your Celtic zodiac sign from your date of birth and gives you a detailed list of the characteristics of that sign. Your Celtic tree sign and your Celtic animal sign each stand for character traits, behaviour and nature that modern calendars read in the Celtic year. When a problem troubles you, the Celtic Ogham Oracle helps you see it in a new way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this astrology program and share it with your visitors. Click Here for more info on co-branding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this animal sign program and give it away to your visitors. Click Here for more info on co-branding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>editmenu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCelticAnimalBirthSignDisplay</name>
+    <message>
+        <source>Celtic Birth Animal Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaelic Name</source>
+        <extracomment>The sign&apos;s name in Scottish Gaelic.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ruling Planet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <extracomment>Which other signs suit this one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magickal Abilties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Animal Birth Sign Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture of the animal</source>
+        <extracomment>What a screen reader calls the picture.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characteristics :-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>Opens the report of the sign.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCelticAnimalBirthSignMain</name>
+    <message>
+        <source>Get My Celtic &amp;Animal Birth Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Know your Celtic Animal Birth Sign Personality now.  Ardvel Celtic Animal Birth Sign gives you the result based on your date if birth. Get started now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCelticAstrologyDisplay</name>
+    <message>
+        <source>The Ruling Planet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ruling Deity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ruling Animal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogham Term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Gemstone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Flower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <extracomment>The tree&apos;s rank in the Ogham: chieftain tree, peasant tree or shrub.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <extracomment>Whether the sign is masculine, feminine or both.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Famous People born under this Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture of the tree</source>
+        <extracomment>What a screen reader calls the picture.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characteristics :-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>Opens the report of the sign.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCelticAstrologyMain</name>
+    <message>
+        <source>Get My &amp;Celtic Astrology Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCelticOghamOracleDisplay</name>
+    <message>
+        <source>The Past</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Future</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruling Animal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogham Term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Gemstone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Flower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture of the tree</source>
+        <extracomment>What a screen reader calls the picture.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characteristics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCelticOghamOracleMain</name>
+    <message>
+        <source>Enter Your Question Here
+</source>
+        <extracomment>Stands in the question box until the user types; selected whole, so typing replaces it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your question</source>
+        <extracomment>What a screen reader calls the question box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask the oracle</source>
+        <extracomment>What a screen reader calls the picture that asks for a reading when clicked.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the above image to get your Celtic Ogham Oracle Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMDI</name>
+    <message>
+        <source>Celtic Animal Birth Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celtic Astrology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celtic Ogham Oracle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Ardvel Celtic Astrology Suite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Astrology Suite includes the following  programs</source>
+        <extracomment>A heading above the names of the three programs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>menus</name>
+    <message>
+        <source>Get My Celtic &amp;Animal Birth Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check for Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <extracomment>Opens the maker&apos;s home page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <extracomment>Opens the About window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <extracomment>A menu bar entry that is never available.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>Opens the report of the sign.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Back to the window the names and the date were entered in; no access key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get My Celtic Astrology &amp;Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>Please Enter Only Alphabet</source>
+        <extracomment>A name box takes letters and blanks only.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter First Name !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Last Name !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <extracomment>The day chosen does not exist in February of the year chosen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <extracomment>The 31st was chosen in a month of 30 days.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 could not be opened: no web browser could be started.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your home folder could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <extracomment>%1 is a folder the user typed in the save dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is too long for a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plese Enter Your Question</source>
+        <extracomment>Shown when the question box is empty.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may not write to that folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files may only be added to in that folder, never replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is locked against changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file belongs to another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file would be larger than this system allows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a folder of that name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>months</name>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>oracle</name>
+    <message>
+        <source>Your head stays clear and your hand steady even on the stormiest of days. Order suits you better than muddle, and you like to know where things stand; a long task with the time to do it properly is all you ask. Your humour is dry and often unexpected, and among old friends you laugh more than most. You promise little, and you keep your word. Self-criticism comes too easily, and caution can make you hold back affection until you are quite sure of someone. Whatever your trade, you work thoroughly and to a high standard, and as a friend or a partner you are remarkably constant: once someone has earned your trust, you stay beside them through lean years and bright ones alike.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old word lists gloss Ngetal, the reed, as the physician&apos;s strength; now it means direct, cleansing action. Its season opens at Samhain, often called the Celtic new year, when the veil to the Otherworld was thought to grow thin. Reed beds cleanse the water flowing through them and shelter birds in winter, and their rhizomes creep under the mud, joining stems out of view. Much of your own strength, too, works where no one sees it. Focused and intense, you are not turned aside once your mind is set. You do not flinch from hard truths, and you can sit quietly with grief or trouble when others look away. You crave control, and you may test people before trusting them. At work you are tireless and resourceful. Your love is loyal and deep, and you ask only that your partner keep faith with you as firmly as you do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first letter of the Ogham is Beith, the birch, and the old tracts tell how the very first message ever written in that script was cut on a birch wand as a warning. Modern calendars set it at the turning of midwinter, when the days at last begin to lengthen again. Its twigs made the besoms said to sweep away the old year, its silver bark was peeled to make boxes and writing sheets, and its sap was drawn in early spring as a sweet, cleansing drink. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second in the Ogham comes Luis, the rowan, a name often linked with flame, for the tree seems to catch fire when its berries ripen in autumn. Late winter is its season, around the feast of Brigid, when the first stirrings of spring are felt under the frost. Spindles, churn staffs and divining rods were cut from its wood, and a cross of rowan twigs bound with red thread was thought the surest charm a household could keep. Readers today see true vision and insight in it, and the inner light that no darkness can put out. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your mind never sleeps. Ideas reach you in flashes, often at the oddest times, and each gets a fair hearing. You care about people and about causes larger than yourself; you will speak up for anyone without a voice. Friends prize your honesty, even when it stings, and your company is never dull. Yet you will argue the other side just to test an idea, and you may keep people at arm&apos;s length once they draw too near. Work holds you only while it has variety and a cause to serve; routine without a purpose soon loses you. Friendship is where your love affairs begin, and they last when a partner lets you stay a little unpredictable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nion, the ash, grows fast, straight and true, and its tough wood springs back after any blow. Three of old Ireland&apos;s five great sacred trees were ashes, and ash still makes the hurley. Its season is the tail of winter, and its sooty black buds are among the last to open. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You live most happily between worlds, and no single place or creed can hold you for long. The atmosphere of a place reaches you the moment you walk in, and you often understand people better than they understand themselves. Music, science and faith all feed a mind that ranges widely without tiring. New groups and even new countries open to you easily, and within a season you are at home there. Kind and generous, you are quick to forgive and slow to condemn. On the other hand you tend to spread yourself too thinly, and when the world grows harsh you are tempted to drift into daydreams rather than face it. Linking people and ideas is your calling, and you are never more alive than when you carry something from one world into another. Tenderness is what you give in love, and what you need is a partner who is gentle with your feelings and steady enough to keep your feet on the ground.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the spring equinox makes day and night level and the sap is rising, the alder takes its turn as Fern. It thrives with roots in damp ground and enriches the soil, so that other plants flourish after it. Red, green and brown dyes come from its bark, flowers and twigs, and its soft, even-grained wood was carved into clogs, bowls and whistles. Today it means daring, and the spark that sets things moving. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharp-witted and nimble, you have the fox&apos;s gift for finding a way where others see none. Problems yield to your head and your hands alike, and nothing pleases you more than a neat solution that nobody else spotted. You read a situation fast, know when to press ahead and when to slip around an obstacle, and seldom show every card at once. Haste and a short fuse are your failings, and you may start many projects while finishing few. Slow, fussy jobs frustrate you; a deadline or a crisis is when you come to life. Love begins for you with a playful chase, yet once you settle, you are warm, loyal and wholehearted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saille, the willow, drinks the spring rain and answers with growth: a rod pushed into wet ground roots within weeks. Its catkins feed the first bees, and its withies were woven into cradles and creels. Its modern sense: change, and bending without breaking. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Like the moon that rules your tree, you are never the same two nights running. Your moods shift with the weather and the company, yet every change is a way of finding your footing, not of losing it. When plans collapse, you are the first to find another road, and like the hare you are off before others have finished complaining. Feelings run close to the surface, so you laugh and weep more readily than most people, and a friend&apos;s distress reaches you before they have found words. New faces and new places refresh you. The shadow side is restlessness: you may drop a plan too soon, say yes to everybody and then vanish into a low mood nobody understands. Work that changes from week to week brings out your quick read of people; routine only dulls you. Money comes in waves and goes the same way, so keep a little store for lean weeks. In love you are tender, playful and hard to pin down, and you need a partner who lets your moods pass like weather.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the Ogham the hawthorn is Uath, a name echoing an old word for terror, and lore kept a wary respect for the tree. Its white blossom opens as the Celtic summer begins. Its red haws were eaten in lean years, and its wood, said to burn hotter than most, warmed many a cottage. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An old word for a bar of metal may lie behind Tinn, the holly&apos;s letter, and modern tellings tie it to the smith&apos;s fire and the shaping of iron. It takes over after midsummer, as the days begin to shorten. Its white, close-grained wood was used for inlay, carving and the handles of whips. Low down on the tree, holly bears spines, but higher up, out of the reach of grazing stock, its leaves are smooth, a sign that it defends only as much as it must. In hard winters its branches were cut as fodder for the sheep and cattle. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm at the core and guarded at the edges, you hold to your ideals even when they cost you. Ceremony and occasion appeal to you, and you know just how to make others feel that they are part of something that matters. Family traditions stay alive in your keeping, and your home is where everyone gathers at the high feasts of the year. Trust comes slowly to you, but those you let in find a friend who remembers every kindness. Coming second galls you, you may bristle when overlooked, and pride can make it hard to ask anyone for help. Merit alone carries you upwards, and you thrive in any post where your duties are clearly drawn and loyalty is well repaid. A partner must admire as well as cherish you, and in return finds your passion steadfast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Late summer brings Coll, the hazel, and the ripened nut, a whole store of goodness in a small, hard shell. Hazel was the great coppice tree: cut to the stump, it sends up long, straight rods for wattle walls, fences and fish weirs. Its nuts were stored for the winter and cast into the fire on Samhain eve to foretell love. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick, skilful and endlessly useful, you notice the small things that others overlook, and you take real pleasure in doing a job cleanly and well. Before you trust a thing, you like to understand how it is made, whether it is a clock, a contract or even a friendship. Words are chosen with care and never wasted, so when you do speak, people listen. About your own talents you are modest; being helpful matters more to you than being admired. Your home is tidy without being cold, and its shelves are full of tools, notebooks and useful things you have mended yourself. You can be fussy and slow to let others do things their own way, and a streak of self-doubt may keep you from claiming the credit you have earned. Wherever a slip could cost dearly, your steady, careful accuracy makes you the one everyone trusts. Shy at first with a new partner, you show devotion more in what you do than in what you say.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wild vines grew in Gaul but not in Ireland or Britain, yet old glossators made Muin the vine, perhaps because wine came north to chieftains&apos; feasts. In lands where no grapes ripen, the bramble takes its place, and old lore forbids picking blackberries after Michaelmas, when the vine&apos;s season ends. A vine fruits best when pruned hard, so today it is read as a harvest earned through loss. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A born host, you make each guest feel welcome and know how to turn an ordinary evening into an occasion. Good food, music, candlelight and the company of people you love are what life is for, and you share them freely. Grace comes naturally, in how you move, how you dress and how you let a compliment land. Your ripest qualities may come late, and they are worth the wait. Like a vine cut back into the old wood, you tend to grow back fuller and sweeter after any loss, and hard seasons only teach you to savour the present, so you rarely waste a good day. Excess can tempt you: one glass too many, one gift too grand, a purse emptied for the pleasure of others. You shine wherever people gather to celebrate, rest or be looked after. As a lover you are lavish and tender, and you never forget an anniversary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A field or garden, the enclosed ground that feeds a household, was the meaning of Gort, the ivy&apos;s letter. Its time runs towards Samhain, when the herds come down and the year turns into its dark half. Ivy clings by thousands of tiny rootlets and not by force, and an ivy bush hung outside a door once told travellers that ale was sold within. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You bloom late and in your own season, as ivy flowers when the rest of the year is closing down. Faith is the thread through your life: in people, in causes, in a better morning, and it holds when others let go. Colourful and many-sided, you surprise people with the range of what you love, from old hymns to loud fashion. Once you have given your trust, you hold on through every change of fortune, and your friends know you will still be there in ten years. You climb steadily rather than quickly, finding a grip on each small ledge before you reach for the next. The danger is clinging: you may stay with a person, a job or a hope long after it has stopped holding you up. At work, long service and a steady heart bring you slow but lasting success. You love with devotion and a quiet passion, and you need a partner whose faith in you matches your own and never wavers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the winter solstice, the longest night before the light returns, Ruis, the elder, closes the tree-calendar year. Its name was linked to reddening, the flush of shame or anger. Elder was planted at back doors and dairies to keep harm away, yet many would not burn its wood on the hearth. Its flowers make a fragrant cordial and its berries a dark wine and a purple dye. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your optimism is hard won, since you have known setbacks, and each one has left you more determined rather than less, because you see every end as a door. You have the raven&apos;s patience as well as its ambition: you aim high and take the longer view, content to wait years for the right opening. Stories pour out of you, and you love to share what you have learnt on your journeys, whether they take you across the world or through a library. You look for meaning everywhere and are always asking why. Fair-minded and open to every kind of person, you judge people by their deeds, never by their rank or background. Promising too much is one of your failings, and a frankness that can wound without meaning to is another. Work that lets you build patiently towards a distant goal will keep you happy. Jealousy has no part in your warm-hearted, playful way of loving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>oraclecatalogue</name>
+    <message>
+        <source>The Birch Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambition, Ideals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The White Stag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rock Crystal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Daisy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Rowan Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspiration, Creativity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dragon </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red/Grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peridot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snowdrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ash Tree </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wisdom, Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Adder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood Anemone,Buttercup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Alder Tree </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cunningness, Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Fox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Willow Tree </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapt, Adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any bright color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moonstone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primrose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hawthorn Tree </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patience, Wisdom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vulcan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Owl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April/ May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood Sorrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Oak Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplicity, Wit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black and dark brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coltsfoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Holly Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength, Purity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Unicorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Carnelian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vervain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hazel Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspiration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Salmon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valerian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Vine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beauty, Grace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Swan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All multi-hued colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ivy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorful Nature, Faith</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persephone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Butterfly  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woody Nightshade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Reed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loyalty, Honor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hound Dog </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grass green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jasper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Mint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Elder Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambition, Patience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Raven </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The month of Samhain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jet or Black Amber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dandelion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pictures</name>
+    <message>
+        <source>Alder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hawthorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hazel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ivy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rowan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Willow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salmon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>Celtic Birth Animal Sign:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaelic Name:</source>
+        <extracomment>The sign&apos;s name in Scottish Gaelic.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthstone: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ruling Planet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magickal Abilties :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keywords :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characteristics :-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celtic animal sign report</source>
+        <extracomment>The name of the print job, and of the PDF file printing to a file suggests.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Generated By </source>
+        <extracomment>The credit line at the top and the end of a report; the forum&apos;s address follows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Discussion Forum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <extracomment>What a screen reader calls the box that holds the report.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Text Format (*.rtf)</source>
+        <extracomment>The save dialog&apos;s file type; &quot;(*.rtf)&quot; stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celtic tree sign report</source>
+        <extracomment>The name of the print job, and of the PDF file printing to a file suggests.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Rulling Planet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Rulling Deity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Rulling Animal: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogham Term:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Color :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Month :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Letter :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Gemstone :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Flower :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class :</source>
+        <extracomment>The tree&apos;s rank in the Ogham: chieftain tree, peasant tree or shrub.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarity :</source>
+        <extracomment>Whether the sign is masculine, feminine or both.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Famous People born under this Sign :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>treecatalogue</name>
+    <message>
+        <source>The hound dog which symbolizes loyalty and honor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Birch Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warrior God - Lugh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The White Stag which symbolizes ambition and ideals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rock Crystal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Daisy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peasant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feminine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Rown Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fertility goddess - Brigid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dragon which symbolizes inspiration and creativity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red/Grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peridot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snowdrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masculine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ash Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The magician and the trickster god - Gwydion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Adder which symbolizes wisdom and energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood Anemone / Buttercup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chieftian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Alder Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The god of the spiritual world - Bran, the Blessed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fox which symbolizes cunningness and skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F and V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Willow Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Moon goddess - Ceridwen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hare which symbolizes quick adoptions and adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any bright color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moonstone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primrose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Howthron Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vulcan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The summer flower goddess - Olwen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The owl which symbolizes patience and wisdom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April/ May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood Sorrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Oak Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The father of all Gods - Dagda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wren which symbolizes simplicity and wit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black and dark brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coltsfoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chieftain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Holly Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The smith god - Govannon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unicorn which symbolizes strength and purity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Carnelian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meadow - Sweet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hazel Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sea god and the god of disguise - Manannan Mac Lir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The salmon which symbolizes inspiration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K and C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vervain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Vine Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The god of light - Tuatha De Dannan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The swan which symbolizes beauty and has a graceful nature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All multi-hued colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valerian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Androgynous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ivy Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persephone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fairy god - Guinevere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The butterfly which symbolizes colorful nature and faith</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woody Nightshade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Reed Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The underworld god - Pwyll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grass green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N and G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jasper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Mint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Elder Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The crown goddess - Cailleach Beara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The month of Samhain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jet or Black Amber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dandelion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trees</name>
+    <message>
+        <source>Beith, the birch, stands at the head of the Ogham, and the tree itself is a pioneer: the first to seed itself on bare or burnt ground, its pale bark a clean white page for the new year ahead. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where others wait for a road to be built, you set about making one. Ambition runs deep in you, though you rarely speak of it, and it comes with a calm, composed manner, a little reserved at times, and a will of iron that does not bend. Duty matters to you, perhaps more than you admit. You hold yourself to high standards and quietly expect the same of everyone around you, and a plan, once made, is one you mean to finish. The same firmness has its own costs. You can dig in your heels, you find it hard to forgive any let-down, and rest is the task you most often put off. In charge of a long project, with the authority to run it, you prove a patient, disciplined leader whose rise is slow, steady and hard to reverse. Savings build under your care in the same way, by sound choices rather than gambles, and they tend to last. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not give your heart lightly, but once you do commit, you stand guard over the bond for a lifetime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country people have long trusted the rowan to keep harm away. Each of its scarlet berries bears a tiny, five-pointed star where the flower once grew, so sprigs were hung over doors and cradles, twigs were tied to the horns of cows, and a rowan was planted near the house. It is the Ogham&apos;s Luis, a hardy tree that thrives on thin mountain soil, climbs higher than almost any other tree and sets the autumn hills alight. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An inventive spirit burns in you, yet you guard your inner life as closely as the rowan guarded a threshold. Your mind runs ahead of its time, linking ideas nobody else thought to combine. Few people feel as strongly about fairness as you do, or fight as hard for it. Orders sit badly with you; you would rather fail by your own method than succeed by someone else&apos;s. Feeling misunderstood, you tend to withdraw or pass judgement too soon. Work comes alive for you when there is something to invent, reform or improve. Freedom outweighs wealth for you, though a good idea of yours can earn handsomely. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any partner who gives you room to breathe will find that your devotion runs deeper than your reserve suggests, and that it does not waver with the years.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Norse myth a vast ash holds the nine worlds together, its roots sunk in the depths and its crown among the stars, and a god once hung from it for nine nights to win the runes. Nion, as the Ogham names the tree, gives a pale, springy wood that bends before it breaks, good for spears, oars, hurdles and tool handles. Its leaves come late and fall early, and it grows best with its feet near water and its head in open sky, a bridge between far-apart places. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your thoughts travel easily from the workshop to the world of dreams and back, and you are as likely to be mending a machine as writing a sonnet. Routine bores you. Yet when a cause or a piece of work truly moves you, your dedication surprises everyone. Your eye for a fine detail is every bit as sharp as your imagination is wide. Your moods can swing, and once the first spark of a venture fades, so may your interest. You work best where invention meets care. Money tends to follow your enthusiasms out of the door, so a habit of saving first will repay you. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You love warmly, sensitively and romantically, and the partner who shares your dreams will also need to respect those hours you spend alone with your thoughts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tree of courage and of crossings, the alder is Fern in the Ogham. It roots along riverbanks and lake shores; its wood runs red when cut but turns stone-hard under water, and parts of Venice rest on piles of alder. Old word lists called it the shield of warrior bands. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the edge of unknown country, you are the one who steps across first. Confidence, charm and energy carry you through life with a clear sense of purpose, and a setback only sharpens your appetite for the next attempt. People rally behind you, because you make a shared goal feel within reach. Long debates tire you; you prefer to put an idea into practice. The faults that go with this are easy to spot: impatience, a touch of vanity, restlessness and a temper that flares when others lag behind. Leading, organising and starting new ventures come naturally, and you are happiest with something still to build. Money leaves your hands fast, often as a gift, sometimes on a whim. Whoever loves you must be ready for passion, warmth and loyalty, and must keep pace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The willow is a tree of water and moonlight, of memory and the wisdom of feeling. At home by streams and pools, it bends in a gale without breaking, and a single snapped twig pushed into wet ground can grow into a whole new tree. Its bitter bark eased pain and fever for centuries, and its supple rods became baskets, fences and boat frames. Poets prized it, harpers made their instruments from it, and its Ogham letter is Saille. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moods pass through you like weather over a lake, and you sense other people&apos;s feelings almost as keenly as your own. Your memory is long and your inner life rich; music, poetry and the past all call to you, and an old song can take you back twenty years in a moment. Yet the past never holds you. Like the hare of your tree, you change course the moment the ground shifts, and you settle into a new place or plan sooner than anyone expects. Life may bend you, but it rarely breaks you. The cost of such sensitivity is that hurts go deep, and you can turn melancholy or possessive. At work your gift is perception: you notice what others miss in a face or a voice, and people find it easy to confide in you. Some money is always put by against a rainy day. What you long for most is a calm home and a partner who answers your romance with tenderness and loyalty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hawthorn&apos;s blossom, called may, foams in hedges as summer arrives; the tree, Uath in the Ogham, stands for thresholds. In Irish lore a lone hawthorn belonged to the fairies, and farmers ploughed round one rather than cut it down. Its thorns guard hedgerows; its flowers tell of love and fertility. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patience is your great gift. Watchful as an owl, you take in everything long before you act: while others rush to speak, you weigh what you hear and wait for the right moment, so when you voice an opinion, it tends to settle the matter. People bring you their tangles because you see the whole knot before you start to pull. Wisdom, for you, is knowing when to wait and when to move. You also keep a store of bright ideas, which ripen slowly and then flower all at once, like the hedge in May. The thorns are real enough, though. Pressed too hard, or when someone in your care is threatened, you turn sharp, and you can hold back so long that good chances pass you by. Work that rewards judgement built up over years brings out your best, and others come to rely on your quiet authority. Your money gets the same calm, careful foresight. A partner who takes time to know you finds a steady, deep affection and a fire that does not die down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long honoured as king of the forest, the oak stands for strength and endurance. Its Ogham letter is Duir, akin to the Irish word for oak; many also hear door in it, a doorway to lasting power. An oak lives for centuries, is said to draw lightning and shelters countless creatures. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a crisis breaks, people look around for you. Brave, resolute and dependable, you have a settled strength that calms a room without any need to raise your voice. Injustice rouses you, and you will stand up for anyone weaker who is being pushed around, even at a cost to yourself. Tradition, family and honour anchor your life, and you prefer to build things that will outlast you. Your tastes are simple, your wit is quick and sly, and with those you love you are patient, generous with your time and ready to help. Pride can trip you up, and so can a stubborn refusal to change course once you have set it. Admitting a mistake comes hard, and you may shoulder far more than any one person should carry. Responsibility suits you, and those under your authority find you fair. Your finances grow the way oaks do, slowly and on solid ground. A partner can count on your faithfulness and on a home that feels safe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When other trees stand bare, the holly keeps its glossy green leaves, and its red berries feed birds in the depths of winter, while its prickles make it an emblem of defiance and protection. It speaks of courage and of holding firm. In modern tellings a Holly King rules the waning half of the year, from midsummer to midwinter, locked in an endless contest with the Oak King. Tinn is its letter in the Ogham, and its hard white wood makes walking sticks and the pale pieces of chess sets. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is something regal in the way you carry yourself. Able and confident, you tend to end up in charge without ever asking for the post, and whatever you start, you intend to see through. A challenge wakes you up. To the people you trust you are generous and kind-hearted, and anyone who threatens them will find you a fierce defender. Pride and a competitive streak come with the package. You like to be right, and when others fall short of your standards you can grow impatient, even a bit high-handed. Leadership fits you, and few are better at marshalling people and resources towards a goal. Your business instincts are sharp, and success tends to follow, though so does a taste for the finer things. Once you commit to a partner, the bond holds in every season of life, the dark and cold ones included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In an old Irish tale nine hazels grew around a holy well at the source of a great river, dropping nuts into the water, where a salmon swallowed them and gained all the knowledge of the world. Whoever ate the fish would share its insight, and a young hero who burnt his thumb while cooking it and sucked the burn came away able to see the truth of things. So the hazel came to mean wisdom. Forked hazel rods were used to find hidden water, and Coll, the tree&apos;s Ogham letter, was linked with poets, seers and the art of fine speech. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How does it work, and why? Those questions have driven you since childhood. Observant and efficient, you learn fast and forget little, so friends tend to bring their problems to you. You like a plan, keep things orderly and notice at once when something is amiss. Among close friends your dry wit and true warmth come out in full. Worry is your weak spot: you can overthink a decision until it sours, and you are, too often, your own harshest critic. Research, repair or any other work that needs patient digging suits a mind like yours, and you manage your own money just as carefully. You give a loyal and thoughtful love, ideally to someone who shares your interests and relishes good conversation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harvest and balance meet in the vine. It climbs to the sun on curled tendrils, and its grapes are picked and pressed in the golden days of early autumn, when light and dark stand level. The medieval lists give Muin to the vine; modern tellings often hand it to the bramble, a climber with sweet fruit and thorns. The vine tells of joy, celebration and the rewards of patience, and also of truth, because wine was always said to loosen the tongue. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Few people have taste as sure as yours. Beauty, comfort and the ordinary pleasures of living matter to you, and you can pick out quality in a fabric, a wine or a turn of phrase at a glance. Good company brings out your charm. Decisions, by contrast, can take you an age, because you see every side of a question and want to be fair to all of them. Harmony around you is not a luxury but a need; in a discordant room you wilt. Hesitation and the odd bout of self-indulgence are the faults friends tease you for. You generally do well in any work where a sure eye and a tactful tongue earn their keep. Fine things tempt your purse, yet you seldom pay more than they are worth. Romantic and sensual, you flourish beside someone who relishes life as you do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ivy holds fast. It lies flat against walls and trunks as it climbs, gripping with short rootlets along its stems, and stays green in winter. Its flowers open late in the year, when little else blooms, and its berries ripen in the cold months to feed hungry birds. Named Gort in the Ogham, it is read today as a sign of loyalty and of the ties between friends, bonds that, once made, hold through every season. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gentle and charming in company, you also have a grip on life that few hardships can loosen: after a setback you simply take hold again and keep on climbing. Kindness comes easily to you, and so does loyalty; you will help a friend without being asked and without keeping count. People come for your warmth and your colourful stories, and stay for your quick mind. When it matters, you can be as tough as an old ivy stem on a garden wall. Your difficulty is letting go. You may cling to people or places after they have stopped being good for you, and you hide your needs so well that others forget you have any. Work that calls for steady effort, tact and care rewards you in the end, later than you hoped but more lastingly. Your love is tender and given for keeps, and faithfulness is all you ask in turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A reed bed looks still from the bank, yet it hums with a hidden life. Hollow but strong, the reed grows in marshes and along quiet waters, and it has given people arrows, pens, thatch and flutes. As Ngetal it is often linked today with all that lies beneath the surface. In you, too, far more goes on below than ever shows. Intense and perceptive, you want to know what hides behind a smile, a rumour or a balance sheet, and you seldom rest until you know. You read people with an uncanny accuracy. Those you love have a fierce protector in you, and a secret trusted to you stays kept. Jealousy is your besetting fault, along with a taste for intrigue and a long memory for slights. Your probing mind thrives on puzzles others have given up on. You handle money shrewdly and discreetly. Your passion runs deep, and only a partner with depth of their own can meet it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruis closes the year in the modern tree calendar, and the elder seems almost impossible to kill: it grows fast, shrugs off nearly any damage and sprouts anew from broken branches. For generations its creamy flowers and dark berries have fed and healed people, and in folk belief an Elder Mother dwelt inside it, whose leave had to be asked before any wood was cut. Its pithy stems, bored out, made pipes. So the elder speaks of endings and of new life: every ending holds the seed of a beginning, as winter holds the spring. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restless feet and an open heart carry you far. New places, new ideas and the thrill of the unknown draw you on, and you bring such energy to a gathering that the room brightens when you arrive. Honesty matters to you, even when it comes out more bluntly than you mean. You are a thinker as well, drawn to larger questions about how to live. Routine chafes, and you rush small tasks, yet for the aims that truly matter you can wait as long as it takes. Work with room to roam and something worth passing on lets you outshine anyone nailed to a desk. Money has a habit of slipping through your fingers. Your love, sincere and affectionate, needs an open door and a partner who enjoys freedom and adventure too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
