@@ -5,378 +5,378 @@
     <name>animalcatalogue</name>
     <message>
         <source>Stag</source>
-        <translation type="unfinished"></translation>
+        <translation>Cervo</translation>
     </message>
     <message>
         <source>Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal</translation>
     </message>
     <message>
         <source>The Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>O Sol</translation>
     </message>
     <message>
         <source>Truthfulness, Dignity, Self- Reliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Veracidade, dignidade, autoconfiança</translation>
     </message>
     <message>
         <source>You are most compatible with salmon and adder. Other signs you get along well with are seal, goose and otter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua maior afinidade é com o salmão e a víbora. Você também se dá bem com a foca, o ganso e a lontra.</translation>
     </message>
     <message>
         <source>Intuitive </source>
-        <translation type="unfinished"></translation>
+        <translation>Intuição</translation>
     </message>
     <message>
         <source>Crane</source>
-        <translation type="unfinished"></translation>
+        <translation>Grou</translation>
     </message>
     <message>
         <source>Peridot</source>
-        <translation type="unfinished"></translation>
+        <translation>Peridoto</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Urano</translation>
     </message>
     <message>
         <source>Unconventional, Secretive, Tolerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconformismo, discrição, tolerância</translation>
     </message>
     <message>
         <source>Bee and Swan signs are most compatible with you. Other compatible signs include Cat, Owl and Beer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A abelha e o cisne são os signos que mais combinam com você. Também são compatíveis o gato, a coruja e o urso.</translation>
     </message>
     <message>
         <source>Ability to perform magic</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade de fazer magia</translation>
     </message>
     <message>
         <source>Seal</source>
-        <translation type="unfinished"></translation>
+        <translation>Foca</translation>
     </message>
     <message>
         <source>Cora</source>
-        <translation type="unfinished"></translation>
+        <translation>Cora</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Netuno</translation>
     </message>
     <message>
         <source>Emotional, Psychic, Spiritual</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoção, sensibilidade psíquica, espiritualidade</translation>
     </message>
     <message>
         <source>Seal is most compatible with signs like Otter and Goose. You also get along with Adder, Salmon and Stag. </source>
-        <translation type="unfinished"></translation>
+        <translation>A foca combina melhor com signos como a lontra e o ganso. Você também se dá bem com a víbora, o salmão e o cervo.</translation>
     </message>
     <message>
         <source>Interaction with Faeries</source>
-        <translation type="unfinished"></translation>
+        <translation>Convívio com as fadas</translation>
     </message>
     <message>
         <source>Bear</source>
-        <translation type="unfinished"></translation>
+        <translation>Urso</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubi</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Marte</translation>
     </message>
     <message>
         <source>Original, Self-Made, Instinctive</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalidade, independência, instinto</translation>
     </message>
     <message>
         <source>You maintain good relationship with Crane, Bee and Swan. But the most compatible signs for you are Owl and Cat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você mantém boas relações com o grou, a abelha e o cisne, mas os signos que mais combinam com você são a coruja e o gato.</translation>
     </message>
     <message>
         <source>Ability to go to the other world</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade de ir ao Outro Mundo</translation>
     </message>
     <message>
         <source>Adder</source>
-        <translation type="unfinished"></translation>
+        <translation>Víbora</translation>
     </message>
     <message>
         <source>Moonstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedra-da-lua</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua</translation>
     </message>
     <message>
         <source>Healing, Change, Vigorous</source>
-        <translation type="unfinished"></translation>
+        <translation>Cura, mudança, vigor</translation>
     </message>
     <message>
         <source>You relate best to Stag and Salmon. Besides these two signs, you are compatible with Seal, Goose and Otter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você se entende melhor com o cervo e o salmão. Além desses dois signos, combina com a foca, o ganso e a lontra.</translation>
     </message>
     <message>
         <source>Healing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cura</translation>
     </message>
     <message>
         <source>Bee</source>
-        <translation type="unfinished"></translation>
+        <translation>Abelha</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Topázio</translation>
     </message>
     <message>
         <source>Vulcan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulcano</translation>
     </message>
     <message>
         <source>Psychic, Helpful, Homely</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidade psíquica, prestatividade, apego ao lar</translation>
     </message>
     <message>
         <source>You maintain harmonious relation with Crane and Swan. Signs like Bear, Cat and Owl are also compatible with you. </source>
-        <translation type="unfinished"></translation>
+        <translation>Você vive em harmonia com o grou e o cisne. Signos como o urso, o gato e a coruja também combinam com você.</translation>
     </message>
     <message>
         <source>Ability to predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade de prever o futuro</translation>
     </message>
     <message>
         <source>Otter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lontra</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamante</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Júpiter</translation>
     </message>
     <message>
         <source>Intuitive, Imaginative, Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Intuição, imaginação, apoio</translation>
     </message>
     <message>
         <source>You connect best with signs like Goose and Seal. Other compatible signs include Salmon, Stag and Adder. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sua ligação é mais forte com signos como o ganso e a foca. Também são compatíveis o salmão, o cervo e a víbora.</translation>
     </message>
     <message>
         <source>Shamanic Powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Poderes xamânicos</translation>
     </message>
     <message>
         <source>Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gato</translation>
     </message>
     <message>
         <source>Red Carnelian</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornalina vermelha</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra</translation>
     </message>
     <message>
         <source>Artistic, Elegant, Dignified</source>
-        <translation type="unfinished"></translation>
+        <translation>Talento artístico, elegância, dignidade</translation>
     </message>
     <message>
         <source>Though you are most compatible with Owl and Bear, Crane, Swan and Bee also get along well with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Embora sua maior afinidade seja com a coruja e o urso, o grou, o cisne e a abelha também se dão bem com você.</translation>
     </message>
     <message>
         <source>Ability to interact with spirits and ghosts</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade de se comunicar com espíritos e fantasmas</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salmão</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Ametista</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercúrio</translation>
     </message>
     <message>
         <source>Transformation, Intelligence, Motivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformação, inteligência, motivação</translation>
     </message>
     <message>
         <source>Otter, Seal and Goose signs are compatible with you. You are most suited for Adder and Stag. </source>
-        <translation type="unfinished"></translation>
+        <translation>A lontra, a foca e o ganso são compatíveis com você. Os signos que mais combinam com você são a víbora e o cervo.</translation>
     </message>
     <message>
         <source>Swan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisne</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Esmeralda</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vênus</translation>
     </message>
     <message>
         <source>Graceful, Loving, Beauty</source>
-        <translation type="unfinished"></translation>
+        <translation>Graça, amor, beleza</translation>
     </message>
     <message>
         <source>You are able to maintain congenial relation with Owl, Cat and Bear. However, you are most compatible with Crane and Bee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você consegue manter boas relações com a coruja, o gato e o urso. Sua maior afinidade, porém, é com o grou e a abelha.</translation>
     </message>
     <message>
         <source>Goose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganso</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Opala</translation>
     </message>
     <message>
         <source>Endurance, Energy, Watchful</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistência, energia, vigilância</translation>
     </message>
     <message>
         <source>You are most compatible with Seal and Otter. Besides, you can get along well with Stag, Salmon and Adder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua maior afinidade é com a foca e a lontra. Além disso, você se dá bem com o cervo, o salmão e a víbora.</translation>
     </message>
     <message>
         <source>Inner Guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação interior</translation>
     </message>
     <message>
         <source>Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>Coruja</translation>
     </message>
     <message>
         <source>Jasper</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaspe</translation>
     </message>
     <message>
         <source>Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>Plutão</translation>
     </message>
     <message>
         <source>Vision, Wisdom, Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão, sabedoria, mudança</translation>
     </message>
     <message>
         <source>You relate best with Cat and Bear signs. Bee, Swan and Crane are also compatible with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você se entende melhor com os signos do gato e do urso. A abelha, o cisne e o grou também são compatíveis com você.</translation>
     </message>
     <message>
         <source>Ability to hear unsaid things</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade de ouvir o que não é dito</translation>
     </message>
     <message>
         <source>Raven</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvo</translation>
     </message>
     <message>
         <source>Lapis Lazuli</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápis-lazúli</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturno</translation>
     </message>
     <message>
         <source>Shrewd, Initiator, Intelligent</source>
-        <translation type="unfinished"></translation>
+        <translation>Astúcia, iniciativa, inteligência</translation>
     </message>
     <message>
         <source>You get along well with Seal and Salmon and also pretty well with Adder, Cat and Crane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você se dá bem com a foca e o salmão, e também muito bem com a víbora, o gato e o grou.</translation>
     </message>
     <message>
         <source>Wren</source>
-        <translation type="unfinished"></translation>
+        <translation>Carriça</translation>
     </message>
     <message>
         <source>The Black Pearl</source>
-        <translation type="unfinished"></translation>
+        <translation>A Pérola Negra</translation>
     </message>
     <message>
         <source>The Universe</source>
-        <translation type="unfinished"></translation>
+        <translation>O Universo</translation>
     </message>
     <message>
         <source>Modesty, Shrewdness, Defensive</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéstia, astúcia, defesa</translation>
     </message>
     <message>
         <source>Compatible with all signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatível com todos os signos</translation>
     </message>
 </context>
 <context>
     <name>animals</name>
     <message>
         <source>Dignity comes to you as naturally as antlers to the stag that stands for your sign. The Sun rules you, and people notice your presence the moment you walk into a room. Truth is close to sacred in your eyes: you mean what you say, keep every promise and expect others to do the same. Self-reliant to the core, you climb towards your highest goals at your own steady pace, trusting in no strength but your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>A dignidade vem a você tão naturalmente quanto a galhada ao cervo que representa o seu signo. O Sol rege o seu signo, e as pessoas notam a sua presença assim que você entra em uma sala. A verdade é quase sagrada aos seus olhos: você fala o que pensa, cumpre todas as promessas e espera o mesmo dos outros. Autossuficiente até a alma, você sobe rumo às suas metas mais altas no seu próprio passo firme, sem confiar em nenhuma força além da sua.</translation>
     </message>
     <message>
         <source>Like a crane stepping warily through the reed beds, you give little away. Uranus, your ruling planet, fills your head with original notions and a restless urge to question every rule. Secrets are safe with you, your own above all. Yet for all your reserve you are wonderfully tolerant, taking people just as they come, which is why friends confide in you without fear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o grou que avança cauteloso pelos juncais, você revela pouco de si. Urano, o seu planeta regente, enche a sua cabeça de ideias originais e de uma vontade inquieta de questionar todas as regras. Segredos ficam bem guardados com você, sobretudo os seus. Ainda assim, apesar de toda a reserva, você é maravilhosamente tolerante e aceita as pessoas como elas são, e é por isso que os amigos se abrem com você sem medo.</translation>
     </message>
     <message>
         <source>Feelings run through you as strong and restless as the sea that is home to the seal, your sign&apos;s animal. Neptune, your ruler, grants you a psychic sensitivity, and you often sense a mood or an intention before anyone has said a word. Dreams, music and the mysteries beyond ordinary sight all feed a rich spiritual life. Crowds drain you, so you need quiet spells alone, but you always come back to those you love with deep tenderness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os sentimentos correm em você tão fortes e inquietos quanto o mar que é a casa da foca, o animal do seu signo. Netuno, o seu regente, lhe dá uma sensibilidade psíquica, e muitas vezes você percebe um clima ou uma intenção antes que alguém diga uma palavra. Sonhos, música e os mistérios além da visão comum alimentam uma vida espiritual rica. As multidões esgotam você, por isso precisa de momentos de silêncio a sós, mas sempre volta para quem ama com uma ternura profunda.</translation>
     </message>
     <message>
         <source>Strength and independence mark anyone born under the bear. Mars, the planet of action, drives you to build your life from the ground up, and most of what you own you earned with your own two hands. When a choice must be made, instinct guides you better than books or advisers, and it seldom leads you astray. A gruff manner hides a loyal heart that will defend family and friends without a moment&apos;s thought.</source>
-        <translation type="unfinished"></translation>
+        <translation>Força e independência marcam quem nasce sob o signo do urso. Marte, o planeta da ação, leva você a construir a vida a partir do zero, e quase tudo o que você tem foi conquistado com as próprias mãos. Quando é preciso escolher, o instinto guia você melhor do que livros ou conselheiros, e raramente leva você pelo caminho errado. Um jeito ríspido esconde um coração leal, que defende a família e os amigos sem pensar duas vezes.</translation>
     </message>
     <message>
         <source>The adder sheds its old skin and slides away renewed, and renewal is at the heart of your sign. Under the Moon your moods ebb and flow like the tides, but the same rhythm lets you welcome change where others resist it. Energy seems to pour off you, and every task you take up gains fresh vigour. Setbacks that would floor most people barely slow you down. There is healing in your presence, too, and anyone who is hurting or unwell tends to find their way to your door.</source>
-        <translation type="unfinished"></translation>
+        <translation>A víbora troca a pele velha e segue renovada, e a renovação está no coração do seu signo. Sob a Lua, o seu humor sobe e desce como as marés, mas esse mesmo ritmo permite que você acolha a mudança onde outros resistem a ela. Você parece transbordar energia, e toda tarefa que assume ganha novo vigor. Reveses que derrubariam a maioria das pessoas mal fazem você diminuir o passo. Há também algo de curativo na sua presença, e quem está sofrendo ou doente costuma acabar batendo à sua porta.</translation>
     </message>
     <message>
         <source>Home is where you shine, and like the bee that labours for its hive, you work tirelessly for the good of those around you. From Vulcan, the fabled planet of the forge, comes a quiet inner fire along with a talent for making useful articles by hand. A keen psychic sense often tells you what someone needs before they think to ask. Family and neighbours mean everything to you, and you will put in long hours to keep your household safe, warm, fed and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>É no lar que você brilha e, como a abelha que trabalha pela colmeia, você se empenha sem descanso pelo bem de quem está à sua volta. De Vulcano, o lendário planeta da forja, vêm um fogo interior discreto e o talento para fazer objetos úteis com as mãos. Um aguçado senso psíquico muitas vezes lhe diz do que alguém precisa antes mesmo que a pessoa pense em pedir. Família e vizinhos significam tudo para você, e você não mede horas de trabalho para manter a casa segura, aquecida, farta e feliz.</translation>
     </message>
     <message>
         <source>Playful and intuitive, the otter is as happy in the river as on the bank, and you also move easily between two worlds. Jupiter, the generous giant among the planets, broadens your imagination until ideas arrive as vivid pictures, faster than you can use them. When people are in a fix, you are the friend who turns up with practical help and a cheery word. Optimism goes with you, and it lifts every room you enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brincalhona e intuitiva, a lontra é tão feliz no rio quanto na margem, e você também transita com facilidade entre dois mundos. Júpiter, o gigante generoso entre os planetas, amplia a sua imaginação até que as ideias cheguem como imagens vivas, mais depressa do que você consegue aproveitá-las. Quando alguém está em apuros, você é o amigo que aparece com ajuda prática e uma palavra animada. O otimismo vai aonde você vai e alegra todos os ambientes em que você entra.</translation>
     </message>
     <message>
         <source>Elegance comes naturally to you, and you move through life with the poise of the cat that is your emblem. Earth itself is your ruling planet, keeping you grounded and sensual, alive to texture, colour and form. Beauty is something you see everywhere and express freely, whether through art, design or the way you arrange your home. Your dignity is quiet, and you rarely lose composure, even when everyone else panics.</source>
-        <translation type="unfinished"></translation>
+        <translation>A elegância lhe vem naturalmente, e você atravessa a vida com a compostura do gato que é o seu emblema. A própria Terra é o seu planeta regente, o que mantém você com os pés no chão e sensível aos sentidos, atento a texturas, cores e formas. Você enxerga a beleza em toda parte e a expressa livremente, seja na arte, no design ou no modo como arruma a sua casa. A sua dignidade é serena, e você raramente perde a calma, mesmo quando todos os outros entram em pânico.</translation>
     </message>
     <message>
         <source>With Mercury, the swift messenger, as your guide, your mind stays sharp and your tongue quick. Your emblem is the salmon, which battles its way upstream against the current, and the same drive carries you towards your own goals. Old lore named the salmon the keeper of all knowledge, and your thirst for learning is just as great. Change holds no terrors for you; when a better path opens, you turn towards it without regret.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com Mercúrio, o ágil mensageiro, como guia, a sua mente se mantém afiada e a sua língua, rápida. O seu emblema é o salmão, que abre caminho rio acima contra a correnteza, e o mesmo ímpeto leva você rumo às próprias metas. A tradição antiga chamava o salmão de guardião de todo o conhecimento, e a sua sede de aprender é igualmente grande. A mudança não assusta você: quando se abre um caminho melhor, você o segue sem arrependimento.</translation>
     </message>
     <message>
         <source>Grace and warmth are your hallmarks, and the swan gliding over still water reflects your calm, gentle presence. Venus, planet of love and beauty, stirs in you a longing for harmony in everything. Lovely objects and kind people fill your life, and you have a gift for making others feel cherished. When you choose a partner, you usually stay true for life, as a swan keeps to its mate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graça e afeto são as suas marcas, e o cisne deslizando sobre a água parada reflete a sua presença calma e gentil. Vênus, planeta do amor e da beleza, desperta em você o anseio por harmonia em tudo. Objetos bonitos e pessoas bondosas enchem a sua vida, e você tem o dom de fazer os outros se sentirem queridos. Quando escolhe um parceiro, em geral permanece fiel por toda a vida, como o cisne ao seu par.</translation>
     </message>
     <message>
         <source>The goose flies vast distances on its long migrations, and your sign shares that staying power: when others tire, your energy settles into a slow and steady beat. Your ruler is the Moon, and by its pale glow you stay alert while others sleep, a natural guardian of the household. You notice the smallest change around you and sense trouble long before it comes, ready to raise the alarm as the sacred geese of Rome reputedly did. On a long road you keep going, mile upon mile.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ganso percorre distâncias enormes em suas longas migrações, e o seu signo compartilha essa resistência: quando os outros se cansam, a sua energia assume um ritmo lento e constante. A Lua é a sua regente e, à luz pálida dela, você se mantém alerta enquanto os outros dormem, um guardião nato da casa. Você nota a menor mudança ao seu redor e pressente o perigo muito antes que ele chegue, pronto para dar o alarme, como dizem que fizeram os gansos sagrados de Roma. Numa longa estrada, você segue em frente, quilômetro após quilômetro.</translation>
     </message>
     <message>
         <source>Wisdom beyond your years sets you apart, and the owl, which finds prey at night by ear and keen eye, is the natural symbol of your inner vision. Pluto, the distant planet of depth and rebirth, governs your sign, so you face endings and new starts without fear. People seek your counsel because you sense the motive behind a word or a look, and you treat each change as a chance to grow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma sabedoria além da sua idade distingue você, e a coruja, que encontra a presa à noite pelo ouvido e pela visão aguçada, é o símbolo natural da sua visão interior. Plutão, o planeta distante da profundidade e do renascimento, rege o seu signo, por isso você encara finais e recomeços sem medo. As pessoas buscam os seus conselhos porque você percebe o motivo por trás de uma palavra ou de um olhar, e você trata cada mudança como uma chance de crescer.</translation>
     </message>
     <message>
         <source>Shrewd and quick-witted, you share the cunning for which legends made the raven famous. Saturn lends you patience, discipline and a healthy respect for long-term plans. Projects, movements and friendships often begin with you, and others follow later, sometimes years later. Very little escapes your notice, and you solve problems by clever, often surprising methods that leave your rivals both puzzled and impressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuto e perspicaz, você compartilha a esperteza que as lendas tornaram famosa no corvo. Saturno lhe empresta paciência, disciplina e um saudável respeito pelos planos de longo prazo. Projetos, movimentos e amizades muitas vezes começam com você, e os outros só vêm depois, às vezes anos depois. Muito pouco escapa à sua atenção, e você resolve problemas com métodos engenhosos, muitas vezes surpreendentes, que deixam os seus rivais ao mesmo tempo intrigados e impressionados.</translation>
     </message>
     <message>
         <source>In the old fable the little wren became king of the birds by riding on the eagle&apos;s back, and you too are far shrewder than you look. No single planet rules you, only the Universe. Small as your corner is, you guard it bravely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na velha fábula, a pequena carriça se tornou rainha das aves viajando nas costas da águia, e você também é muito mais astuto do que aparenta. Nenhum planeta isolado rege você, apenas o Universo. Por menor que seja o seu canto, você o defende com coragem.</translation>
     </message>
 </context>
 <context>
@@ -384,352 +384,352 @@
     <message>
         <source>Your Name &amp;&amp; Date Of Birth</source>
         <extracomment>The frame around the name boxes and the date lists; &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome e data de nascimento</translation>
     </message>
     <message>
         <source>First Name:-</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Middle Name:-</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do meio:</translation>
     </message>
     <message>
         <source>Last Name:-</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrenome:</translation>
     </message>
     <message>
         <source>Date Of Birth:- </source>
         <extracomment>Stands before the day, month and year lists, which begin close after it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nascimento:</translation>
     </message>
     <message>
         <source>Day of birth</source>
         <extracomment>What a screen reader calls the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dia do nascimento</translation>
     </message>
     <message>
         <source>Month of birth</source>
         <extracomment>What a screen reader calls the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mês do nascimento</translation>
     </message>
     <message>
         <source>Year of birth</source>
         <extracomment>What a screen reader calls the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ano do nascimento</translation>
     </message>
     <message>
         <source>Please Fill In The Below Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencha os dados abaixo:</translation>
     </message>
 </context>
 <context>
     <name>captions</name>
     <message>
         <source>Ardvel Celtic Astrology Suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Suíte de Astrologia Celta Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology</source>
-        <translation type="unfinished"></translation>
+        <translation>Astrologia Celta Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo Animal Celta Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Ogham Oracle</source>
-        <translation type="unfinished"></translation>
+        <translation>Oráculo Ogham Celta Ardvel</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit %1 Now</source>
         <extracomment>%1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O fórum místico mais popular da internet. A melhor fonte para tudo o que é místico. Visite %1 agora</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit %1 Now</source>
         <extracomment>%1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O fórum de discussão místico mais popular da internet. A melhor fonte para tudo o que é místico. Visite %1 agora</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
         <extracomment>A link in the About window; %1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para visitar %1</translation>
     </message>
     <message>
         <source>Click Here To Visit %1 Now</source>
         <extracomment>A link at the top of a report window; %1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui e visite %1 agora</translation>
     </message>
     <message>
         <source>Discover the tree that watched over the day you were born and the animal that walks beside you. Enter your date of birth to learn your Celtic tree sign and Celtic animal sign, then go on and ask the Celtic Ogham Oracle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descubra a árvore que velou pelo dia em que você nasceu e o animal que caminha ao seu lado. Informe sua data de nascimento para conhecer seu signo celta das árvores e seu signo animal celta e, depois, consulte o Oráculo Ogham Celta.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para saber mais.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Get this suite fully branded with your own name and website, and earn good money from each copy you sell. </source>
-        <translation type="unfinished"></translation>
+        <translation>Oportunidade de negócio em casa: tenha esta suíte inteiramente personalizada com o seu nome e o seu site e ganhe um bom dinheiro com cada cópia vendida. </translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite finds your Celtic zodiac sign from your date of birth and gives you a detailed list of the characteristics of that sign. Your Celtic tree sign and your Celtic animal sign each stand for character traits, behaviour and nature that modern calendars read in the Celtic year. When a problem troubles you, the Celtic Ogham Oracle helps you see it in a new way.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Suíte de Astrologia Celta Ardvel descobre o seu signo do zodíaco celta a partir da sua data de nascimento e descreve em detalhes as características desse signo. O seu signo das árvores e o seu signo animal representam traços de caráter, comportamento e natureza que os calendários modernos leem no ano celta. Quando um problema preocupar você, o Oráculo Ogham Celta ajuda você a vê-lo com outros olhos.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this astrology program and share it with your visitors. Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use sua marca neste software: coloque o nome do seu site e um link para ele neste programa de astrologia e compartilhe-o com seus visitantes. Clique aqui para saber mais sobre o co-branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this animal sign program and give it away to your visitors. Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use sua marca neste software: coloque o nome do seu site e um link para ele neste programa de signos animais e ofereça-o de presente aos seus visitantes. Clique aqui para saber mais sobre o co-branding.</translation>
     </message>
 </context>
 <context>
     <name>editmenu</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Recor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAnimalBirthSignDisplay</name>
     <message>
         <source>Celtic Birth Animal Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo animal celta</translation>
     </message>
     <message>
         <source>Gaelic Name</source>
         <extracomment>The sign&apos;s name in Scottish Gaelic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome gaélico</translation>
     </message>
     <message>
         <source>Birth stone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedra natal</translation>
     </message>
     <message>
         <source>The Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeta regente</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras-chave</translation>
     </message>
     <message>
         <source>Compatibility</source>
         <extracomment>Which other signs suit this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Signos compatíveis</translation>
     </message>
     <message>
         <source>Magickal Abilties</source>
-        <translation type="unfinished"></translation>
+        <translation>Poderes mágicos</translation>
     </message>
     <message>
         <source>Ardvel Celtic Animal Birth Sign Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado – Signo Animal Celta Ardvel</translation>
     </message>
     <message>
         <source>Picture of the animal</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem do animal</translation>
     </message>
     <message>
         <source>Characteristics :-</source>
-        <translation type="unfinished"></translation>
+        <translation>Características:</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAnimalBirthSignMain</name>
     <message>
         <source>Get My Celtic &amp;Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Descobrir meu signo ani&amp;mal celta</translation>
     </message>
     <message>
         <source>Know your Celtic Animal Birth Sign Personality now.  Ardvel Celtic Animal Birth Sign gives you the result based on your date if birth. Get started now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conheça agora a personalidade do seu signo animal celta. O Signo Animal Celta Ardvel encontra o resultado a partir da sua data de nascimento. Comece já!</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAstrologyDisplay</name>
     <message>
         <source>The Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeta regente</translation>
     </message>
     <message>
         <source>The Ruling Deity</source>
-        <translation type="unfinished"></translation>
+        <translation>Divindade regente</translation>
     </message>
     <message>
         <source>The Ruling Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Animal regente</translation>
     </message>
     <message>
         <source>Ogham Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ogham</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da sorte</translation>
     </message>
     <message>
         <source>Lucky Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês da sorte</translation>
     </message>
     <message>
         <source>Lucky Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra da sorte</translation>
     </message>
     <message>
         <source>Lucky Gemstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedra da sorte</translation>
     </message>
     <message>
         <source>Lucky Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Flor da sorte</translation>
     </message>
     <message>
         <source>Class</source>
         <extracomment>The tree&apos;s rank in the Ogham: chieftain tree, peasant tree or shrub.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Polarity</source>
         <extracomment>Whether the sign is masculine, feminine or both.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polaridade</translation>
     </message>
     <message>
         <source>Some Famous People born under this Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Famosos nascidos sob este signo</translation>
     </message>
     <message>
         <source>Picture of the tree</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem da árvore</translation>
     </message>
     <message>
         <source>Characteristics :-</source>
-        <translation type="unfinished"></translation>
+        <translation>Características:</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAstrologyMain</name>
     <message>
         <source>Get My &amp;Celtic Astrology Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Descobrir meu signo &amp;celta</translation>
     </message>
 </context>
 <context>
     <name>frmCelticOghamOracleDisplay</name>
     <message>
         <source>The Past</source>
-        <translation type="unfinished"></translation>
+        <translation>O passado</translation>
     </message>
     <message>
         <source>The Present</source>
-        <translation type="unfinished"></translation>
+        <translation>O presente</translation>
     </message>
     <message>
         <source>The Future</source>
-        <translation type="unfinished"></translation>
+        <translation>O futuro</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras-chave</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeta regente</translation>
     </message>
     <message>
         <source>Ruling Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Animal regente</translation>
     </message>
     <message>
         <source>Ogham Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ogham</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da sorte</translation>
     </message>
     <message>
         <source>Lucky Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês da sorte</translation>
     </message>
     <message>
         <source>Lucky Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra da sorte</translation>
     </message>
     <message>
         <source>Lucky Gemstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedra da sorte</translation>
     </message>
     <message>
         <source>Lucky Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Flor da sorte</translation>
     </message>
     <message>
         <source>Picture of the tree</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem da árvore</translation>
     </message>
     <message>
         <source>Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Características</translation>
     </message>
 </context>
 <context>
@@ -738,109 +738,110 @@
         <source>Enter Your Question Here
 </source>
         <extracomment>Stands in the question box until the user types; selected whole, so typing replaces it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua pergunta aqui
+</translation>
     </message>
     <message>
         <source>Your question</source>
         <extracomment>What a screen reader calls the question box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua pergunta</translation>
     </message>
     <message>
         <source>Ask the oracle</source>
         <extracomment>What a screen reader calls the picture that asks for a reading when clicked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Consultar o oráculo</translation>
     </message>
     <message>
         <source>Click on the above image to get your Celtic Ogham Oracle Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique na imagem acima para receber sua leitura do Oráculo Ogham Celta</translation>
     </message>
 </context>
 <context>
     <name>frmMDI</name>
     <message>
         <source>Celtic Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo animal celta</translation>
     </message>
     <message>
         <source>Celtic Astrology</source>
-        <translation type="unfinished"></translation>
+        <translation>Astrologia celta</translation>
     </message>
     <message>
         <source>Celtic Ogham Oracle</source>
-        <translation type="unfinished"></translation>
+        <translation>Oráculo ogham celta</translation>
     </message>
     <message>
         <source>Welcome to Ardvel Celtic Astrology Suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas à Suíte de Astrologia Celta Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite includes the following  programs</source>
         <extracomment>A heading above the names of the three programs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A Suíte de Astrologia Celta Ardvel inclui os seguintes programas</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
 </context>
 <context>
     <name>menus</name>
     <message>
         <source>Get My Celtic &amp;Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Descobrir meu signo ani&amp;mal celta</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar atualizações</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda &amp;on-line</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
         <extracomment>Opens the maker&apos;s home page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visite nosso si&amp;te</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
         <extracomment>Opens the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o &amp;programa</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
         <extracomment>A menu bar entry that is never available.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ganhe dinheiro o&amp;n-line</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar atualizações</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>Back to the window the names and the date were entered in; no access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Get My Celtic Astrology &amp;Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Descobrir meu si&amp;gno celta</translation>
     </message>
 </context>
 <context>
@@ -848,171 +849,174 @@
     <message>
         <source>Please Enter Only Alphabet</source>
         <extracomment>A name box takes letters and blanks only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digite apenas letras</translation>
     </message>
     <message>
         <source>Please Enter First Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu nome!</translation>
     </message>
     <message>
         <source>Please Enter Your Last Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu sobrenome!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>The day chosen does not exist in February of the year chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um dia ou mês válido!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>The 31st was chosen in a month of 30 days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um dia ou mês válido!</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>The page %1 could not be opened: no web browser could be started.</source>
         <extracomment>%1 is a web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a página %1: nenhum navegador pôde ser iniciado.</translation>
     </message>
     <message>
         <source>Your home folder could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua pasta pessoal não foi encontrada.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <extracomment>%1 is a folder the user typed in the save dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A pasta “%1” não existe.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is too long for a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome “%1” é longo demais para um nome de arquivo.</translation>
     </message>
     <message>
         <source>Plese Enter Your Question</source>
         <extracomment>Shown when the question box is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua pergunta</translation>
     </message>
     <message>
         <source>You may not write to that folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para gravar nessa pasta.</translation>
     </message>
     <message>
         <source>Files may only be added to in that folder, never replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessa pasta só é possível acrescentar conteúdo aos arquivos, nunca substituí-los.</translation>
     </message>
     <message>
         <source>The file is locked against changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está bloqueado contra alterações.</translation>
     </message>
     <message>
         <source>The file belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo pertence a outro usuário.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco está cheio.</translation>
     </message>
     <message>
         <source>The file would be larger than this system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo ficaria maior do que este sistema permite.</translation>
     </message>
     <message>
         <source>The disk is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco é somente leitura.</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta não existe.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo.</translation>
     </message>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome de arquivo foi informado.</translation>
     </message>
     <message>
         <source>There is a folder of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma pasta com esse nome.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é somente leitura.</translation>
     </message>
     <message>
         <source>The printer reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora informou um erro.</translation>
     </message>
     <message>
         <source>The report could not be saved as &quot;%1&quot;.
 
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o relatório como “%1”.
+
+%2</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir o relatório.</translation>
     </message>
     <message>
         <source>The report could not be printed to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir o relatório em “%1”.</translation>
     </message>
 </context>
 <context>
     <name>months</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janeiro</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>fevereiro</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>março</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maio</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>junho</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>julho</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>setembro</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>outubro</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembro</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>dezembro</translation>
     </message>
 </context>
 <context>
