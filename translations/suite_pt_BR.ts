@@ -1023,740 +1023,740 @@ Deseja substituí-lo?</translation>
     <name>oracle</name>
     <message>
         <source>Your head stays clear and your hand steady even on the stormiest of days. Order suits you better than muddle, and you like to know where things stand; a long task with the time to do it properly is all you ask. Your humour is dry and often unexpected, and among old friends you laugh more than most. You promise little, and you keep your word. Self-criticism comes too easily, and caution can make you hold back affection until you are quite sure of someone. Whatever your trade, you work thoroughly and to a high standard, and as a friend or a partner you are remarkably constant: once someone has earned your trust, you stay beside them through lean years and bright ones alike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua cabeça continua clara e sua mão firme mesmo nos dias mais tempestuosos. A ordem combina mais com você do que a bagunça, e você gosta de saber em que pé estão as coisas; uma tarefa longa, com tempo para fazê-la direito, é tudo o que pede. Seu humor é seco e muitas vezes inesperado, e entre velhos amigos você ri mais do que a maioria. Você promete pouco e cumpre a palavra. A autocrítica vem fácil demais, e a cautela pode fazer você conter o afeto até ter plena certeza de alguém. Seja qual for o seu ofício, você trabalha com esmero e alto padrão e, como amigo ou parceiro, é de uma constância notável: quando alguém conquista a sua confiança, você fica ao lado dessa pessoa nos anos de escassez e nos de fartura.</translation>
     </message>
     <message>
         <source>Old word lists gloss Ngetal, the reed, as the physician&apos;s strength; now it means direct, cleansing action. Its season opens at Samhain, often called the Celtic new year, when the veil to the Otherworld was thought to grow thin. Reed beds cleanse the water flowing through them and shelter birds in winter, and their rhizomes creep under the mud, joining stems out of view. Much of your own strength, too, works where no one sees it. Focused and intense, you are not turned aside once your mind is set. You do not flinch from hard truths, and you can sit quietly with grief or trouble when others look away. You crave control, and you may test people before trusting them. At work you are tireless and resourceful. Your love is loyal and deep, and you ask only that your partner keep faith with you as firmly as you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigas listas de palavras explicam Ngetal, o caniço, como a força do médico; hoje ele significa ação direta e purificadora. Sua estação começa em Samhain, muitas vezes chamado de ano-novo celta, quando se acreditava que o véu para o Outro Mundo ficava mais fino. Os caniçais purificam a água que passa por eles e abrigam aves no inverno, e seus rizomas se espalham sob a lama, unindo as hastes longe dos olhos. Boa parte da sua própria força também age onde ninguém vê. Concentrado e intenso, você não se desvia quando toma uma decisão. Não foge de verdades duras e consegue permanecer em silêncio diante do luto ou da aflição quando os outros desviam o olhar. Você anseia por controle e pode pôr as pessoas à prova antes de confiar nelas. No trabalho, é incansável e cheio de recursos. Seu amor é leal e profundo, e você só pede que o parceiro seja tão fiel a você quanto você é a ele.</translation>
     </message>
     <message>
         <source>The first letter of the Ogham is Beith, the birch, and the old tracts tell how the very first message ever written in that script was cut on a birch wand as a warning. Modern calendars set it at the turning of midwinter, when the days at last begin to lengthen again. Its twigs made the besoms said to sweep away the old year, its silver bark was peeled to make boxes and writing sheets, and its sap was drawn in early spring as a sweet, cleansing drink. </source>
-        <translation type="unfinished"></translation>
+        <translation>A primeira letra do Ogham é Beith, a bétula, e os antigos tratados contam que a primeira mensagem jamais escrita nessa escrita foi entalhada numa vara de bétula, como aviso. Os calendários modernos a situam na virada do solstício de inverno, quando os dias enfim começam a crescer de novo. Com seus galhos se faziam as vassouras que, dizia-se, varriam o ano velho; sua casca prateada era arrancada para fazer caixas e folhas de escrever, e sua seiva era colhida no início da primavera como uma bebida doce e depurativa. </translation>
     </message>
     <message>
         <source>Second in the Ogham comes Luis, the rowan, a name often linked with flame, for the tree seems to catch fire when its berries ripen in autumn. Late winter is its season, around the feast of Brigid, when the first stirrings of spring are felt under the frost. Spindles, churn staffs and divining rods were cut from its wood, and a cross of rowan twigs bound with red thread was thought the surest charm a household could keep. Readers today see true vision and insight in it, and the inner light that no darkness can put out. </source>
-        <translation type="unfinished"></translation>
+        <translation>Em segundo lugar no Ogham vem Luis, a sorveira, nome muitas vezes associado à chama, pois a árvore parece pegar fogo quando suas bagas amadurecem no outono. O fim do inverno é a sua estação, por volta da festa de Brigid, quando os primeiros sinais da primavera se fazem sentir sob a geada. De sua madeira se cortavam fusos, batedores de manteiga e varinhas de rabdomancia, e uma cruz de galhos de sorveira amarrada com linha vermelha era tida como o amuleto mais seguro que uma casa podia ter. Os leitores de hoje veem nela a visão verdadeira, a intuição e a luz interior que nenhuma escuridão consegue apagar. </translation>
     </message>
     <message>
         <source>Your mind never sleeps. Ideas reach you in flashes, often at the oddest times, and each gets a fair hearing. You care about people and about causes larger than yourself; you will speak up for anyone without a voice. Friends prize your honesty, even when it stings, and your company is never dull. Yet you will argue the other side just to test an idea, and you may keep people at arm&apos;s length once they draw too near. Work holds you only while it has variety and a cause to serve; routine without a purpose soon loses you. Friendship is where your love affairs begin, and they last when a partner lets you stay a little unpredictable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua mente nunca dorme. As ideias chegam em lampejos, muitas vezes nas horas mais estranhas, e cada uma recebe uma escuta justa. Você se importa com as pessoas e com causas maiores do que você; levanta a voz por qualquer um que não tenha voz. Os amigos valorizam a sua franqueza, mesmo quando ela arde, e a sua companhia nunca é monótona. Mesmo assim, você é capaz de defender o lado oposto só para testar uma ideia, e pode manter as pessoas à distância quando elas chegam perto demais. Um trabalho só o prende enquanto tiver variedade e uma causa a servir; rotina sem propósito logo faz você perder o interesse. Seus amores começam pela amizade e duram quando o parceiro deixa você continuar um pouco imprevisível.</translation>
     </message>
     <message>
         <source>Nion, the ash, grows fast, straight and true, and its tough wood springs back after any blow. Three of old Ireland&apos;s five great sacred trees were ashes, and ash still makes the hurley. Its season is the tail of winter, and its sooty black buds are among the last to open. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nion, o freixo, cresce depressa, reto e firme, e sua madeira resistente volta à forma depois de qualquer golpe. Três das cinco grandes árvores sagradas da antiga Irlanda eram freixos, e o freixo ainda hoje dá o taco do hurling. Sua estação é o fim do inverno, e seus botões pretos como fuligem estão entre os últimos a se abrir. </translation>
     </message>
     <message>
         <source>You live most happily between worlds, and no single place or creed can hold you for long. The atmosphere of a place reaches you the moment you walk in, and you often understand people better than they understand themselves. Music, science and faith all feed a mind that ranges widely without tiring. New groups and even new countries open to you easily, and within a season you are at home there. Kind and generous, you are quick to forgive and slow to condemn. On the other hand you tend to spread yourself too thinly, and when the world grows harsh you are tempted to drift into daydreams rather than face it. Linking people and ideas is your calling, and you are never more alive than when you carry something from one world into another. Tenderness is what you give in love, and what you need is a partner who is gentle with your feelings and steady enough to keep your feet on the ground.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você vive mais feliz entre mundos, e nenhum lugar ou credo consegue prendê-lo por muito tempo. O clima de um lugar o alcança no instante em que você entra, e muitas vezes você entende as pessoas melhor do que elas mesmas. Música, ciência e fé alimentam uma mente que vai longe sem se cansar. Novos grupos e até novos países se abrem facilmente para você, e em uma estação você já se sente em casa. Bondoso e generoso, você perdoa depressa e demora a condenar. Por outro lado, tende a se dividir demais e, quando o mundo fica duro, sente a tentação de se perder em devaneios em vez de enfrentá-lo. Unir pessoas e ideias é a sua vocação, e você nunca está tão vivo quanto ao levar algo de um mundo para outro. No amor, você dá ternura, e precisa de um parceiro delicado com os seus sentimentos e firme o bastante para manter os seus pés no chão.</translation>
     </message>
     <message>
         <source>When the spring equinox makes day and night level and the sap is rising, the alder takes its turn as Fern. It thrives with roots in damp ground and enriches the soil, so that other plants flourish after it. Red, green and brown dyes come from its bark, flowers and twigs, and its soft, even-grained wood was carved into clogs, bowls and whistles. Today it means daring, and the spark that sets things moving. </source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o equinócio de primavera iguala o dia e a noite e a seiva está subindo, o amieiro assume a sua vez como Fern. Ele prospera com as raízes em solo úmido e enriquece a terra, de modo que outras plantas vicejam depois dele. Tintas vermelhas, verdes e castanhas saem de sua casca, de suas flores e de seus ramos, e sua madeira macia e de fibra regular era entalhada em tamancos, tigelas e apitos. Hoje ele significa ousadia e a faísca que põe as coisas em movimento. </translation>
     </message>
     <message>
         <source>Sharp-witted and nimble, you have the fox&apos;s gift for finding a way where others see none. Problems yield to your head and your hands alike, and nothing pleases you more than a neat solution that nobody else spotted. You read a situation fast, know when to press ahead and when to slip around an obstacle, and seldom show every card at once. Haste and a short fuse are your failings, and you may start many projects while finishing few. Slow, fussy jobs frustrate you; a deadline or a crisis is when you come to life. Love begins for you with a playful chase, yet once you settle, you are warm, loyal and wholehearted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspicaz e ágil, você tem o dom da raposa para encontrar uma saída onde os outros não veem nenhuma. Os problemas cedem tanto à sua cabeça quanto às suas mãos, e nada lhe agrada mais do que uma solução elegante que ninguém mais enxergou. Você lê uma situação depressa, sabe quando avançar e quando contornar um obstáculo, e raramente mostra todas as cartas de uma vez. Pressa e pavio curto são as suas falhas, e você pode começar muitos projetos e terminar poucos. Tarefas lentas e minuciosas o frustram; é diante de um prazo ou de uma crise que você ganha vida. O amor começa para você com uma perseguição brincalhona, mas, quando se acomoda, você é caloroso, leal e se entrega por inteiro.</translation>
     </message>
     <message>
         <source>Saille, the willow, drinks the spring rain and answers with growth: a rod pushed into wet ground roots within weeks. Its catkins feed the first bees, and its withies were woven into cradles and creels. Its modern sense: change, and bending without breaking. </source>
-        <translation type="unfinished"></translation>
+        <translation>Saille, o salgueiro, bebe a chuva da primavera e responde com crescimento: uma vara fincada em terra molhada cria raízes em poucas semanas. Seus amentilhos alimentam as primeiras abelhas, e seus vimes eram trançados em berços e cestos. Seu sentido moderno: mudança, e dobrar-se sem quebrar. </translation>
     </message>
     <message>
         <source>Like the moon that rules your tree, you are never the same two nights running. Your moods shift with the weather and the company, yet every change is a way of finding your footing, not of losing it. When plans collapse, you are the first to find another road, and like the hare you are off before others have finished complaining. Feelings run close to the surface, so you laugh and weep more readily than most people, and a friend&apos;s distress reaches you before they have found words. New faces and new places refresh you. The shadow side is restlessness: you may drop a plan too soon, say yes to everybody and then vanish into a low mood nobody understands. Work that changes from week to week brings out your quick read of people; routine only dulls you. Money comes in waves and goes the same way, so keep a little store for lean weeks. In love you are tender, playful and hard to pin down, and you need a partner who lets your moods pass like weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como a lua que rege a sua árvore, você nunca é o mesmo duas noites seguidas. Seu humor muda com o tempo e com a companhia, mas cada mudança é um jeito de encontrar o equilíbrio, não de perdê-lo. Quando os planos desmoronam, você é o primeiro a achar outro caminho e, como a lebre, já partiu antes que os outros terminem de reclamar. Os sentimentos ficam à flor da pele, por isso você ri e chora com mais facilidade do que a maioria, e a aflição de um amigo o alcança antes que ele encontre as palavras. Rostos e lugares novos renovam você. O lado sombrio é a inquietação: você pode largar um plano cedo demais, dizer sim a todo mundo e depois sumir num desânimo que ninguém entende. Um trabalho que muda de semana para semana revela a sua rapidez em ler as pessoas; a rotina só o embota. O dinheiro vem em ondas e vai do mesmo jeito, então guarde uma pequena reserva para as semanas magras. No amor, você é terno, brincalhão e difícil de prender, e precisa de um parceiro que deixe os seus humores passarem como o tempo.</translation>
     </message>
     <message>
         <source>In the Ogham the hawthorn is Uath, a name echoing an old word for terror, and lore kept a wary respect for the tree. Its white blossom opens as the Celtic summer begins. Its red haws were eaten in lean years, and its wood, said to burn hotter than most, warmed many a cottage. </source>
-        <translation type="unfinished"></translation>
+        <translation>No Ogham, o espinheiro-branco é Uath, nome que ecoa uma palavra antiga para terror, e a tradição guardava um respeito cauteloso pela árvore. Sua flor branca se abre quando começa o verão celta. Suas bagas vermelhas eram comidas nos anos de fome, e sua madeira, que dizem queimar mais quente do que a maioria, aqueceu muitas choupanas. </translation>
     </message>
     <message>
         <source>An old word for a bar of metal may lie behind Tinn, the holly&apos;s letter, and modern tellings tie it to the smith&apos;s fire and the shaping of iron. It takes over after midsummer, as the days begin to shorten. Its white, close-grained wood was used for inlay, carving and the handles of whips. Low down on the tree, holly bears spines, but higher up, out of the reach of grazing stock, its leaves are smooth, a sign that it defends only as much as it must. In hard winters its branches were cut as fodder for the sheep and cattle. </source>
-        <translation type="unfinished"></translation>
+        <translation>Uma palavra antiga para uma barra de metal talvez esteja por trás de Tinn, a letra do azevinho, e as versões modernas a ligam ao fogo do ferreiro e à forja do ferro. Ele assume depois do solstício de verão, quando os dias começam a encurtar. Sua madeira branca e de grão fechado era usada em marchetaria, entalhes e cabos de chicote. Na parte baixa da árvore, o azevinho tem espinhos, mas no alto, fora do alcance do gado que pasta, suas folhas são lisas, sinal de que ele só se defende o quanto precisa. Nos invernos rigorosos, seus ramos eram cortados para alimentar ovelhas e bois. </translation>
     </message>
     <message>
         <source>Warm at the core and guarded at the edges, you hold to your ideals even when they cost you. Ceremony and occasion appeal to you, and you know just how to make others feel that they are part of something that matters. Family traditions stay alive in your keeping, and your home is where everyone gathers at the high feasts of the year. Trust comes slowly to you, but those you let in find a friend who remembers every kindness. Coming second galls you, you may bristle when overlooked, and pride can make it hard to ask anyone for help. Merit alone carries you upwards, and you thrive in any post where your duties are clearly drawn and loyalty is well repaid. A partner must admire as well as cherish you, and in return finds your passion steadfast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caloroso por dentro e guardado nas bordas, você se apega aos seus ideais mesmo quando eles custam caro. Cerimônias e ocasiões especiais o atraem, e você sabe exatamente como fazer os outros sentirem que fazem parte de algo importante. As tradições de família continuam vivas nas suas mãos, e a sua casa é onde todos se reúnem nas grandes festas do ano. A confiança vem devagar, mas quem você deixa entrar encontra um amigo que se lembra de cada gentileza. Ficar em segundo lugar o incomoda, você pode se eriçar quando é ignorado, e o orgulho pode tornar difícil pedir ajuda a alguém. Só o mérito o faz subir, e você prospera em qualquer cargo em que as funções estejam bem definidas e a lealdade seja bem recompensada. Um parceiro precisa admirar você, além de querê-lo bem, e em troca encontra em você uma paixão constante.</translation>
     </message>
     <message>
         <source>Late summer brings Coll, the hazel, and the ripened nut, a whole store of goodness in a small, hard shell. Hazel was the great coppice tree: cut to the stump, it sends up long, straight rods for wattle walls, fences and fish weirs. Its nuts were stored for the winter and cast into the fire on Samhain eve to foretell love. </source>
-        <translation type="unfinished"></translation>
+        <translation>O fim do verão traz Coll, a aveleira, e a noz madura, todo um estoque de coisas boas numa casca pequena e dura. A aveleira era a grande árvore de talhadia: cortada rente ao toco, lança varas longas e retas para paredes de pau a pique, cercas e armadilhas de peixe. Suas nozes eram guardadas para o inverno e lançadas ao fogo na véspera de Samhain para prever o amor. </translation>
     </message>
     <message>
         <source>Quick, skilful and endlessly useful, you notice the small things that others overlook, and you take real pleasure in doing a job cleanly and well. Before you trust a thing, you like to understand how it is made, whether it is a clock, a contract or even a friendship. Words are chosen with care and never wasted, so when you do speak, people listen. About your own talents you are modest; being helpful matters more to you than being admired. Your home is tidy without being cold, and its shelves are full of tools, notebooks and useful things you have mended yourself. You can be fussy and slow to let others do things their own way, and a streak of self-doubt may keep you from claiming the credit you have earned. Wherever a slip could cost dearly, your steady, careful accuracy makes you the one everyone trusts. Shy at first with a new partner, you show devotion more in what you do than in what you say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido, habilidoso e útil de mil maneiras, você repara nas pequenas coisas que os outros deixam passar e tem verdadeiro prazer em fazer um trabalho limpo e bem-feito. Antes de confiar em algo, gosta de entender como é feito, seja um relógio, um contrato ou até uma amizade. Você escolhe as palavras com cuidado e nunca as desperdiça, por isso, quando fala, as pessoas escutam. Sobre os próprios talentos, você é modesto; ser útil importa mais para você do que ser admirado. Sua casa é arrumada sem ser fria, e as prateleiras estão cheias de ferramentas, cadernos e coisas úteis que você mesmo consertou. Você pode ser exigente e relutar em deixar que os outros façam as coisas do jeito deles, e uma ponta de insegurança pode impedi-lo de reivindicar o mérito que conquistou. Onde um deslize pode custar caro, a sua precisão firme e cuidadosa faz de você a pessoa em quem todos confiam. Tímido no início com um novo parceiro, você demonstra devoção mais com o que faz do que com o que diz.</translation>
     </message>
     <message>
         <source>Wild vines grew in Gaul but not in Ireland or Britain, yet old glossators made Muin the vine, perhaps because wine came north to chieftains&apos; feasts. In lands where no grapes ripen, the bramble takes its place, and old lore forbids picking blackberries after Michaelmas, when the vine&apos;s season ends. A vine fruits best when pruned hard, so today it is read as a harvest earned through loss. </source>
-        <translation type="unfinished"></translation>
+        <translation>Videiras silvestres cresciam na Gália, mas não na Irlanda nem na Grã-Bretanha; ainda assim, os antigos glosadores fizeram de Muin a videira, talvez porque o vinho chegava do sul às festas dos chefes. Nas terras onde a uva não amadurece, a amoreira-silvestre toma o seu lugar, e a velha tradição proíbe colher amoras depois do dia de São Miguel, quando termina a estação da videira. A videira frutifica melhor quando podada com rigor, por isso hoje é lida como uma colheita conquistada por meio da perda. </translation>
     </message>
     <message>
         <source>A born host, you make each guest feel welcome and know how to turn an ordinary evening into an occasion. Good food, music, candlelight and the company of people you love are what life is for, and you share them freely. Grace comes naturally, in how you move, how you dress and how you let a compliment land. Your ripest qualities may come late, and they are worth the wait. Like a vine cut back into the old wood, you tend to grow back fuller and sweeter after any loss, and hard seasons only teach you to savour the present, so you rarely waste a good day. Excess can tempt you: one glass too many, one gift too grand, a purse emptied for the pleasure of others. You shine wherever people gather to celebrate, rest or be looked after. As a lover you are lavish and tender, and you never forget an anniversary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfitrião nato, você faz cada convidado se sentir bem-vindo e sabe transformar uma noite comum em ocasião especial. Boa comida, música, luz de velas e a companhia de quem você ama são a razão de viver, e você os compartilha à vontade. A graça vem naturalmente, no modo como você se move, se veste e recebe um elogio. Suas melhores qualidades podem amadurecer tarde, e vale a pena esperar por elas. Como a videira podada até a madeira velha, você costuma rebrotar mais cheio e mais doce depois de qualquer perda, e as estações difíceis só lhe ensinam a saborear o presente, por isso raramente desperdiça um dia bom. O excesso pode tentá-lo: uma taça a mais, um presente grandioso demais, uma carteira esvaziada pelo prazer dos outros. Você brilha onde quer que as pessoas se reúnam para celebrar, descansar ou ser bem cuidadas. Como amante, você é pródigo e terno, e nunca esquece uma data especial.</translation>
     </message>
     <message>
         <source>A field or garden, the enclosed ground that feeds a household, was the meaning of Gort, the ivy&apos;s letter. Its time runs towards Samhain, when the herds come down and the year turns into its dark half. Ivy clings by thousands of tiny rootlets and not by force, and an ivy bush hung outside a door once told travellers that ale was sold within. </source>
-        <translation type="unfinished"></translation>
+        <translation>Um campo ou uma horta, o terreno cercado que alimenta uma casa, era o sentido de Gort, a letra da hera. Seu tempo corre rumo a Samhain, quando os rebanhos descem e o ano entra em sua metade escura. A hera se agarra com milhares de pequenas raízes, e não pela força, e um ramo de hera pendurado à porta avisava os viajantes de que ali se vendia cerveja. </translation>
     </message>
     <message>
         <source>You bloom late and in your own season, as ivy flowers when the rest of the year is closing down. Faith is the thread through your life: in people, in causes, in a better morning, and it holds when others let go. Colourful and many-sided, you surprise people with the range of what you love, from old hymns to loud fashion. Once you have given your trust, you hold on through every change of fortune, and your friends know you will still be there in ten years. You climb steadily rather than quickly, finding a grip on each small ledge before you reach for the next. The danger is clinging: you may stay with a person, a job or a hope long after it has stopped holding you up. At work, long service and a steady heart bring you slow but lasting success. You love with devotion and a quiet passion, and you need a partner whose faith in you matches your own and never wavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você floresce tarde e no seu próprio tempo, como a hera floresce quando o resto do ano já está se recolhendo. A fé é o fio que atravessa a sua vida: nas pessoas, nas causas, numa manhã melhor, e ela se mantém firme quando os outros desistem. Colorido e multifacetado, você surpreende as pessoas com a variedade do que ama, de hinos antigos a roupas extravagantes. Depois que confia em alguém, você se mantém firme em todas as reviravoltas da sorte, e os seus amigos sabem que você ainda estará lá daqui a dez anos. Você sobe com constância, não com pressa, firmando-se em cada pequena saliência antes de buscar a próxima. O perigo é o apego: você pode ficar com uma pessoa, um emprego ou uma esperança muito depois que ela deixou de sustentá-lo. No trabalho, o longo serviço e um coração firme trazem um sucesso lento, mas duradouro. Você ama com devoção e uma paixão serena, e precisa de um parceiro cuja fé em você seja igual à sua e nunca vacile.</translation>
     </message>
     <message>
         <source>At the winter solstice, the longest night before the light returns, Ruis, the elder, closes the tree-calendar year. Its name was linked to reddening, the flush of shame or anger. Elder was planted at back doors and dairies to keep harm away, yet many would not burn its wood on the hearth. Its flowers make a fragrant cordial and its berries a dark wine and a purple dye. </source>
-        <translation type="unfinished"></translation>
+        <translation>No solstício de inverno, a noite mais longa antes da volta da luz, Ruis, o sabugueiro, fecha o ano do calendário das árvores. Seu nome era associado ao rubor, o rosto vermelho de vergonha ou de raiva. O sabugueiro era plantado junto às portas dos fundos e às leiterias para afastar o mal, mas muita gente se recusava a queimar sua madeira na lareira. Suas flores dão um xarope perfumado, e suas bagas, um vinho escuro e uma tinta roxa. </translation>
     </message>
     <message>
         <source>Your optimism is hard won, since you have known setbacks, and each one has left you more determined rather than less, because you see every end as a door. You have the raven&apos;s patience as well as its ambition: you aim high and take the longer view, content to wait years for the right opening. Stories pour out of you, and you love to share what you have learnt on your journeys, whether they take you across the world or through a library. You look for meaning everywhere and are always asking why. Fair-minded and open to every kind of person, you judge people by their deeds, never by their rank or background. Promising too much is one of your failings, and a frankness that can wound without meaning to is another. Work that lets you build patiently towards a distant goal will keep you happy. Jealousy has no part in your warm-hearted, playful way of loving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu otimismo foi conquistado a duras penas, pois você conheceu reveses, e cada um o deixou mais determinado, e não menos, porque você vê cada fim como uma porta. Você tem a paciência do corvo e também a sua ambição: mira alto e pensa a longo prazo, disposto a esperar anos pela oportunidade certa. As histórias jorram de você, e você adora compartilhar o que aprendeu em suas jornadas, seja pelo mundo afora, seja por uma biblioteca. Você busca sentido em tudo e está sempre perguntando por quê. Justo e aberto a todo tipo de gente, você julga as pessoas pelos atos, nunca pela posição ou pela origem. Prometer demais é uma das suas falhas, e uma franqueza que pode ferir sem querer é outra. Um trabalho que lhe permita construir com paciência rumo a uma meta distante vai mantê-lo feliz. O ciúme não tem lugar no seu jeito caloroso e brincalhão de amar.</translation>
     </message>
 </context>
 <context>
     <name>oraclecatalogue</name>
     <message>
         <source>The Birch Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>A bétula</translation>
     </message>
     <message>
         <source>Ambition, Ideals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambição, ideais</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>The White Stag</source>
-        <translation type="unfinished"></translation>
+        <translation>O Cervo Branco</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembro</translation>
     </message>
     <message>
         <source>Rock Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal de rocha</translation>
     </message>
     <message>
         <source>Common Daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Margarida</translation>
     </message>
     <message>
         <source>The Rowan Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>A sorveira</translation>
     </message>
     <message>
         <source>Inspiration, Creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspiração, criatividade</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Urano</translation>
     </message>
     <message>
         <source>The Dragon </source>
-        <translation type="unfinished"></translation>
+        <translation>O dragão</translation>
     </message>
     <message>
         <source>Red/Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho/cinza</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezembro</translation>
     </message>
     <message>
         <source>Peridot</source>
-        <translation type="unfinished"></translation>
+        <translation>Peridoto</translation>
     </message>
     <message>
         <source>Snowdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Galanto</translation>
     </message>
     <message>
         <source>The Ash Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>O freixo</translation>
     </message>
     <message>
         <source>Wisdom, Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabedoria, energia</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Netuno</translation>
     </message>
     <message>
         <source>The Adder</source>
-        <translation type="unfinished"></translation>
+        <translation>A víbora</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Março</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Coral</translation>
     </message>
     <message>
         <source>Wood Anemone,Buttercup</source>
-        <translation type="unfinished"></translation>
+        <translation>Anêmona-dos-bosques, botão-de-ouro</translation>
     </message>
     <message>
         <source>The Alder Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>O amieiro</translation>
     </message>
     <message>
         <source>Cunningness, Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Astúcia, habilidade</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Marte</translation>
     </message>
     <message>
         <source>The Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>A raposa</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Carmim</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Janeiro</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubi</translation>
     </message>
     <message>
         <source>Broom</source>
-        <translation type="unfinished"></translation>
+        <translation>Giesta</translation>
     </message>
     <message>
         <source>The Willow Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>O salgueiro</translation>
     </message>
     <message>
         <source>Adapt, Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptação, ajustes</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua</translation>
     </message>
     <message>
         <source>The Hare</source>
-        <translation type="unfinished"></translation>
+        <translation>A lebre</translation>
     </message>
     <message>
         <source>Any bright color</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer cor viva</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Fevereiro</translation>
     </message>
     <message>
         <source>Moonstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedra-da-lua</translation>
     </message>
     <message>
         <source>Primrose</source>
-        <translation type="unfinished"></translation>
+        <translation>Prímula</translation>
     </message>
     <message>
         <source>The Hawthorn Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>O espinheiro-branco</translation>
     </message>
     <message>
         <source>Patience, Wisdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciência, sabedoria</translation>
     </message>
     <message>
         <source>Vulcan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulcano</translation>
     </message>
     <message>
         <source>The Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>A coruja</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura</translation>
     </message>
     <message>
         <source>April/ May</source>
-        <translation type="unfinished"></translation>
+        <translation>Abril/maio</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Topázio</translation>
     </message>
     <message>
         <source>Wood Sorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Azedinha</translation>
     </message>
     <message>
         <source>The Oak Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>O carvalho</translation>
     </message>
     <message>
         <source>Simplicity, Wit</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplicidade, humor</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Júpiter</translation>
     </message>
     <message>
         <source>The Wren</source>
-        <translation type="unfinished"></translation>
+        <translation>A carriça</translation>
     </message>
     <message>
         <source>Black and dark brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto e marrom-escuro</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Maio</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamante</translation>
     </message>
     <message>
         <source>Coltsfoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Unha-de-cavalo</translation>
     </message>
     <message>
         <source>The Holly Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>O azevinho</translation>
     </message>
     <message>
         <source>Strength, Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Força, pureza</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra</translation>
     </message>
     <message>
         <source>The Unicorn</source>
-        <translation type="unfinished"></translation>
+        <translation>O unicórnio</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-escuro</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Junho</translation>
     </message>
     <message>
         <source>Red Carnelian</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornalina vermelha</translation>
     </message>
     <message>
         <source>Vervain</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbena</translation>
     </message>
     <message>
         <source>The Hazel Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>A aveleira</translation>
     </message>
     <message>
         <source>Inspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspiração</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercúrio</translation>
     </message>
     <message>
         <source>The Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>O salmão</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrom</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Julho</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Ametista</translation>
     </message>
     <message>
         <source>Valerian</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeriana</translation>
     </message>
     <message>
         <source>The Vine</source>
-        <translation type="unfinished"></translation>
+        <translation>A videira</translation>
     </message>
     <message>
         <source>Beauty, Grace</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleza, graça</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vênus</translation>
     </message>
     <message>
         <source>The Swan</source>
-        <translation type="unfinished"></translation>
+        <translation>O cisne</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as cores matizadas</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Esmeralda</translation>
     </message>
     <message>
         <source>The Ivy</source>
-        <translation type="unfinished"></translation>
+        <translation>A hera</translation>
     </message>
     <message>
         <source>Colorful Nature, Faith</source>
-        <translation type="unfinished"></translation>
+        <translation>Natureza colorida, fé</translation>
     </message>
     <message>
         <source>Persephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Perséfone</translation>
     </message>
     <message>
         <source>The Butterfly  </source>
-        <translation type="unfinished"></translation>
+        <translation>A borboleta</translation>
     </message>
     <message>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-celeste</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Setembro</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Opala</translation>
     </message>
     <message>
         <source>Woody Nightshade</source>
-        <translation type="unfinished"></translation>
+        <translation>Doce-amarga</translation>
     </message>
     <message>
         <source>The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>O caniço</translation>
     </message>
     <message>
         <source>Loyalty, Honor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lealdade, honra</translation>
     </message>
     <message>
         <source>Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>Plutão</translation>
     </message>
     <message>
         <source>The Hound Dog </source>
-        <translation type="unfinished"></translation>
+        <translation>O cão de caça</translation>
     </message>
     <message>
         <source>Grass green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-grama</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Outubro</translation>
     </message>
     <message>
         <source>Jasper</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaspe</translation>
     </message>
     <message>
         <source>Water Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hortelã-d’água</translation>
     </message>
     <message>
         <source>The Elder Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>O sabugueiro</translation>
     </message>
     <message>
         <source>Ambition, Patience</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambição, paciência</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturno</translation>
     </message>
     <message>
         <source>The Raven </source>
-        <translation type="unfinished"></translation>
+        <translation>O corvo</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>The month of Samhain</source>
-        <translation type="unfinished"></translation>
+        <translation>O mês de Samhain</translation>
     </message>
     <message>
         <source>Jet or Black Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Azeviche ou âmbar negro</translation>
     </message>
     <message>
         <source>Dandelion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dente-de-leão</translation>
     </message>
 </context>
 <context>
     <name>pictures</name>
     <message>
         <source>Alder</source>
-        <translation type="unfinished"></translation>
+        <translation>Amieiro</translation>
     </message>
     <message>
         <source>Ash</source>
-        <translation type="unfinished"></translation>
+        <translation>Freixo</translation>
     </message>
     <message>
         <source>Birch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bétula</translation>
     </message>
     <message>
         <source>Elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabugueiro</translation>
     </message>
     <message>
         <source>Hawthorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Espinheiro-branco</translation>
     </message>
     <message>
         <source>Hazel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aveleira</translation>
     </message>
     <message>
         <source>Holly</source>
-        <translation type="unfinished"></translation>
+        <translation>Azevinho</translation>
     </message>
     <message>
         <source>Ivy</source>
-        <translation type="unfinished"></translation>
+        <translation>Hera</translation>
     </message>
     <message>
         <source>Oak</source>
-        <translation type="unfinished"></translation>
+        <translation>Carvalho</translation>
     </message>
     <message>
         <source>Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Caniço</translation>
     </message>
     <message>
         <source>Rowan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorveira</translation>
     </message>
     <message>
         <source>Vine</source>
-        <translation type="unfinished"></translation>
+        <translation>Videira</translation>
     </message>
     <message>
         <source>Willow</source>
-        <translation type="unfinished"></translation>
+        <translation>Salgueiro</translation>
     </message>
     <message>
         <source>Stag</source>
-        <translation type="unfinished"></translation>
+        <translation>Cervo</translation>
     </message>
     <message>
         <source>Crane</source>
-        <translation type="unfinished"></translation>
+        <translation>Grou</translation>
     </message>
     <message>
         <source>Seal</source>
-        <translation type="unfinished"></translation>
+        <translation>Foca</translation>
     </message>
     <message>
         <source>Bear</source>
-        <translation type="unfinished"></translation>
+        <translation>Urso</translation>
     </message>
     <message>
         <source>Adder</source>
-        <translation type="unfinished"></translation>
+        <translation>Víbora</translation>
     </message>
     <message>
         <source>Bee</source>
-        <translation type="unfinished"></translation>
+        <translation>Abelha</translation>
     </message>
     <message>
         <source>Otter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lontra</translation>
     </message>
     <message>
         <source>Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gato</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salmão</translation>
     </message>
     <message>
         <source>Swan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisne</translation>
     </message>
     <message>
         <source>Goose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganso</translation>
     </message>
     <message>
         <source>Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>Coruja</translation>
     </message>
     <message>
         <source>Raven</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvo</translation>
     </message>
     <message>
         <source>Wren</source>
-        <translation type="unfinished"></translation>
+        <translation>Carriça</translation>
     </message>
 </context>
 <context>
     <name>report</name>
     <message>
         <source>Celtic Birth Animal Sign:</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo animal celta: </translation>
     </message>
     <message>
         <source>Gaelic Name:</source>
         <extracomment>The sign&apos;s name in Scottish Gaelic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome gaélico: </translation>
     </message>
     <message>
         <source>Birthstone: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pedra natal: </translation>
     </message>
     <message>
         <source>The Ruling Planet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeta regente: </translation>
     </message>
     <message>
         <source>Magickal Abilties :</source>
-        <translation type="unfinished"></translation>
+        <translation>Poderes mágicos: </translation>
     </message>
     <message>
         <source>Keywords :</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras-chave: </translation>
     </message>
     <message>
         <source>Compatibility :</source>
-        <translation type="unfinished"></translation>
+        <translation>Signos compatíveis: </translation>
     </message>
     <message>
         <source>Characteristics :-</source>
-        <translation type="unfinished"></translation>
+        <translation>Características: </translation>
     </message>
     <message>
         <source>Celtic animal sign report</source>
         <extracomment>The name of the print job, and of the PDF file printing to a file suggests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relatório do signo animal celta</translation>
     </message>
     <message>
         <source>Report Generated By </source>
         <extracomment>The credit line at the top and the end of a report; the forum&apos;s address follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relatório gerado por </translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Forum</source>
-        <translation type="unfinished"></translation>
+        <translation>O fórum de discussão místico mais popular da internet</translation>
     </message>
     <message>
         <source>Report</source>
         <extracomment>What a screen reader calls the box that holds the report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <extracomment>The save dialog&apos;s file type; &quot;(*.rtf)&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rich Text Format (*.rtf)</translation>
     </message>
     <message>
         <source>Celtic tree sign report</source>
         <extracomment>The name of the print job, and of the PDF file printing to a file suggests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relatório do signo celta das árvores</translation>
     </message>
     <message>
         <source>The Rulling Planet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeta regente: </translation>
     </message>
     <message>
         <source>The Rulling Deity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Divindade regente: </translation>
     </message>
     <message>
         <source>The Rulling Animal: </source>
-        <translation type="unfinished"></translation>
+        <translation>Animal regente: </translation>
     </message>
     <message>
         <source>Ogham Term:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ogham: </translation>
     </message>
     <message>
         <source>Lucky Color :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da sorte: </translation>
     </message>
     <message>
         <source>Lucky Month :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês da sorte: </translation>
     </message>
     <message>
         <source>Lucky Letter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra da sorte: </translation>
     </message>
     <message>
         <source>Lucky Gemstone :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedra da sorte: </translation>
     </message>
     <message>
         <source>Lucky Flower :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flor da sorte: </translation>
     </message>
     <message>
         <source>Class :</source>
         <extracomment>The tree&apos;s rank in the Ogham: chieftain tree, peasant tree or shrub.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Categoria: </translation>
     </message>
     <message>
         <source>Polarity :</source>
         <extracomment>Whether the sign is masculine, feminine or both.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polaridade: </translation>
     </message>
     <message>
         <source>Some Famous People born under this Sign :</source>
-        <translation type="unfinished"></translation>
+        <translation>Famosos nascidos sob este signo: </translation>
     </message>
 </context>
 <context>
