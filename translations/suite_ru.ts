@@ -5,319 +5,319 @@
     <name>animalcatalogue</name>
     <message>
         <source>Stag</source>
-        <translation type="unfinished"></translation>
+        <translation>Олень</translation>
     </message>
     <message>
         <source>Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Хрусталь</translation>
     </message>
     <message>
         <source>The Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Солнце</translation>
     </message>
     <message>
         <source>Truthfulness, Dignity, Self- Reliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Правдивость, достоинство, самостоятельность</translation>
     </message>
     <message>
         <source>You are most compatible with salmon and adder. Other signs you get along well with are seal, goose and otter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучше всего вам подходят Лосось и Гадюка. Хорошо вы ладите также с Тюленем, Гусем и Выдрой.</translation>
     </message>
     <message>
         <source>Intuitive </source>
-        <translation type="unfinished"></translation>
+        <translation>Интуиция</translation>
     </message>
     <message>
         <source>Crane</source>
-        <translation type="unfinished"></translation>
+        <translation>Журавль</translation>
     </message>
     <message>
         <source>Peridot</source>
-        <translation type="unfinished"></translation>
+        <translation>Перидот</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Уран</translation>
     </message>
     <message>
         <source>Unconventional, Secretive, Tolerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Нестандартность, скрытность, терпимость</translation>
     </message>
     <message>
         <source>Bee and Swan signs are most compatible with you. Other compatible signs include Cat, Owl and Beer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше всего вам подходят Пчела и Лебедь. Совместимы с вами также Кошка, Сова и Медведь.</translation>
     </message>
     <message>
         <source>Ability to perform magic</source>
-        <translation type="unfinished"></translation>
+        <translation>Дар волшебства</translation>
     </message>
     <message>
         <source>Seal</source>
-        <translation type="unfinished"></translation>
+        <translation>Тюлень</translation>
     </message>
     <message>
         <source>Cora</source>
-        <translation type="unfinished"></translation>
+        <translation>Коралл</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Нептун</translation>
     </message>
     <message>
         <source>Emotional, Psychic, Spiritual</source>
-        <translation type="unfinished"></translation>
+        <translation>Чувствительность, ясновидение, духовность</translation>
     </message>
     <message>
         <source>Seal is most compatible with signs like Otter and Goose. You also get along with Adder, Salmon and Stag. </source>
-        <translation type="unfinished"></translation>
+        <translation>Тюленю лучше всего подходят такие знаки, как Выдра и Гусь. Ладите вы и с Гадюкой, Лососем и Оленем.</translation>
     </message>
     <message>
         <source>Interaction with Faeries</source>
-        <translation type="unfinished"></translation>
+        <translation>Общение с феями</translation>
     </message>
     <message>
         <source>Bear</source>
-        <translation type="unfinished"></translation>
+        <translation>Медведь</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Рубин</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Марс</translation>
     </message>
     <message>
         <source>Original, Self-Made, Instinctive</source>
-        <translation type="unfinished"></translation>
+        <translation>Самобытность, независимость, чутьё</translation>
     </message>
     <message>
         <source>You maintain good relationship with Crane, Bee and Swan. But the most compatible signs for you are Owl and Cat.</source>
-        <translation type="unfinished"></translation>
+        <translation>С Журавлём, Пчелой и Лебедем у вас добрые отношения. Но самые подходящие для вас знаки — Сова и Кошка.</translation>
     </message>
     <message>
         <source>Ability to go to the other world</source>
-        <translation type="unfinished"></translation>
+        <translation>Путешествия в Иной мир</translation>
     </message>
     <message>
         <source>Adder</source>
-        <translation type="unfinished"></translation>
+        <translation>Гадюка</translation>
     </message>
     <message>
         <source>Moonstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Лунный камень</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Луна</translation>
     </message>
     <message>
         <source>Healing, Change, Vigorous</source>
-        <translation type="unfinished"></translation>
+        <translation>Исцеление, перемены, энергичность</translation>
     </message>
     <message>
         <source>You relate best to Stag and Salmon. Besides these two signs, you are compatible with Seal, Goose and Otter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Легче всего вы находите общий язык с Оленем и Лососем. Кроме них, с вами совместимы Тюлень, Гусь и Выдра.</translation>
     </message>
     <message>
         <source>Healing</source>
-        <translation type="unfinished"></translation>
+        <translation>Целительство</translation>
     </message>
     <message>
         <source>Bee</source>
-        <translation type="unfinished"></translation>
+        <translation>Пчела</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Топаз</translation>
     </message>
     <message>
         <source>Vulcan</source>
-        <translation type="unfinished"></translation>
+        <translation>Вулкан</translation>
     </message>
     <message>
         <source>Psychic, Helpful, Homely</source>
-        <translation type="unfinished"></translation>
+        <translation>Ясновидение, отзывчивость, домовитость</translation>
     </message>
     <message>
         <source>You maintain harmonious relation with Crane and Swan. Signs like Bear, Cat and Owl are also compatible with you. </source>
-        <translation type="unfinished"></translation>
+        <translation>С Журавлём и Лебедем у вас царит согласие. Подходят вам и такие знаки, как Медведь, Кошка и Сова.</translation>
     </message>
     <message>
         <source>Ability to predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Дар предвидения</translation>
     </message>
     <message>
         <source>Otter</source>
-        <translation type="unfinished"></translation>
+        <translation>Выдра</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Алмаз</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Юпитер</translation>
     </message>
     <message>
         <source>Intuitive, Imaginative, Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Интуиция, воображение, поддержка</translation>
     </message>
     <message>
         <source>You connect best with signs like Goose and Seal. Other compatible signs include Salmon, Stag and Adder. </source>
-        <translation type="unfinished"></translation>
+        <translation>Теснее всего вы сближаетесь с такими знаками, как Гусь и Тюлень. Совместимы с вами также Лосось, Олень и Гадюка.</translation>
     </message>
     <message>
         <source>Shamanic Powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаманская сила</translation>
     </message>
     <message>
         <source>Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Кошка</translation>
     </message>
     <message>
         <source>Red Carnelian</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный сердолик</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Земля</translation>
     </message>
     <message>
         <source>Artistic, Elegant, Dignified</source>
-        <translation type="unfinished"></translation>
+        <translation>Артистизм, элегантность, достоинство</translation>
     </message>
     <message>
         <source>Though you are most compatible with Owl and Bear, Crane, Swan and Bee also get along well with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучше всего вам подходят Сова и Медведь, но и с Журавлём, Лебедем и Пчелой вы прекрасно ладите.</translation>
     </message>
     <message>
         <source>Ability to interact with spirits and ghosts</source>
-        <translation type="unfinished"></translation>
+        <translation>Общение с духами и призраками</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Лосось</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Аметист</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Меркурий</translation>
     </message>
     <message>
         <source>Transformation, Intelligence, Motivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преображение, ум, целеустремлённость</translation>
     </message>
     <message>
         <source>Otter, Seal and Goose signs are compatible with you. You are most suited for Adder and Stag. </source>
-        <translation type="unfinished"></translation>
+        <translation>С вами совместимы Выдра, Тюлень и Гусь. А лучше всего вы подходите Гадюке и Оленю.</translation>
     </message>
     <message>
         <source>Swan</source>
-        <translation type="unfinished"></translation>
+        <translation>Лебедь</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Изумруд</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Венера</translation>
     </message>
     <message>
         <source>Graceful, Loving, Beauty</source>
-        <translation type="unfinished"></translation>
+        <translation>Грация, любовь, красота</translation>
     </message>
     <message>
         <source>You are able to maintain congenial relation with Owl, Cat and Bear. However, you are most compatible with Crane and Bee.</source>
-        <translation type="unfinished"></translation>
+        <translation>С Совой, Кошкой и Медведем у вас складываются тёплые отношения. И всё же лучше всего вам подходят Журавль и Пчела.</translation>
     </message>
     <message>
         <source>Goose</source>
-        <translation type="unfinished"></translation>
+        <translation>Гусь</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Опал</translation>
     </message>
     <message>
         <source>Endurance, Energy, Watchful</source>
-        <translation type="unfinished"></translation>
+        <translation>Выносливость, энергия, бдительность</translation>
     </message>
     <message>
         <source>You are most compatible with Seal and Otter. Besides, you can get along well with Stag, Salmon and Adder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучше всего вам подходят Тюлень и Выдра. Кроме того, вы хорошо ладите с Оленем, Лососем и Гадюкой.</translation>
     </message>
     <message>
         <source>Inner Guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний голос</translation>
     </message>
     <message>
         <source>Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>Сова</translation>
     </message>
     <message>
         <source>Jasper</source>
-        <translation type="unfinished"></translation>
+        <translation>Яшма</translation>
     </message>
     <message>
         <source>Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>Плутон</translation>
     </message>
     <message>
         <source>Vision, Wisdom, Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозорливость, мудрость, перемены</translation>
     </message>
     <message>
         <source>You relate best with Cat and Bear signs. Bee, Swan and Crane are also compatible with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Легче всего вы находите общий язык с Кошкой и Медведем. Совместимы с вами также Пчела, Лебедь и Журавль.</translation>
     </message>
     <message>
         <source>Ability to hear unsaid things</source>
-        <translation type="unfinished"></translation>
+        <translation>Слышать несказанное</translation>
     </message>
     <message>
         <source>Raven</source>
-        <translation type="unfinished"></translation>
+        <translation>Ворон</translation>
     </message>
     <message>
         <source>Lapis Lazuli</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазурит</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Сатурн</translation>
     </message>
     <message>
         <source>Shrewd, Initiator, Intelligent</source>
-        <translation type="unfinished"></translation>
+        <translation>Проницательность, инициатива, ум</translation>
     </message>
     <message>
         <source>You get along well with Seal and Salmon and also pretty well with Adder, Cat and Crane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы хорошо ладите с Тюленем и Лососем и неплохо — с Гадюкой, Кошкой и Журавлём.</translation>
     </message>
     <message>
         <source>Wren</source>
-        <translation type="unfinished"></translation>
+        <translation>Крапивник</translation>
     </message>
     <message>
         <source>The Black Pearl</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрная жемчужина</translation>
     </message>
     <message>
         <source>The Universe</source>
-        <translation type="unfinished"></translation>
+        <translation>Вселенная</translation>
     </message>
     <message>
         <source>Modesty, Shrewdness, Defensive</source>
-        <translation type="unfinished"></translation>
+        <translation>Скромность, смекалка, самозащита</translation>
     </message>
     <message>
         <source>Compatible with all signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Совместим со всеми знаками</translation>
     </message>
 </context>
 <context>
@@ -384,352 +384,352 @@
     <message>
         <source>Your Name &amp;&amp; Date Of Birth</source>
         <extracomment>The frame around the name boxes and the date lists; &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваше имя и дата рождения</translation>
     </message>
     <message>
         <source>First Name:-</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>Middle Name:-</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчество:</translation>
     </message>
     <message>
         <source>Last Name:-</source>
-        <translation type="unfinished"></translation>
+        <translation>Фамилия:</translation>
     </message>
     <message>
         <source>Date Of Birth:- </source>
         <extracomment>Stands before the day, month and year lists, which begin close after it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дата рождения:</translation>
     </message>
     <message>
         <source>Day of birth</source>
         <extracomment>What a screen reader calls the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>День рождения</translation>
     </message>
     <message>
         <source>Month of birth</source>
         <extracomment>What a screen reader calls the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Месяц рождения</translation>
     </message>
     <message>
         <source>Year of birth</source>
         <extracomment>What a screen reader calls the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Год рождения</translation>
     </message>
     <message>
         <source>Please Fill In The Below Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, заполните поля ниже:</translation>
     </message>
 </context>
 <context>
     <name>captions</name>
     <message>
         <source>Ardvel Celtic Astrology Suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплекс кельтской астрологии Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology</source>
-        <translation type="unfinished"></translation>
+        <translation>Кельтская астрология Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Кельтский знак-животное Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Ogham Oracle</source>
-        <translation type="unfinished"></translation>
+        <translation>Кельтский огамический оракул Ardvel</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit %1 Now</source>
         <extracomment>%1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Самый популярный мистический форум в Интернете. Лучший источник знаний обо всём таинственном. Заходите на %1</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit %1 Now</source>
         <extracomment>%1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Самый популярный мистический дискуссионный форум в Интернете. Лучший источник знаний обо всём таинственном. Заходите на %1</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
         <extracomment>A link in the About window; %1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы перейти на %1</translation>
     </message>
     <message>
         <source>Click Here To Visit %1 Now</source>
         <extracomment>A link at the top of a report window; %1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы перейти на %1 прямо сейчас</translation>
     </message>
     <message>
         <source>Discover the tree that watched over the day you were born and the animal that walks beside you. Enter your date of birth to learn your Celtic tree sign and Celtic animal sign, then go on and ask the Celtic Ogham Oracle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Узнайте, какое дерево хранило день вашего рождения и какое животное идёт с вами по жизни. Введите дату рождения, чтобы узнать свой кельтский знак-дерево и знак-животное, а затем задайте вопрос кельтскому огамическому оракулу.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы узнать подробнее.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Get this suite fully branded with your own name and website, and earn good money from each copy you sell. </source>
-        <translation type="unfinished"></translation>
+        <translation>Бизнес на дому. Выпускайте этот комплекс программ под своим именем и со ссылкой на свой сайт и хорошо зарабатывайте на каждой проданной копии. </translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite finds your Celtic zodiac sign from your date of birth and gives you a detailed list of the characteristics of that sign. Your Celtic tree sign and your Celtic animal sign each stand for character traits, behaviour and nature that modern calendars read in the Celtic year. When a problem troubles you, the Celtic Ogham Oracle helps you see it in a new way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплекс кельтской астрологии Ardvel по дате рождения определяет ваш кельтский знак зодиака и подробно описывает его особенности. Знак-дерево и знак-животное говорят о чертах характера, поведении и натуре, которые современные календари читают в кельтском годе. А когда вас тревожит какая-то проблема, кельтский огамический оракул поможет взглянуть на неё по-новому.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this astrology program and share it with your visitors. Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разместите бренд своего сайта в этой программе: впишите в эту астрологическую программу название своего сайта и ссылку на него и поделитесь ею с посетителями. Нажмите здесь, чтобы узнать о совместном брендинге подробнее.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this animal sign program and give it away to your visitors. Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разместите бренд своего сайта в этой программе: впишите в программу знаков-животных название своего сайта и ссылку на него и дарите её своим посетителям. Нажмите здесь, чтобы узнать о совместном брендинге подробнее.</translation>
     </message>
 </context>
 <context>
     <name>editmenu</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы&amp;резать</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить все</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAnimalBirthSignDisplay</name>
     <message>
         <source>Celtic Birth Animal Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Кельтский знак-животное</translation>
     </message>
     <message>
         <source>Gaelic Name</source>
         <extracomment>The sign&apos;s name in Scottish Gaelic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Имя по-гэльски</translation>
     </message>
     <message>
         <source>Birth stone</source>
-        <translation type="unfinished"></translation>
+        <translation>Камень</translation>
     </message>
     <message>
         <source>The Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Планета-правитель</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Качества</translation>
     </message>
     <message>
         <source>Compatibility</source>
         <extracomment>Which other signs suit this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Совместимость</translation>
     </message>
     <message>
         <source>Magickal Abilties</source>
-        <translation type="unfinished"></translation>
+        <translation>Магический дар</translation>
     </message>
     <message>
         <source>Ardvel Celtic Animal Birth Sign Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат — кельтский знак-животное Ardvel</translation>
     </message>
     <message>
         <source>Picture of the animal</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изображение животного</translation>
     </message>
     <message>
         <source>Characteristics :-</source>
-        <translation type="unfinished"></translation>
+        <translation>Характеристика:</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAnimalBirthSignMain</name>
     <message>
         <source>Get My Celtic &amp;Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Узнать мой знак-&amp;животное</translation>
     </message>
     <message>
         <source>Know your Celtic Animal Birth Sign Personality now.  Ardvel Celtic Animal Birth Sign gives you the result based on your date if birth. Get started now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Узнайте, какой характер дарит вам кельтский знак-животное. Программа Ardvel определит его по дате вашего рождения. Начнём!</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAstrologyDisplay</name>
     <message>
         <source>The Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Планета-правитель</translation>
     </message>
     <message>
         <source>The Ruling Deity</source>
-        <translation type="unfinished"></translation>
+        <translation>Божество</translation>
     </message>
     <message>
         <source>The Ruling Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Тотем</translation>
     </message>
     <message>
         <source>Ogham Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Огам</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет удачи</translation>
     </message>
     <message>
         <source>Lucky Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц удачи</translation>
     </message>
     <message>
         <source>Lucky Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Буква удачи</translation>
     </message>
     <message>
         <source>Lucky Gemstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Камень удачи</translation>
     </message>
     <message>
         <source>Lucky Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветок удачи</translation>
     </message>
     <message>
         <source>Class</source>
         <extracomment>The tree&apos;s rank in the Ogham: chieftain tree, peasant tree or shrub.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ранг</translation>
     </message>
     <message>
         <source>Polarity</source>
         <extracomment>Whether the sign is masculine, feminine or both.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Полярность</translation>
     </message>
     <message>
         <source>Some Famous People born under this Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Известные люди этого знака</translation>
     </message>
     <message>
         <source>Picture of the tree</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изображение дерева</translation>
     </message>
     <message>
         <source>Characteristics :-</source>
-        <translation type="unfinished"></translation>
+        <translation>Характеристика:</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAstrologyMain</name>
     <message>
         <source>Get My &amp;Celtic Astrology Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Узнать мой &amp;кельтский знак</translation>
     </message>
 </context>
 <context>
     <name>frmCelticOghamOracleDisplay</name>
     <message>
         <source>The Past</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошлое</translation>
     </message>
     <message>
         <source>The Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Настоящее</translation>
     </message>
     <message>
         <source>The Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Будущее</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Качества</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Планета</translation>
     </message>
     <message>
         <source>Ruling Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Тотем</translation>
     </message>
     <message>
         <source>Ogham Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Огам</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет удачи</translation>
     </message>
     <message>
         <source>Lucky Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц удачи</translation>
     </message>
     <message>
         <source>Lucky Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Буква удачи</translation>
     </message>
     <message>
         <source>Lucky Gemstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Камень удачи</translation>
     </message>
     <message>
         <source>Lucky Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветок удачи</translation>
     </message>
     <message>
         <source>Picture of the tree</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изображение дерева</translation>
     </message>
     <message>
         <source>Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Характеристика</translation>
     </message>
 </context>
 <context>
@@ -738,109 +738,110 @@
         <source>Enter Your Question Here
 </source>
         <extracomment>Stands in the question box until the user types; selected whole, so typing replaces it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введите свой вопрос
+</translation>
     </message>
     <message>
         <source>Your question</source>
         <extracomment>What a screen reader calls the question box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваш вопрос</translation>
     </message>
     <message>
         <source>Ask the oracle</source>
         <extracomment>What a screen reader calls the picture that asks for a reading when clicked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Спросить оракула</translation>
     </message>
     <message>
         <source>Click on the above image to get your Celtic Ogham Oracle Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите на картинку выше, чтобы получить толкование кельтского огамического оракула</translation>
     </message>
 </context>
 <context>
     <name>frmMDI</name>
     <message>
         <source>Celtic Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Кельтский знак-животное</translation>
     </message>
     <message>
         <source>Celtic Astrology</source>
-        <translation type="unfinished"></translation>
+        <translation>Кельтская астрология</translation>
     </message>
     <message>
         <source>Celtic Ogham Oracle</source>
-        <translation type="unfinished"></translation>
+        <translation>Огамический оракул</translation>
     </message>
     <message>
         <source>Welcome to Ardvel Celtic Astrology Suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в комплекс кельтской астрологии Ardvel</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite includes the following  programs</source>
         <extracomment>A heading above the names of the three programs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>В комплекс кельтской астрологии Ardvel входят следующие программы</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
 </context>
 <context>
     <name>menus</name>
     <message>
         <source>Get My Celtic &amp;Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Узнать мой знак-&amp;животное</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы&amp;ход</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проверить обновления</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка в &amp;Интернете</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
         <extracomment>Opens the maker&apos;s home page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Наш &amp;веб-сайт</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
         <extracomment>Opens the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
         <extracomment>A menu bar entry that is never available.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заработать &amp;онлайн</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить о&amp;бновления</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>Back to the window the names and the date were entered in; no access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Get My Celtic Astrology &amp;Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Узнать мой кельтский &amp;знак</translation>
     </message>
 </context>
 <context>
@@ -848,171 +849,174 @@
     <message>
         <source>Please Enter Only Alphabet</source>
         <extracomment>A name box takes letters and blanks only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вводите только буквы</translation>
     </message>
     <message>
         <source>Please Enter First Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя!</translation>
     </message>
     <message>
         <source>Please Enter Your Last Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите фамилию!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>The day chosen does not exist in February of the year chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Укажите правильный день или месяц!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>The 31st was chosen in a month of 30 days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Укажите правильный день или месяц!</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 уже существует.
+Заменить его?</translation>
     </message>
     <message>
         <source>The page %1 could not be opened: no web browser could be started.</source>
         <extracomment>%1 is a web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть страницу %1: не запускается ни один веб-браузер.</translation>
     </message>
     <message>
         <source>Your home folder could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось найти вашу домашнюю папку.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <extracomment>%1 is a folder the user typed in the save dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Папка «%1» не существует.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is too long for a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя «%1» слишком длинное для имени файла.</translation>
     </message>
     <message>
         <source>Plese Enter Your Question</source>
         <extracomment>Shown when the question box is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введите свой вопрос</translation>
     </message>
     <message>
         <source>You may not write to that folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас нет прав на запись в эту папку.</translation>
     </message>
     <message>
         <source>Files may only be added to in that folder, never replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой папке файлы можно только дополнять, но не заменять.</translation>
     </message>
     <message>
         <source>The file is locked against changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл защищён от изменений.</translation>
     </message>
     <message>
         <source>The file belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл принадлежит другому пользователю.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен.</translation>
     </message>
     <message>
         <source>The file would be larger than this system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл оказался бы больше, чем допускает эта система.</translation>
     </message>
     <message>
         <source>The disk is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск доступен только для чтения.</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка не существует.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл.</translation>
     </message>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указано имя файла.</translation>
     </message>
     <message>
         <source>There is a folder of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка с таким именем уже есть.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл доступен только для чтения.</translation>
     </message>
     <message>
         <source>The printer reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер сообщил об ошибке.</translation>
     </message>
     <message>
         <source>The report could not be saved as &quot;%1&quot;.
 
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить отчёт как «%1».
+
+%2</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать отчёт.</translation>
     </message>
     <message>
         <source>The report could not be printed to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать отчёт в файл «%1».</translation>
     </message>
 </context>
 <context>
     <name>months</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Январь</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Февраль</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Март</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Апрель</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Май</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Июнь</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Июль</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Август</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Октябрь</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Декабрь</translation>
     </message>
 </context>
 <context>
@@ -1110,1144 +1114,1144 @@ Do you want to replace it?</source>
     <name>oraclecatalogue</name>
     <message>
         <source>The Birch Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Берёза</translation>
     </message>
     <message>
         <source>Ambition, Ideals</source>
-        <translation type="unfinished"></translation>
+        <translation>Честолюбие, идеалы</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Солнце</translation>
     </message>
     <message>
         <source>The White Stag</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый олень</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <source>Rock Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Горный хрусталь</translation>
     </message>
     <message>
         <source>Common Daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Маргаритка</translation>
     </message>
     <message>
         <source>The Rowan Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Рябина</translation>
     </message>
     <message>
         <source>Inspiration, Creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Вдохновение, творчество</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Уран</translation>
     </message>
     <message>
         <source>The Dragon </source>
-        <translation type="unfinished"></translation>
+        <translation>Дракон</translation>
     </message>
     <message>
         <source>Red/Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный/серый</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Декабрь</translation>
     </message>
     <message>
         <source>Peridot</source>
-        <translation type="unfinished"></translation>
+        <translation>Перидот</translation>
     </message>
     <message>
         <source>Snowdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Подснежник</translation>
     </message>
     <message>
         <source>The Ash Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>Ясень</translation>
     </message>
     <message>
         <source>Wisdom, Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Мудрость, энергия</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Нептун</translation>
     </message>
     <message>
         <source>The Adder</source>
-        <translation type="unfinished"></translation>
+        <translation>Гадюка</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Март</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Коралл</translation>
     </message>
     <message>
         <source>Wood Anemone,Buttercup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ветреница дубравная, лютик</translation>
     </message>
     <message>
         <source>The Alder Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>Ольха</translation>
     </message>
     <message>
         <source>Cunningness, Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Хитрость, ловкость</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Марс</translation>
     </message>
     <message>
         <source>The Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>Лиса</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Багряный</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Январь</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Рубин</translation>
     </message>
     <message>
         <source>Broom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ракитник</translation>
     </message>
     <message>
         <source>The Willow Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>Ива</translation>
     </message>
     <message>
         <source>Adapt, Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Гибкость, приспособляемость</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Луна</translation>
     </message>
     <message>
         <source>The Hare</source>
-        <translation type="unfinished"></translation>
+        <translation>Заяц</translation>
     </message>
     <message>
         <source>Any bright color</source>
-        <translation type="unfinished"></translation>
+        <translation>Любой яркий цвет</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Февраль</translation>
     </message>
     <message>
         <source>Moonstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Лунный камень</translation>
     </message>
     <message>
         <source>Primrose</source>
-        <translation type="unfinished"></translation>
+        <translation>Первоцвет</translation>
     </message>
     <message>
         <source>The Hawthorn Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>Боярышник</translation>
     </message>
     <message>
         <source>Patience, Wisdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Терпение, мудрость</translation>
     </message>
     <message>
         <source>Vulcan</source>
-        <translation type="unfinished"></translation>
+        <translation>Вулкан</translation>
     </message>
     <message>
         <source>The Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>Сова</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Пурпурный</translation>
     </message>
     <message>
         <source>April/ May</source>
-        <translation type="unfinished"></translation>
+        <translation>Апрель/май</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Топаз</translation>
     </message>
     <message>
         <source>Wood Sorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Кислица</translation>
     </message>
     <message>
         <source>The Oak Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуб</translation>
     </message>
     <message>
         <source>Simplicity, Wit</source>
-        <translation type="unfinished"></translation>
+        <translation>Простота, остроумие</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Юпитер</translation>
     </message>
     <message>
         <source>The Wren</source>
-        <translation type="unfinished"></translation>
+        <translation>Крапивник</translation>
     </message>
     <message>
         <source>Black and dark brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрный и тёмно-коричневый</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Май</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Алмаз</translation>
     </message>
     <message>
         <source>Coltsfoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Мать-и-мачеха</translation>
     </message>
     <message>
         <source>The Holly Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Падуб</translation>
     </message>
     <message>
         <source>Strength, Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила, чистота</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Земля</translation>
     </message>
     <message>
         <source>The Unicorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Единорог</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-серый</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Июнь</translation>
     </message>
     <message>
         <source>Red Carnelian</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный сердолик</translation>
     </message>
     <message>
         <source>Vervain</source>
-        <translation type="unfinished"></translation>
+        <translation>Вербена</translation>
     </message>
     <message>
         <source>The Hazel Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Орешник</translation>
     </message>
     <message>
         <source>Inspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Вдохновение</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Меркурий</translation>
     </message>
     <message>
         <source>The Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Лосось</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Коричневый</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Июль</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Аметист</translation>
     </message>
     <message>
         <source>Valerian</source>
-        <translation type="unfinished"></translation>
+        <translation>Валериана</translation>
     </message>
     <message>
         <source>The Vine</source>
-        <translation type="unfinished"></translation>
+        <translation>Виноградная лоза</translation>
     </message>
     <message>
         <source>Beauty, Grace</source>
-        <translation type="unfinished"></translation>
+        <translation>Красота, грация</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Венера</translation>
     </message>
     <message>
         <source>The Swan</source>
-        <translation type="unfinished"></translation>
+        <translation>Лебедь</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Все цвета радуги</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Август</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Изумруд</translation>
     </message>
     <message>
         <source>The Ivy</source>
-        <translation type="unfinished"></translation>
+        <translation>Плющ</translation>
     </message>
     <message>
         <source>Colorful Nature, Faith</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость натуры, вера</translation>
     </message>
     <message>
         <source>Persephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Персефона</translation>
     </message>
     <message>
         <source>The Butterfly  </source>
-        <translation type="unfinished"></translation>
+        <translation>Бабочка</translation>
     </message>
     <message>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Небесно-голубой</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Опал</translation>
     </message>
     <message>
         <source>Woody Nightshade</source>
-        <translation type="unfinished"></translation>
+        <translation>Паслён сладко-горький</translation>
     </message>
     <message>
         <source>The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Тростник</translation>
     </message>
     <message>
         <source>Loyalty, Honor</source>
-        <translation type="unfinished"></translation>
+        <translation>Верность, честь</translation>
     </message>
     <message>
         <source>Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>Плутон</translation>
     </message>
     <message>
         <source>The Hound Dog </source>
-        <translation type="unfinished"></translation>
+        <translation>Гончая</translation>
     </message>
     <message>
         <source>Grass green</source>
-        <translation type="unfinished"></translation>
+        <translation>Травянисто-зелёный</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Октябрь</translation>
     </message>
     <message>
         <source>Jasper</source>
-        <translation type="unfinished"></translation>
+        <translation>Яшма</translation>
     </message>
     <message>
         <source>Water Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Мята водная</translation>
     </message>
     <message>
         <source>The Elder Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Бузина</translation>
     </message>
     <message>
         <source>Ambition, Patience</source>
-        <translation type="unfinished"></translation>
+        <translation>Честолюбие, терпение</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Сатурн</translation>
     </message>
     <message>
         <source>The Raven </source>
-        <translation type="unfinished"></translation>
+        <translation>Ворон</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>The month of Samhain</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц Samhain</translation>
     </message>
     <message>
         <source>Jet or Black Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Гагат, или чёрный янтарь</translation>
     </message>
     <message>
         <source>Dandelion</source>
-        <translation type="unfinished"></translation>
+        <translation>Одуванчик</translation>
     </message>
 </context>
 <context>
     <name>pictures</name>
     <message>
         <source>Alder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ольха</translation>
     </message>
     <message>
         <source>Ash</source>
-        <translation type="unfinished"></translation>
+        <translation>Ясень</translation>
     </message>
     <message>
         <source>Birch</source>
-        <translation type="unfinished"></translation>
+        <translation>Берёза</translation>
     </message>
     <message>
         <source>Elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Бузина</translation>
     </message>
     <message>
         <source>Hawthorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Боярышник</translation>
     </message>
     <message>
         <source>Hazel</source>
-        <translation type="unfinished"></translation>
+        <translation>Орешник</translation>
     </message>
     <message>
         <source>Holly</source>
-        <translation type="unfinished"></translation>
+        <translation>Падуб</translation>
     </message>
     <message>
         <source>Ivy</source>
-        <translation type="unfinished"></translation>
+        <translation>Плющ</translation>
     </message>
     <message>
         <source>Oak</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуб</translation>
     </message>
     <message>
         <source>Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Тростник</translation>
     </message>
     <message>
         <source>Rowan</source>
-        <translation type="unfinished"></translation>
+        <translation>Рябина</translation>
     </message>
     <message>
         <source>Vine</source>
-        <translation type="unfinished"></translation>
+        <translation>Виноградная лоза</translation>
     </message>
     <message>
         <source>Willow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ива</translation>
     </message>
     <message>
         <source>Stag</source>
-        <translation type="unfinished"></translation>
+        <translation>Олень</translation>
     </message>
     <message>
         <source>Crane</source>
-        <translation type="unfinished"></translation>
+        <translation>Журавль</translation>
     </message>
     <message>
         <source>Seal</source>
-        <translation type="unfinished"></translation>
+        <translation>Тюлень</translation>
     </message>
     <message>
         <source>Bear</source>
-        <translation type="unfinished"></translation>
+        <translation>Медведь</translation>
     </message>
     <message>
         <source>Adder</source>
-        <translation type="unfinished"></translation>
+        <translation>Гадюка</translation>
     </message>
     <message>
         <source>Bee</source>
-        <translation type="unfinished"></translation>
+        <translation>Пчела</translation>
     </message>
     <message>
         <source>Otter</source>
-        <translation type="unfinished"></translation>
+        <translation>Выдра</translation>
     </message>
     <message>
         <source>Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Кошка</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Лосось</translation>
     </message>
     <message>
         <source>Swan</source>
-        <translation type="unfinished"></translation>
+        <translation>Лебедь</translation>
     </message>
     <message>
         <source>Goose</source>
-        <translation type="unfinished"></translation>
+        <translation>Гусь</translation>
     </message>
     <message>
         <source>Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>Сова</translation>
     </message>
     <message>
         <source>Raven</source>
-        <translation type="unfinished"></translation>
+        <translation>Ворон</translation>
     </message>
     <message>
         <source>Wren</source>
-        <translation type="unfinished"></translation>
+        <translation>Крапивник</translation>
     </message>
 </context>
 <context>
     <name>report</name>
     <message>
         <source>Celtic Birth Animal Sign:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кельтский знак-животное: </translation>
     </message>
     <message>
         <source>Gaelic Name:</source>
         <extracomment>The sign&apos;s name in Scottish Gaelic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Имя по-гэльски: </translation>
     </message>
     <message>
         <source>Birthstone: </source>
-        <translation type="unfinished"></translation>
+        <translation>Камень: </translation>
     </message>
     <message>
         <source>The Ruling Planet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Планета-правитель: </translation>
     </message>
     <message>
         <source>Magickal Abilties :</source>
-        <translation type="unfinished"></translation>
+        <translation>Магический дар: </translation>
     </message>
     <message>
         <source>Keywords :</source>
-        <translation type="unfinished"></translation>
+        <translation>Качества: </translation>
     </message>
     <message>
         <source>Compatibility :</source>
-        <translation type="unfinished"></translation>
+        <translation>Совместимость: </translation>
     </message>
     <message>
         <source>Characteristics :-</source>
-        <translation type="unfinished"></translation>
+        <translation>Характеристика: </translation>
     </message>
     <message>
         <source>Celtic animal sign report</source>
         <extracomment>The name of the print job, and of the PDF file printing to a file suggests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт о кельтском знаке-животном</translation>
     </message>
     <message>
         <source>Report Generated By </source>
         <extracomment>The credit line at the top and the end of a report; the forum&apos;s address follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт подготовлен сайтом </translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Forum</source>
-        <translation type="unfinished"></translation>
+        <translation>Самый популярный мистический форум в Интернете</translation>
     </message>
     <message>
         <source>Report</source>
         <extracomment>What a screen reader calls the box that holds the report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать</translation>
     </message>
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <extracomment>The save dialog&apos;s file type; &quot;(*.rtf)&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Формат RTF (*.rtf)</translation>
     </message>
     <message>
         <source>Celtic tree sign report</source>
         <extracomment>The name of the print job, and of the PDF file printing to a file suggests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт о кельтском знаке-дереве</translation>
     </message>
     <message>
         <source>The Rulling Planet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Планета-правитель: </translation>
     </message>
     <message>
         <source>The Rulling Deity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Божество: </translation>
     </message>
     <message>
         <source>The Rulling Animal: </source>
-        <translation type="unfinished"></translation>
+        <translation>Тотем: </translation>
     </message>
     <message>
         <source>Ogham Term:</source>
-        <translation type="unfinished"></translation>
+        <translation>Огам: </translation>
     </message>
     <message>
         <source>Lucky Color :</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет удачи: </translation>
     </message>
     <message>
         <source>Lucky Month :</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц удачи: </translation>
     </message>
     <message>
         <source>Lucky Letter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Буква удачи: </translation>
     </message>
     <message>
         <source>Lucky Gemstone :</source>
-        <translation type="unfinished"></translation>
+        <translation>Камень удачи: </translation>
     </message>
     <message>
         <source>Lucky Flower :</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветок удачи: </translation>
     </message>
     <message>
         <source>Class :</source>
         <extracomment>The tree&apos;s rank in the Ogham: chieftain tree, peasant tree or shrub.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ранг: </translation>
     </message>
     <message>
         <source>Polarity :</source>
         <extracomment>Whether the sign is masculine, feminine or both.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Полярность: </translation>
     </message>
     <message>
         <source>Some Famous People born under this Sign :</source>
-        <translation type="unfinished"></translation>
+        <translation>Известные люди этого знака: </translation>
     </message>
 </context>
 <context>
     <name>treecatalogue</name>
     <message>
         <source>The hound dog which symbolizes loyalty and honor</source>
-        <translation type="unfinished"></translation>
+        <translation>Гончая — символ верности и чести</translation>
     </message>
     <message>
         <source>The Birch Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Берёза</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Солнце</translation>
     </message>
     <message>
         <source>The warrior God - Lugh</source>
-        <translation type="unfinished"></translation>
+        <translation>Бог-воин — Lugh</translation>
     </message>
     <message>
         <source>The White Stag which symbolizes ambition and ideals</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый олень — символ честолюбия и идеалов</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Rock Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Горный хрусталь</translation>
     </message>
     <message>
         <source>Common Daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Маргаритка</translation>
     </message>
     <message>
         <source>Peasant</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево-крестьянин</translation>
     </message>
     <message>
         <source>Feminine</source>
-        <translation type="unfinished"></translation>
+        <translation>Женская</translation>
     </message>
     <message>
         <source>The Rown Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Рябина</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Уран</translation>
     </message>
     <message>
         <source>The fertility goddess - Brigid</source>
-        <translation type="unfinished"></translation>
+        <translation>Богиня плодородия — Brigid</translation>
     </message>
     <message>
         <source>The Dragon which symbolizes inspiration and creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Дракон — символ вдохновения и творчества</translation>
     </message>
     <message>
         <source>Red/Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный/серый</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Декабрь</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Peridot</source>
-        <translation type="unfinished"></translation>
+        <translation>Перидот</translation>
     </message>
     <message>
         <source>Snowdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Подснежник</translation>
     </message>
     <message>
         <source>Masculine</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужская</translation>
     </message>
     <message>
         <source>The Ash Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Ясень</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Нептун</translation>
     </message>
     <message>
         <source>The magician and the trickster god - Gwydion</source>
-        <translation type="unfinished"></translation>
+        <translation>Чародей и бог-хитрец — Gwydion</translation>
     </message>
     <message>
         <source>The Adder which symbolizes wisdom and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Гадюка — символ мудрости и энергии</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Март</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Коралл</translation>
     </message>
     <message>
         <source>Wood Anemone / Buttercup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ветреница дубравная / лютик</translation>
     </message>
     <message>
         <source>Chieftian</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево-вождь</translation>
     </message>
     <message>
         <source>The Alder Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Ольха</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Марс</translation>
     </message>
     <message>
         <source>The god of the spiritual world - Bran, the Blessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Бог мира духов — Bran Благословенный</translation>
     </message>
     <message>
         <source>The fox which symbolizes cunningness and skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Лиса — символ хитрости и ловкости</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Багряный</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Январь</translation>
     </message>
     <message>
         <source>F and V</source>
-        <translation type="unfinished"></translation>
+        <translation>F и V</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Рубин</translation>
     </message>
     <message>
         <source>Broom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ракитник</translation>
     </message>
     <message>
         <source>The Willow Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Ива</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Луна</translation>
     </message>
     <message>
         <source>The Moon goddess - Ceridwen</source>
-        <translation type="unfinished"></translation>
+        <translation>Богиня Луны — Ceridwen</translation>
     </message>
     <message>
         <source>The hare which symbolizes quick adoptions and adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Заяц — символ гибкости и умения быстро приспосабливаться</translation>
     </message>
     <message>
         <source>Any bright color</source>
-        <translation type="unfinished"></translation>
+        <translation>Любой яркий цвет</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Февраль</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Moonstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Лунный камень</translation>
     </message>
     <message>
         <source>Primrose</source>
-        <translation type="unfinished"></translation>
+        <translation>Первоцвет</translation>
     </message>
     <message>
         <source>The Howthron Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Боярышник</translation>
     </message>
     <message>
         <source>Vulcan</source>
-        <translation type="unfinished"></translation>
+        <translation>Вулкан</translation>
     </message>
     <message>
         <source>The summer flower goddess - Olwen</source>
-        <translation type="unfinished"></translation>
+        <translation>Богиня летних цветов — Olwen</translation>
     </message>
     <message>
         <source>The owl which symbolizes patience and wisdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Сова — символ терпения и мудрости</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Пурпурный</translation>
     </message>
     <message>
         <source>April/ May</source>
-        <translation type="unfinished"></translation>
+        <translation>Апрель/май</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Топаз</translation>
     </message>
     <message>
         <source>Wood Sorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Кислица</translation>
     </message>
     <message>
         <source>The Oak Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуб</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Юпитер</translation>
     </message>
     <message>
         <source>The father of all Gods - Dagda</source>
-        <translation type="unfinished"></translation>
+        <translation>Отец всех богов — Dagda</translation>
     </message>
     <message>
         <source>The wren which symbolizes simplicity and wit</source>
-        <translation type="unfinished"></translation>
+        <translation>Крапивник — символ простоты и остроумия</translation>
     </message>
     <message>
         <source>Black and dark brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрный и тёмно-коричневый</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Май</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Алмаз</translation>
     </message>
     <message>
         <source>Coltsfoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Мать-и-мачеха</translation>
     </message>
     <message>
         <source>Chieftain</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево-вождь</translation>
     </message>
     <message>
         <source>The Holly Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Падуб</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Земля</translation>
     </message>
     <message>
         <source>The smith god - Govannon</source>
-        <translation type="unfinished"></translation>
+        <translation>Бог-кузнец — Govannon</translation>
     </message>
     <message>
         <source>The unicorn which symbolizes strength and purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Единорог — символ силы и чистоты</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-серый</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Июнь</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Red Carnelian</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный сердолик</translation>
     </message>
     <message>
         <source>Meadow - Sweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Таволга</translation>
     </message>
     <message>
         <source>The Hazel Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Орешник</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Меркурий</translation>
     </message>
     <message>
         <source>The sea god and the god of disguise - Manannan Mac Lir</source>
-        <translation type="unfinished"></translation>
+        <translation>Бог моря и мастер перевоплощений — Manannan Mac Lir</translation>
     </message>
     <message>
         <source>The salmon which symbolizes inspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Лосось — символ вдохновения</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Коричневый</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Июль</translation>
     </message>
     <message>
         <source>K and C</source>
-        <translation type="unfinished"></translation>
+        <translation>K и C</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Аметист</translation>
     </message>
     <message>
         <source>Vervain</source>
-        <translation type="unfinished"></translation>
+        <translation>Вербена</translation>
     </message>
     <message>
         <source>The Vine Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Виноградная лоза</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Венера</translation>
     </message>
     <message>
         <source>The god of light - Tuatha De Dannan</source>
-        <translation type="unfinished"></translation>
+        <translation>Бог света — Tuatha De Dannan</translation>
     </message>
     <message>
         <source>The swan which symbolizes beauty and has a graceful nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Лебедь — символ красоты и грации</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Все цвета радуги</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Август</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Изумруд</translation>
     </message>
     <message>
         <source>Valerian</source>
-        <translation type="unfinished"></translation>
+        <translation>Валериана</translation>
     </message>
     <message>
         <source>Androgynous</source>
-        <translation type="unfinished"></translation>
+        <translation>Андрогинная</translation>
     </message>
     <message>
         <source>The Ivy Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Плющ</translation>
     </message>
     <message>
         <source>Persephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Персефона</translation>
     </message>
     <message>
         <source>The fairy god - Guinevere</source>
-        <translation type="unfinished"></translation>
+        <translation>Волшебное божество — Guinevere</translation>
     </message>
     <message>
         <source>The butterfly which symbolizes colorful nature and faith</source>
-        <translation type="unfinished"></translation>
+        <translation>Бабочка — символ яркой натуры и веры</translation>
     </message>
     <message>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Небесно-голубой</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Опал</translation>
     </message>
     <message>
         <source>Woody Nightshade</source>
-        <translation type="unfinished"></translation>
+        <translation>Паслён сладко-горький</translation>
     </message>
     <message>
         <source>The Reed Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Тростник</translation>
     </message>
     <message>
         <source>Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>Плутон</translation>
     </message>
     <message>
         <source>The underworld god - Pwyll</source>
-        <translation type="unfinished"></translation>
+        <translation>Бог подземного мира — Pwyll</translation>
     </message>
     <message>
         <source>Grass green</source>
-        <translation type="unfinished"></translation>
+        <translation>Травянисто-зелёный</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Октябрь</translation>
     </message>
     <message>
         <source>N and G</source>
-        <translation type="unfinished"></translation>
+        <translation>N и G</translation>
     </message>
     <message>
         <source>Jasper</source>
-        <translation type="unfinished"></translation>
+        <translation>Яшма</translation>
     </message>
     <message>
         <source>Water Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Мята водная</translation>
     </message>
     <message>
         <source>Shrub</source>
-        <translation type="unfinished"></translation>
+        <translation>Кустарник</translation>
     </message>
     <message>
         <source>The Elder Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Бузина</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Сатурн</translation>
     </message>
     <message>
         <source>The crown goddess - Cailleach Beara</source>
-        <translation type="unfinished"></translation>
+        <translation>Богиня-старуха — Cailleach Beara</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>The month of Samhain</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц Samhain</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Jet or Black Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Гагат, или чёрный янтарь</translation>
     </message>
     <message>
         <source>Dandelion</source>
-        <translation type="unfinished"></translation>
+        <translation>Одуванчик</translation>
     </message>
 </context>
 <context>
