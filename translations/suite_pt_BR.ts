@@ -1031,7 +1031,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>The first letter of the Ogham is Beith, the birch, and the old tracts tell how the very first message ever written in that script was cut on a birch wand as a warning. Modern calendars set it at the turning of midwinter, when the days at last begin to lengthen again. Its twigs made the besoms said to sweep away the old year, its silver bark was peeled to make boxes and writing sheets, and its sap was drawn in early spring as a sweet, cleansing drink. </source>
-        <translation>A primeira letra do Ogham é Beith, a bétula, e os antigos tratados contam que a primeira mensagem jamais escrita nessa escrita foi entalhada numa vara de bétula, como aviso. Os calendários modernos a situam na virada do solstício de inverno, quando os dias enfim começam a crescer de novo. Com seus galhos se faziam as vassouras que, dizia-se, varriam o ano velho; sua casca prateada era arrancada para fazer caixas e folhas de escrever, e sua seiva era colhida no início da primavera como uma bebida doce e depurativa. </translation>
+        <translation>A primeira letra do Ogham é Beith, a bétula, e os antigos tratados contam que a primeiríssima mensagem registrada nesse alfabeto foi entalhada numa vara de bétula, como aviso. Os calendários modernos a situam na virada do solstício de inverno, quando os dias enfim começam a crescer de novo. Com seus galhos se faziam as vassouras que, dizia-se, varriam o ano velho; sua casca prateada era arrancada para fazer caixas e folhas de escrever, e sua seiva era colhida no início da primavera como uma bebida doce e depurativa. </translation>
     </message>
     <message>
         <source>Second in the Ogham comes Luis, the rowan, a name often linked with flame, for the tree seems to catch fire when its berries ripen in autumn. Late winter is its season, around the feast of Brigid, when the first stirrings of spring are felt under the frost. Spindles, churn staffs and divining rods were cut from its wood, and a cross of rowan twigs bound with red thread was thought the surest charm a household could keep. Readers today see true vision and insight in it, and the inner light that no darkness can put out. </source>
@@ -1763,610 +1763,610 @@ Deseja substituí-lo?</translation>
     <name>treecatalogue</name>
     <message>
         <source>The hound dog which symbolizes loyalty and honor</source>
-        <translation type="unfinished"></translation>
+        <translation>O cão de caça, símbolo de lealdade e honra</translation>
     </message>
     <message>
         <source>The Birch Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>A bétula</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>The warrior God - Lugh</source>
-        <translation type="unfinished"></translation>
+        <translation>O deus guerreiro – Lugh</translation>
     </message>
     <message>
         <source>The White Stag which symbolizes ambition and ideals</source>
-        <translation type="unfinished"></translation>
+        <translation>O Cervo Branco, símbolo de ambição e ideais</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembro</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Rock Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal de rocha</translation>
     </message>
     <message>
         <source>Common Daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Margarida</translation>
     </message>
     <message>
         <source>Peasant</source>
-        <translation type="unfinished"></translation>
+        <translation>Árvore camponesa</translation>
     </message>
     <message>
         <source>Feminine</source>
-        <translation type="unfinished"></translation>
+        <translation>Feminina</translation>
     </message>
     <message>
         <source>The Rown Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>A sorveira</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Urano</translation>
     </message>
     <message>
         <source>The fertility goddess - Brigid</source>
-        <translation type="unfinished"></translation>
+        <translation>A deusa da fertilidade – Brigid</translation>
     </message>
     <message>
         <source>The Dragon which symbolizes inspiration and creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>O dragão, símbolo de inspiração e criatividade</translation>
     </message>
     <message>
         <source>Red/Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho/cinza</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezembro</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Peridot</source>
-        <translation type="unfinished"></translation>
+        <translation>Peridoto</translation>
     </message>
     <message>
         <source>Snowdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Galanto</translation>
     </message>
     <message>
         <source>Masculine</source>
-        <translation type="unfinished"></translation>
+        <translation>Masculina</translation>
     </message>
     <message>
         <source>The Ash Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>O freixo</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Netuno</translation>
     </message>
     <message>
         <source>The magician and the trickster god - Gwydion</source>
-        <translation type="unfinished"></translation>
+        <translation>O deus mago e trapaceiro – Gwydion</translation>
     </message>
     <message>
         <source>The Adder which symbolizes wisdom and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>A víbora, símbolo de sabedoria e energia</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Março</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Coral</translation>
     </message>
     <message>
         <source>Wood Anemone / Buttercup</source>
-        <translation type="unfinished"></translation>
+        <translation>Anêmona-dos-bosques / botão-de-ouro</translation>
     </message>
     <message>
         <source>Chieftian</source>
-        <translation type="unfinished"></translation>
+        <translation>Árvore nobre</translation>
     </message>
     <message>
         <source>The Alder Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>O amieiro</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Marte</translation>
     </message>
     <message>
         <source>The god of the spiritual world - Bran, the Blessed</source>
-        <translation type="unfinished"></translation>
+        <translation>O deus do mundo espiritual – Bran, o Abençoado</translation>
     </message>
     <message>
         <source>The fox which symbolizes cunningness and skill</source>
-        <translation type="unfinished"></translation>
+        <translation>A raposa, símbolo de astúcia e habilidade</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Carmim</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Janeiro</translation>
     </message>
     <message>
         <source>F and V</source>
-        <translation type="unfinished"></translation>
+        <translation>F e V</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubi</translation>
     </message>
     <message>
         <source>Broom</source>
-        <translation type="unfinished"></translation>
+        <translation>Giesta</translation>
     </message>
     <message>
         <source>The Willow Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>O salgueiro</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua</translation>
     </message>
     <message>
         <source>The Moon goddess - Ceridwen</source>
-        <translation type="unfinished"></translation>
+        <translation>A deusa da Lua – Ceridwen</translation>
     </message>
     <message>
         <source>The hare which symbolizes quick adoptions and adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>A lebre, símbolo de adaptação e de ajustes rápidos</translation>
     </message>
     <message>
         <source>Any bright color</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer cor viva</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Fevereiro</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Moonstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedra-da-lua</translation>
     </message>
     <message>
         <source>Primrose</source>
-        <translation type="unfinished"></translation>
+        <translation>Prímula</translation>
     </message>
     <message>
         <source>The Howthron Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>O espinheiro-branco</translation>
     </message>
     <message>
         <source>Vulcan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulcano</translation>
     </message>
     <message>
         <source>The summer flower goddess - Olwen</source>
-        <translation type="unfinished"></translation>
+        <translation>A deusa das flores de verão – Olwen</translation>
     </message>
     <message>
         <source>The owl which symbolizes patience and wisdom</source>
-        <translation type="unfinished"></translation>
+        <translation>A coruja, símbolo de paciência e sabedoria</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura</translation>
     </message>
     <message>
         <source>April/ May</source>
-        <translation type="unfinished"></translation>
+        <translation>Abril/maio</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Topázio</translation>
     </message>
     <message>
         <source>Wood Sorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Azedinha</translation>
     </message>
     <message>
         <source>The Oak Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>O carvalho</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Júpiter</translation>
     </message>
     <message>
         <source>The father of all Gods - Dagda</source>
-        <translation type="unfinished"></translation>
+        <translation>O pai de todos os deuses – Dagda</translation>
     </message>
     <message>
         <source>The wren which symbolizes simplicity and wit</source>
-        <translation type="unfinished"></translation>
+        <translation>A carriça, símbolo de simplicidade e humor</translation>
     </message>
     <message>
         <source>Black and dark brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto e marrom-escuro</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Maio</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamante</translation>
     </message>
     <message>
         <source>Coltsfoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Unha-de-cavalo</translation>
     </message>
     <message>
         <source>Chieftain</source>
-        <translation type="unfinished"></translation>
+        <translation>Árvore nobre</translation>
     </message>
     <message>
         <source>The Holly Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>O azevinho</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra</translation>
     </message>
     <message>
         <source>The smith god - Govannon</source>
-        <translation type="unfinished"></translation>
+        <translation>O deus ferreiro – Govannon</translation>
     </message>
     <message>
         <source>The unicorn which symbolizes strength and purity</source>
-        <translation type="unfinished"></translation>
+        <translation>O unicórnio, símbolo de força e pureza</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-escuro</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Junho</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Red Carnelian</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornalina vermelha</translation>
     </message>
     <message>
         <source>Meadow - Sweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulmária</translation>
     </message>
     <message>
         <source>The Hazel Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>A aveleira</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercúrio</translation>
     </message>
     <message>
         <source>The sea god and the god of disguise - Manannan Mac Lir</source>
-        <translation type="unfinished"></translation>
+        <translation>O deus do mar e dos disfarces – Manannan Mac Lir</translation>
     </message>
     <message>
         <source>The salmon which symbolizes inspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>O salmão, símbolo de inspiração</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrom</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Julho</translation>
     </message>
     <message>
         <source>K and C</source>
-        <translation type="unfinished"></translation>
+        <translation>K e C</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Ametista</translation>
     </message>
     <message>
         <source>Vervain</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbena</translation>
     </message>
     <message>
         <source>The Vine Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>A videira</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vênus</translation>
     </message>
     <message>
         <source>The god of light - Tuatha De Dannan</source>
-        <translation type="unfinished"></translation>
+        <translation>O deus da luz – Tuatha De Dannan</translation>
     </message>
     <message>
         <source>The swan which symbolizes beauty and has a graceful nature</source>
-        <translation type="unfinished"></translation>
+        <translation>O cisne, símbolo de beleza e de natureza graciosa</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as cores matizadas</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Esmeralda</translation>
     </message>
     <message>
         <source>Valerian</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeriana</translation>
     </message>
     <message>
         <source>Androgynous</source>
-        <translation type="unfinished"></translation>
+        <translation>Andrógina</translation>
     </message>
     <message>
         <source>The Ivy Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>A hera</translation>
     </message>
     <message>
         <source>Persephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Perséfone</translation>
     </message>
     <message>
         <source>The fairy god - Guinevere</source>
-        <translation type="unfinished"></translation>
+        <translation>A divindade das fadas – Guinevere</translation>
     </message>
     <message>
         <source>The butterfly which symbolizes colorful nature and faith</source>
-        <translation type="unfinished"></translation>
+        <translation>A borboleta, símbolo de natureza colorida e de fé</translation>
     </message>
     <message>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-celeste</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Setembro</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Opala</translation>
     </message>
     <message>
         <source>Woody Nightshade</source>
-        <translation type="unfinished"></translation>
+        <translation>Doce-amarga</translation>
     </message>
     <message>
         <source>The Reed Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>O caniço</translation>
     </message>
     <message>
         <source>Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>Plutão</translation>
     </message>
     <message>
         <source>The underworld god - Pwyll</source>
-        <translation type="unfinished"></translation>
+        <translation>O deus do submundo – Pwyll</translation>
     </message>
     <message>
         <source>Grass green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-grama</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Outubro</translation>
     </message>
     <message>
         <source>N and G</source>
-        <translation type="unfinished"></translation>
+        <translation>N e G</translation>
     </message>
     <message>
         <source>Jasper</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaspe</translation>
     </message>
     <message>
         <source>Water Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hortelã-d’água</translation>
     </message>
     <message>
         <source>Shrub</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbusto</translation>
     </message>
     <message>
         <source>The Elder Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>O sabugueiro</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturno</translation>
     </message>
     <message>
         <source>The crown goddess - Cailleach Beara</source>
-        <translation type="unfinished"></translation>
+        <translation>A deusa anciã – Cailleach Beara</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>The month of Samhain</source>
-        <translation type="unfinished"></translation>
+        <translation>O mês de Samhain</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Jet or Black Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Azeviche ou âmbar negro</translation>
     </message>
     <message>
         <source>Dandelion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dente-de-leão</translation>
     </message>
 </context>
 <context>
     <name>trees</name>
     <message>
         <source>Beith, the birch, stands at the head of the Ogham, and the tree itself is a pioneer: the first to seed itself on bare or burnt ground, its pale bark a clean white page for the new year ahead. </source>
-        <translation type="unfinished"></translation>
+        <translation>Beith, a bétula, está à frente do Ogham, e a própria árvore é uma pioneira: a primeira a se semear em terreno nu ou queimado, com a casca clara como uma página em branco para o ano novo que vem. </translation>
     </message>
     <message>
         <source>Where others wait for a road to be built, you set about making one. Ambition runs deep in you, though you rarely speak of it, and it comes with a calm, composed manner, a little reserved at times, and a will of iron that does not bend. Duty matters to you, perhaps more than you admit. You hold yourself to high standards and quietly expect the same of everyone around you, and a plan, once made, is one you mean to finish. The same firmness has its own costs. You can dig in your heels, you find it hard to forgive any let-down, and rest is the task you most often put off. In charge of a long project, with the authority to run it, you prove a patient, disciplined leader whose rise is slow, steady and hard to reverse. Savings build under your care in the same way, by sound choices rather than gambles, and they tend to last. </source>
-        <translation type="unfinished"></translation>
+        <translation>Onde os outros esperam que alguém construa a estrada, você começa a abri-la. A ambição é profunda em você, embora raramente fale dela, e vem acompanhada de um jeito calmo e sereno, às vezes um pouco reservado, e de uma vontade de ferro que não se dobra. O dever importa para você, talvez mais do que você admite. Você se impõe padrões elevados e, em silêncio, espera o mesmo de todos à sua volta, e um plano, uma vez feito, é para ser concluído. Essa mesma firmeza tem o seu preço. Você pode fincar o pé, tem dificuldade em perdoar qualquer decepção, e descansar é a tarefa que você mais adia. À frente de um projeto longo, com autoridade para conduzi-lo, você se revela um líder paciente e disciplinado, cuja ascensão é lenta, firme e difícil de reverter. As economias crescem nas suas mãos do mesmo modo, por escolhas sensatas e não por apostas, e costumam durar. </translation>
     </message>
     <message>
         <source>You do not give your heart lightly, but once you do commit, you stand guard over the bond for a lifetime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não entrega o coração facilmente, mas, quando se compromete, protege o laço por toda a vida.</translation>
     </message>
     <message>
         <source>Country people have long trusted the rowan to keep harm away. Each of its scarlet berries bears a tiny, five-pointed star where the flower once grew, so sprigs were hung over doors and cradles, twigs were tied to the horns of cows, and a rowan was planted near the house. It is the Ogham&apos;s Luis, a hardy tree that thrives on thin mountain soil, climbs higher than almost any other tree and sets the autumn hills alight. </source>
-        <translation type="unfinished"></translation>
+        <translation>Há muito tempo o povo do campo confia na sorveira para afastar o mal. Cada uma de suas bagas escarlates traz uma minúscula estrela de cinco pontas onde antes havia a flor; por isso, raminhos eram pendurados sobre portas e berços, galhos eram amarrados aos chifres das vacas e uma sorveira era plantada perto de casa. Ela é a Luis do Ogham, uma árvore resistente que prospera em solo pobre de montanha, sobe mais alto do que quase qualquer outra árvore e incendeia as colinas no outono. </translation>
     </message>
     <message>
         <source>An inventive spirit burns in you, yet you guard your inner life as closely as the rowan guarded a threshold. Your mind runs ahead of its time, linking ideas nobody else thought to combine. Few people feel as strongly about fairness as you do, or fight as hard for it. Orders sit badly with you; you would rather fail by your own method than succeed by someone else&apos;s. Feeling misunderstood, you tend to withdraw or pass judgement too soon. Work comes alive for you when there is something to invent, reform or improve. Freedom outweighs wealth for you, though a good idea of yours can earn handsomely. </source>
-        <translation type="unfinished"></translation>
+        <translation>Um espírito inventivo arde em você, mas você guarda a sua vida interior com o mesmo zelo com que a sorveira guardava uma soleira. Sua mente corre à frente do seu tempo, ligando ideias que ninguém mais pensou em combinar. Poucas pessoas se importam tanto com a justiça quanto você, ou lutam tanto por ela. Ordens não lhe caem bem; você prefere fracassar pelo seu próprio método a vencer pelo método de outra pessoa. Quando se sente incompreendido, tende a se fechar ou a julgar cedo demais. O trabalho ganha vida para você quando há algo a inventar, reformar ou melhorar. A liberdade pesa mais do que a riqueza para você, embora uma boa ideia sua possa render muito bem. </translation>
     </message>
     <message>
         <source>Any partner who gives you room to breathe will find that your devotion runs deeper than your reserve suggests, and that it does not waver with the years.</source>
-        <translation type="unfinished"></translation>
+        <translation>O parceiro que lhe der espaço para respirar descobrirá que a sua devoção é mais profunda do que a sua reserva sugere, e que ela não vacila com os anos.</translation>
     </message>
     <message>
         <source>In Norse myth a vast ash holds the nine worlds together, its roots sunk in the depths and its crown among the stars, and a god once hung from it for nine nights to win the runes. Nion, as the Ogham names the tree, gives a pale, springy wood that bends before it breaks, good for spears, oars, hurdles and tool handles. Its leaves come late and fall early, and it grows best with its feet near water and its head in open sky, a bridge between far-apart places. </source>
-        <translation type="unfinished"></translation>
+        <translation>No mito nórdico, um freixo imenso mantém unidos os nove mundos, com as raízes nas profundezas e a copa entre as estrelas, e dizem que um deus ficou pendurado nele por nove noites para conquistar as runas. Nion, como o Ogham chama a árvore, dá uma madeira clara e flexível que enverga antes de quebrar, boa para lanças, remos, cercas trançadas e cabos de ferramentas. Suas folhas chegam tarde e caem cedo, e ela cresce melhor com os pés perto da água e a cabeça no céu aberto, uma ponte entre lugares distantes. </translation>
     </message>
     <message>
         <source>Your thoughts travel easily from the workshop to the world of dreams and back, and you are as likely to be mending a machine as writing a sonnet. Routine bores you. Yet when a cause or a piece of work truly moves you, your dedication surprises everyone. Your eye for a fine detail is every bit as sharp as your imagination is wide. Your moods can swing, and once the first spark of a venture fades, so may your interest. You work best where invention meets care. Money tends to follow your enthusiasms out of the door, so a habit of saving first will repay you. </source>
-        <translation type="unfinished"></translation>
+        <translation>Seus pensamentos viajam com facilidade da oficina ao mundo dos sonhos e voltam, e é tão provável encontrar você consertando uma máquina quanto escrevendo um soneto. A rotina o entedia. Mas, quando uma causa ou um trabalho realmente o toca, a sua dedicação surpreende a todos. Seu olho para os detalhes é tão afiado quanto a sua imaginação é vasta. Seu humor pode oscilar e, quando a primeira faísca de um empreendimento se apaga, o seu interesse também pode se apagar. Você trabalha melhor onde a invenção encontra o cuidado. O dinheiro costuma sair porta afora atrás dos seus entusiasmos, por isso o hábito de poupar primeiro vai compensar. </translation>
     </message>
     <message>
         <source>You love warmly, sensitively and romantically, and the partner who shares your dreams will also need to respect those hours you spend alone with your thoughts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você ama com calor, sensibilidade e romantismo, e o parceiro que compartilhar os seus sonhos também precisará respeitar as horas que você passa a sós com os seus pensamentos.</translation>
     </message>
     <message>
         <source>A tree of courage and of crossings, the alder is Fern in the Ogham. It roots along riverbanks and lake shores; its wood runs red when cut but turns stone-hard under water, and parts of Venice rest on piles of alder. Old word lists called it the shield of warrior bands. </source>
-        <translation type="unfinished"></translation>
+        <translation>Árvore da coragem e das travessias, o amieiro é Fern no Ogham. Ele cria raízes às margens de rios e lagos; sua madeira fica vermelha ao ser cortada, mas se torna dura como pedra debaixo d’água, e partes de Veneza repousam sobre estacas de amieiro. Antigas listas de palavras o chamavam de escudo dos bandos guerreiros. </translation>
     </message>
     <message>
         <source>At the edge of unknown country, you are the one who steps across first. Confidence, charm and energy carry you through life with a clear sense of purpose, and a setback only sharpens your appetite for the next attempt. People rally behind you, because you make a shared goal feel within reach. Long debates tire you; you prefer to put an idea into practice. The faults that go with this are easy to spot: impatience, a touch of vanity, restlessness and a temper that flares when others lag behind. Leading, organising and starting new ventures come naturally, and you are happiest with something still to build. Money leaves your hands fast, often as a gift, sometimes on a whim. Whoever loves you must be ready for passion, warmth and loyalty, and must keep pace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na fronteira de uma terra desconhecida, é você quem dá o primeiro passo. Confiança, charme e energia o conduzem pela vida com um claro senso de propósito, e um revés só aguça a sua vontade de tentar de novo. As pessoas se unem em torno de você, porque você faz uma meta comum parecer ao alcance da mão. Debates longos o cansam; você prefere pôr uma ideia em prática. Os defeitos que vêm junto são fáceis de ver: impaciência, uma pitada de vaidade, inquietação e um gênio que explode quando os outros ficam para trás. Liderar, organizar e lançar novos empreendimentos é natural para você, e você é mais feliz quando ainda há algo a construir. O dinheiro sai depressa das suas mãos, muitas vezes como presente, às vezes por capricho. Quem ama você precisa estar pronto para paixão, calor e lealdade, e precisa acompanhar o seu ritmo.</translation>
     </message>
     <message>
         <source>The willow is a tree of water and moonlight, of memory and the wisdom of feeling. At home by streams and pools, it bends in a gale without breaking, and a single snapped twig pushed into wet ground can grow into a whole new tree. Its bitter bark eased pain and fever for centuries, and its supple rods became baskets, fences and boat frames. Poets prized it, harpers made their instruments from it, and its Ogham letter is Saille. </source>
-        <translation type="unfinished"></translation>
+        <translation>O salgueiro é uma árvore da água e do luar, da memória e da sabedoria dos sentimentos. À vontade junto a riachos e lagoas, ele se curva na ventania sem quebrar, e um único galho partido, fincado em terra molhada, pode virar uma árvore inteira. Sua casca amarga aliviou a dor e a febre durante séculos, e suas varas flexíveis viraram cestos, cercas e armações de barcos. Os poetas o prezavam, os harpistas faziam dele os seus instrumentos, e sua letra no Ogham é Saille. </translation>
     </message>
     <message>
         <source>Moods pass through you like weather over a lake, and you sense other people&apos;s feelings almost as keenly as your own. Your memory is long and your inner life rich; music, poetry and the past all call to you, and an old song can take you back twenty years in a moment. Yet the past never holds you. Like the hare of your tree, you change course the moment the ground shifts, and you settle into a new place or plan sooner than anyone expects. Life may bend you, but it rarely breaks you. The cost of such sensitivity is that hurts go deep, and you can turn melancholy or possessive. At work your gift is perception: you notice what others miss in a face or a voice, and people find it easy to confide in you. Some money is always put by against a rainy day. What you long for most is a calm home and a partner who answers your romance with tenderness and loyalty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os humores passam por você como o tempo sobre um lago, e você sente o que os outros sentem quase com a mesma intensidade com que sente a si mesmo. Sua memória é longa e sua vida interior, rica; a música, a poesia e o passado o chamam, e uma canção antiga pode levá-lo vinte anos para trás num instante. Mas o passado nunca o prende. Como a lebre da sua árvore, você muda de rumo assim que o terreno se move e se acomoda a um novo lugar ou plano mais cedo do que todos esperam. A vida pode curvá-lo, mas raramente o quebra. O preço dessa sensibilidade é que as mágoas calam fundo, e você pode ficar melancólico ou possessivo. No trabalho, o seu dom é a percepção: você nota num rosto ou numa voz o que os outros deixam escapar, e as pessoas se abrem com você com facilidade. Sempre há algum dinheiro guardado para os dias difíceis. O que você mais deseja é um lar tranquilo e um parceiro que responda ao seu romantismo com ternura e lealdade.</translation>
     </message>
     <message>
         <source>The hawthorn&apos;s blossom, called may, foams in hedges as summer arrives; the tree, Uath in the Ogham, stands for thresholds. In Irish lore a lone hawthorn belonged to the fairies, and farmers ploughed round one rather than cut it down. Its thorns guard hedgerows; its flowers tell of love and fertility. </source>
-        <translation type="unfinished"></translation>
+        <translation>A flor do espinheiro-branco espuma nas sebes quando o verão chega; a árvore, Uath no Ogham, representa os limiares. Na tradição irlandesa, um espinheiro solitário pertencia às fadas, e os agricultores aravam ao redor dele em vez de derrubá-lo. Seus espinhos guardam as sebes; suas flores falam de amor e fertilidade. </translation>
     </message>
     <message>
         <source>Patience is your great gift. Watchful as an owl, you take in everything long before you act: while others rush to speak, you weigh what you hear and wait for the right moment, so when you voice an opinion, it tends to settle the matter. People bring you their tangles because you see the whole knot before you start to pull. Wisdom, for you, is knowing when to wait and when to move. You also keep a store of bright ideas, which ripen slowly and then flower all at once, like the hedge in May. The thorns are real enough, though. Pressed too hard, or when someone in your care is threatened, you turn sharp, and you can hold back so long that good chances pass you by. Work that rewards judgement built up over years brings out your best, and others come to rely on your quiet authority. Your money gets the same calm, careful foresight. A partner who takes time to know you finds a steady, deep affection and a fire that does not die down.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paciência é o seu grande dom. Atento como uma coruja, você absorve tudo muito antes de agir: enquanto os outros se apressam a falar, você pesa o que ouve e espera o momento certo, de modo que, quando dá a sua opinião, ela costuma encerrar a questão. As pessoas lhe trazem os seus emaranhados porque você vê o nó inteiro antes de começar a puxar. Para você, sabedoria é saber quando esperar e quando agir. Você também guarda uma reserva de ideias brilhantes, que amadurecem devagar e depois florescem todas de uma vez, como a sebe em maio. Os espinhos, porém, são bem reais. Pressionado demais, ou quando alguém sob os seus cuidados é ameaçado, você se torna áspero, e pode se conter por tanto tempo que boas oportunidades passam. Um trabalho que recompensa o discernimento acumulado ao longo dos anos revela o seu melhor, e os outros passam a contar com a sua autoridade tranquila. Seu dinheiro recebe a mesma previdência calma e cuidadosa. Um parceiro que dedica tempo a conhecer você encontra um afeto firme e profundo e um fogo que não se apaga.</translation>
     </message>
     <message>
         <source>Long honoured as king of the forest, the oak stands for strength and endurance. Its Ogham letter is Duir, akin to the Irish word for oak; many also hear door in it, a doorway to lasting power. An oak lives for centuries, is said to draw lightning and shelters countless creatures. </source>
-        <translation type="unfinished"></translation>
+        <translation>Há muito honrado como rei da floresta, o carvalho representa a força e a resistência. Sua letra no Ogham é Duir, aparentada com a palavra irlandesa para carvalho; muitos ouvem nela também o inglês door, porta, uma passagem para o poder duradouro. Um carvalho vive séculos, dizem que atrai os raios e abriga incontáveis criaturas. </translation>
     </message>
     <message>
         <source>When a crisis breaks, people look around for you. Brave, resolute and dependable, you have a settled strength that calms a room without any need to raise your voice. Injustice rouses you, and you will stand up for anyone weaker who is being pushed around, even at a cost to yourself. Tradition, family and honour anchor your life, and you prefer to build things that will outlast you. Your tastes are simple, your wit is quick and sly, and with those you love you are patient, generous with your time and ready to help. Pride can trip you up, and so can a stubborn refusal to change course once you have set it. Admitting a mistake comes hard, and you may shoulder far more than any one person should carry. Responsibility suits you, and those under your authority find you fair. Your finances grow the way oaks do, slowly and on solid ground. A partner can count on your faithfulness and on a home that feels safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando estoura uma crise, as pessoas procuram você com os olhos. Corajoso, resoluto e confiável, você tem uma força serena que acalma um ambiente sem precisar levantar a voz. A injustiça o revolta, e você defende qualquer pessoa mais fraca que esteja sendo maltratada, mesmo que isso lhe custe caro. Tradição, família e honra ancoram a sua vida, e você prefere construir coisas que durem mais do que você. Seus gostos são simples, seu humor é rápido e malicioso, e com quem ama você é paciente, generoso com o seu tempo e pronto para ajudar. O orgulho pode fazê-lo tropeçar, assim como a recusa teimosa em mudar de rumo depois de traçá-lo. Admitir um erro é difícil para você, e você pode carregar muito mais do que uma só pessoa deveria. A responsabilidade lhe cai bem, e quem está sob a sua autoridade o considera justo. Suas finanças crescem como os carvalhos, devagar e em terreno firme. Um parceiro pode contar com a sua fidelidade e com um lar onde se sente seguro.</translation>
     </message>
     <message>
         <source>When other trees stand bare, the holly keeps its glossy green leaves, and its red berries feed birds in the depths of winter, while its prickles make it an emblem of defiance and protection. It speaks of courage and of holding firm. In modern tellings a Holly King rules the waning half of the year, from midsummer to midwinter, locked in an endless contest with the Oak King. Tinn is its letter in the Ogham, and its hard white wood makes walking sticks and the pale pieces of chess sets. </source>
-        <translation type="unfinished"></translation>
+        <translation>Quando as outras árvores estão nuas, o azevinho conserva as suas folhas verdes e lustrosas, e as suas bagas vermelhas alimentam as aves no auge do inverno, enquanto os espinhos fazem dele um emblema de desafio e proteção. Ele fala de coragem e de resistir com firmeza. Em versões modernas, um Rei Azevinho governa a metade minguante do ano, do solstício de verão ao de inverno, preso numa disputa sem fim com o Rei Carvalho. Tinn é a sua letra no Ogham, e a sua madeira branca e dura dá bengalas e as peças claras dos jogos de xadrez. </translation>
     </message>
     <message>
         <source>There is something regal in the way you carry yourself. Able and confident, you tend to end up in charge without ever asking for the post, and whatever you start, you intend to see through. A challenge wakes you up. To the people you trust you are generous and kind-hearted, and anyone who threatens them will find you a fierce defender. Pride and a competitive streak come with the package. You like to be right, and when others fall short of your standards you can grow impatient, even a bit high-handed. Leadership fits you, and few are better at marshalling people and resources towards a goal. Your business instincts are sharp, and success tends to follow, though so does a taste for the finer things. Once you commit to a partner, the bond holds in every season of life, the dark and cold ones included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há algo de régio na sua postura. Capaz e confiante, você costuma acabar no comando sem nunca ter pedido o cargo, e o que começa, pretende levar até o fim. Um desafio o desperta. Com as pessoas em quem confia, você é generoso e bondoso, e quem as ameaçar vai encontrar em você um defensor feroz. O orgulho e o espírito competitivo vêm no pacote. Você gosta de ter razão e, quando os outros não estão à altura dos seus padrões, pode ficar impaciente, até um pouco autoritário. A liderança lhe cai bem, e poucos sabem tão bem quanto você reunir pessoas e recursos em torno de uma meta. Seu faro para negócios é apurado, e o sucesso costuma vir, assim como o gosto pelas coisas refinadas. Quando se compromete com um parceiro, o laço resiste a todas as estações da vida, inclusive às escuras e frias.</translation>
     </message>
     <message>
         <source>In an old Irish tale nine hazels grew around a holy well at the source of a great river, dropping nuts into the water, where a salmon swallowed them and gained all the knowledge of the world. Whoever ate the fish would share its insight, and a young hero who burnt his thumb while cooking it and sucked the burn came away able to see the truth of things. So the hazel came to mean wisdom. Forked hazel rods were used to find hidden water, and Coll, the tree&apos;s Ogham letter, was linked with poets, seers and the art of fine speech. </source>
-        <translation type="unfinished"></translation>
+        <translation>Num antigo conto irlandês, nove aveleiras cresciam em volta de um poço sagrado na nascente de um grande rio, deixando cair as suas nozes na água, onde um salmão as engoliu e ganhou todo o conhecimento do mundo. Quem comesse o peixe compartilharia a sua sabedoria, e um jovem herói que queimou o polegar ao prepará-lo e chupou a queimadura passou a ver a verdade das coisas. Assim, a aveleira passou a significar sabedoria. Varas bifurcadas de aveleira eram usadas para encontrar água escondida, e Coll, a letra da árvore no Ogham, era associada aos poetas, aos videntes e à arte da boa palavra. </translation>
     </message>
     <message>
         <source>How does it work, and why? Those questions have driven you since childhood. Observant and efficient, you learn fast and forget little, so friends tend to bring their problems to you. You like a plan, keep things orderly and notice at once when something is amiss. Among close friends your dry wit and true warmth come out in full. Worry is your weak spot: you can overthink a decision until it sours, and you are, too often, your own harshest critic. Research, repair or any other work that needs patient digging suits a mind like yours, and you manage your own money just as carefully. You give a loyal and thoughtful love, ideally to someone who shares your interests and relishes good conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como funciona, e por quê? Essas perguntas movem você desde a infância. Observador e eficiente, você aprende depressa e esquece pouco, por isso os amigos costumam lhe trazer os seus problemas. Você gosta de um plano, mantém as coisas em ordem e percebe na hora quando algo está errado. Entre amigos próximos, o seu humor seco e o seu afeto verdadeiro aparecem por inteiro. A preocupação é o seu ponto fraco: você pode remoer uma decisão até ela azedar e, vezes demais, é o seu crítico mais severo. Pesquisa, conserto ou qualquer outro trabalho que exija escavar com paciência combinam com uma mente como a sua, e você administra o próprio dinheiro com o mesmo cuidado. Você oferece um amor leal e atencioso, de preferência a alguém que compartilhe os seus interesses e aprecie uma boa conversa.</translation>
     </message>
     <message>
         <source>Harvest and balance meet in the vine. It climbs to the sun on curled tendrils, and its grapes are picked and pressed in the golden days of early autumn, when light and dark stand level. The medieval lists give Muin to the vine; modern tellings often hand it to the bramble, a climber with sweet fruit and thorns. The vine tells of joy, celebration and the rewards of patience, and also of truth, because wine was always said to loosen the tongue. </source>
-        <translation type="unfinished"></translation>
+        <translation>Colheita e equilíbrio se encontram na videira. Ela sobe em direção ao sol por gavinhas enroladas, e as suas uvas são colhidas e prensadas nos dias dourados do início do outono, quando a luz e a escuridão ficam niveladas. As listas medievais atribuem Muin à videira; as versões modernas muitas vezes a entregam à amoreira-silvestre, uma trepadeira de frutos doces e espinhos. A videira fala de alegria, de celebração e das recompensas da paciência, e também da verdade, porque sempre se disse que o vinho solta a língua. </translation>
     </message>
     <message>
         <source>Few people have taste as sure as yours. Beauty, comfort and the ordinary pleasures of living matter to you, and you can pick out quality in a fabric, a wine or a turn of phrase at a glance. Good company brings out your charm. Decisions, by contrast, can take you an age, because you see every side of a question and want to be fair to all of them. Harmony around you is not a luxury but a need; in a discordant room you wilt. Hesitation and the odd bout of self-indulgence are the faults friends tease you for. You generally do well in any work where a sure eye and a tactful tongue earn their keep. Fine things tempt your purse, yet you seldom pay more than they are worth. Romantic and sensual, you flourish beside someone who relishes life as you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poucas pessoas têm um gosto tão certeiro quanto o seu. Beleza, conforto e os prazeres simples da vida importam para você, e você reconhece a qualidade de um tecido, de um vinho ou de uma frase num relance. A boa companhia faz brilhar o seu charme. Já as decisões podem levar uma eternidade, porque você enxerga todos os lados de uma questão e quer ser justo com cada um deles. Harmonia ao seu redor não é luxo, mas necessidade; num ambiente em conflito, você murcha. A hesitação e um ou outro excesso de autoindulgência são os defeitos de que os amigos caçoam. Em geral, você se sai bem em qualquer trabalho em que um olho certeiro e uma língua diplomática façam diferença. Coisas finas tentam o seu bolso, mas você raramente paga mais do que valem. Romântico e sensual, você floresce ao lado de alguém que saboreia a vida como você.</translation>
     </message>
     <message>
         <source>Ivy holds fast. It lies flat against walls and trunks as it climbs, gripping with short rootlets along its stems, and stays green in winter. Its flowers open late in the year, when little else blooms, and its berries ripen in the cold months to feed hungry birds. Named Gort in the Ogham, it is read today as a sign of loyalty and of the ties between friends, bonds that, once made, hold through every season. </source>
-        <translation type="unfinished"></translation>
+        <translation>A hera não larga. Ela se estende rente a muros e troncos enquanto sobe, agarrando-se com pequenas raízes ao longo dos caules, e continua verde no inverno. Suas flores se abrem no fim do ano, quando quase nada mais floresce, e suas bagas amadurecem nos meses frios para alimentar as aves famintas. Chamada de Gort no Ogham, hoje é lida como sinal de lealdade e dos laços entre amigos, vínculos que, uma vez formados, resistem a todas as estações. </translation>
     </message>
     <message>
         <source>Gentle and charming in company, you also have a grip on life that few hardships can loosen: after a setback you simply take hold again and keep on climbing. Kindness comes easily to you, and so does loyalty; you will help a friend without being asked and without keeping count. People come for your warmth and your colourful stories, and stay for your quick mind. When it matters, you can be as tough as an old ivy stem on a garden wall. Your difficulty is letting go. You may cling to people or places after they have stopped being good for you, and you hide your needs so well that others forget you have any. Work that calls for steady effort, tact and care rewards you in the end, later than you hoped but more lastingly. Your love is tender and given for keeps, and faithfulness is all you ask in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentil e encantador em companhia, você também se agarra à vida com uma firmeza que poucas adversidades conseguem afrouxar: depois de um revés, você simplesmente se segura de novo e continua subindo. A bondade lhe vem com facilidade, assim como a lealdade; você ajuda um amigo sem que ele peça e sem fazer as contas. As pessoas chegam pelo seu calor humano e pelas suas histórias coloridas e ficam pela sua mente ágil. Quando é preciso, você sabe ser tão resistente quanto um velho tronco de hera num muro de jardim. Sua dificuldade é desapegar. Você pode se agarrar a pessoas ou lugares depois que eles deixaram de lhe fazer bem, e esconde tão bem as suas necessidades que os outros se esquecem de que você as tem. Um trabalho que exige esforço constante, tato e cuidado acaba recompensando você, mais tarde do que esperava, porém de forma mais duradoura. Seu amor é terno e dado para sempre, e fidelidade é tudo o que você pede em troca.</translation>
     </message>
     <message>
         <source>A reed bed looks still from the bank, yet it hums with a hidden life. Hollow but strong, the reed grows in marshes and along quiet waters, and it has given people arrows, pens, thatch and flutes. As Ngetal it is often linked today with all that lies beneath the surface. In you, too, far more goes on below than ever shows. Intense and perceptive, you want to know what hides behind a smile, a rumour or a balance sheet, and you seldom rest until you know. You read people with an uncanny accuracy. Those you love have a fierce protector in you, and a secret trusted to you stays kept. Jealousy is your besetting fault, along with a taste for intrigue and a long memory for slights. Your probing mind thrives on puzzles others have given up on. You handle money shrewdly and discreetly. Your passion runs deep, and only a partner with depth of their own can meet it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista da margem, um caniçal parece parado, mas vibra com uma vida oculta. Oco, porém forte, o caniço cresce em pântanos e ao longo de águas tranquilas, e deu às pessoas flechas, penas de escrever, palha para telhados e flautas. Como Ngetal, hoje costuma ser associado a tudo o que está sob a superfície. Em você também muito mais acontece por baixo do que jamais aparece. Intenso e perspicaz, você quer saber o que se esconde por trás de um sorriso, de um boato ou de um balanço contábil, e raramente descansa até descobrir. Você lê as pessoas com uma precisão espantosa. Quem você ama tem em você um protetor feroz, e um segredo confiado a você fica guardado. O ciúme é o seu defeito mais persistente, junto com o gosto pela intriga e uma longa memória para desfeitas. Sua mente investigadora prospera com enigmas que os outros já abandonaram. Você lida com o dinheiro com astúcia e discrição. Sua paixão é profunda, e só um parceiro com profundidade própria consegue estar à altura dela.</translation>
     </message>
     <message>
         <source>Ruis closes the year in the modern tree calendar, and the elder seems almost impossible to kill: it grows fast, shrugs off nearly any damage and sprouts anew from broken branches. For generations its creamy flowers and dark berries have fed and healed people, and in folk belief an Elder Mother dwelt inside it, whose leave had to be asked before any wood was cut. Its pithy stems, bored out, made pipes. So the elder speaks of endings and of new life: every ending holds the seed of a beginning, as winter holds the spring. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ruis fecha o ano no calendário moderno das árvores, e o sabugueiro parece quase impossível de matar: cresce depressa, resiste a praticamente qualquer dano e rebrota de galhos quebrados. Por gerações, as suas flores cor de creme e as suas bagas escuras alimentaram e curaram as pessoas, e na crença popular uma Mãe Sabugueiro morava dentro dele, a quem era preciso pedir licença antes de cortar qualquer madeira. Seus caules cheios de medula, depois de escavados, viravam flautas. Assim, o sabugueiro fala de finais e de vida nova: todo fim guarda a semente de um começo, como o inverno guarda a primavera. </translation>
     </message>
     <message>
         <source>Restless feet and an open heart carry you far. New places, new ideas and the thrill of the unknown draw you on, and you bring such energy to a gathering that the room brightens when you arrive. Honesty matters to you, even when it comes out more bluntly than you mean. You are a thinker as well, drawn to larger questions about how to live. Routine chafes, and you rush small tasks, yet for the aims that truly matter you can wait as long as it takes. Work with room to roam and something worth passing on lets you outshine anyone nailed to a desk. Money has a habit of slipping through your fingers. Your love, sincere and affectionate, needs an open door and a partner who enjoys freedom and adventure too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pés inquietos e um coração aberto levam você longe. Novos lugares, novas ideias e a emoção do desconhecido o atraem, e você traz tanta energia a um encontro que o ambiente se ilumina quando você chega. A honestidade importa para você, mesmo quando sai mais direta do que você pretendia. Você é também um pensador, atraído pelas grandes questões sobre como viver. A rotina o incomoda, e você faz as pequenas tarefas às pressas, mas pelos objetivos que realmente importam você sabe esperar o tempo que for preciso. Um trabalho com espaço para circular e algo que valha a pena transmitir permite que você supere qualquer um preso a uma mesa. O dinheiro tem o hábito de escorrer entre os seus dedos. Seu amor, sincero e afetuoso, precisa de uma porta aberta e de um parceiro que também goste de liberdade e aventura.</translation>
     </message>
 </context>
 </TS>
