@@ -813,7 +813,7 @@
     <message>
         <source>&amp;Visit Us Online</source>
         <extracomment>Opens the maker&apos;s home page.</extracomment>
-        <translation>Visite nosso si&amp;te</translation>
+        <translation>Visitar nosso si&amp;te</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
@@ -823,7 +823,7 @@
     <message>
         <source>Make Money &amp;Online</source>
         <extracomment>A menu bar entry that is never available.</extracomment>
-        <translation>Ganhe dinheiro o&amp;n-line</translation>
+        <translation>Ganhar dinheiro o&amp;n-line</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
