@@ -5,378 +5,378 @@
     <name>animalcatalogue</name>
     <message>
         <source>Stag</source>
-        <translation type="unfinished"></translation>
+        <translation>Hert</translation>
     </message>
     <message>
         <source>Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kristal</translation>
     </message>
     <message>
         <source>The Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>De zon</translation>
     </message>
     <message>
         <source>Truthfulness, Dignity, Self- Reliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarheidsliefde, waardigheid, zelfstandigheid</translation>
     </message>
     <message>
         <source>You are most compatible with salmon and adder. Other signs you get along well with are seal, goose and otter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je past het best bij de zalm en de adder. Ook met de zeehond, de gans en de otter kun je goed overweg.</translation>
     </message>
     <message>
         <source>Intuitive </source>
-        <translation type="unfinished"></translation>
+        <translation>Intuïtie</translation>
     </message>
     <message>
         <source>Crane</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraanvogel</translation>
     </message>
     <message>
         <source>Peridot</source>
-        <translation type="unfinished"></translation>
+        <translation>Peridoot</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uranus</translation>
     </message>
     <message>
         <source>Unconventional, Secretive, Tolerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenzinnigheid, geheimzinnigheid, verdraagzaamheid</translation>
     </message>
     <message>
         <source>Bee and Swan signs are most compatible with you. Other compatible signs include Cat, Owl and Beer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekens van de bij en de zwaan passen het best bij je. Ook de kat, de uil en de beer zijn goede partners.</translation>
     </message>
     <message>
         <source>Ability to perform magic</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vermogen om te toveren</translation>
     </message>
     <message>
         <source>Seal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeehond</translation>
     </message>
     <message>
         <source>Cora</source>
-        <translation type="unfinished"></translation>
+        <translation>Cora</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptunus</translation>
     </message>
     <message>
         <source>Emotional, Psychic, Spiritual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevoel, paranormale gevoeligheid, spiritualiteit</translation>
     </message>
     <message>
         <source>Seal is most compatible with signs like Otter and Goose. You also get along with Adder, Salmon and Stag. </source>
-        <translation type="unfinished"></translation>
+        <translation>De zeehond past het best bij tekens als de otter en de gans. Ook met de adder, de zalm en het hert kun je goed opschieten.</translation>
     </message>
     <message>
         <source>Interaction with Faeries</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgang met elfen</translation>
     </message>
     <message>
         <source>Bear</source>
-        <translation type="unfinished"></translation>
+        <translation>Beer</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Robijn</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>Original, Self-Made, Instinctive</source>
-        <translation type="unfinished"></translation>
+        <translation>Originaliteit, eigen kracht, instinct</translation>
     </message>
     <message>
         <source>You maintain good relationship with Crane, Bee and Swan. But the most compatible signs for you are Owl and Cat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met de kraanvogel, de bij en de zwaan heb je een goede band. Maar de tekens die het best bij je passen, zijn de uil en de kat.</translation>
     </message>
     <message>
         <source>Ability to go to the other world</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vermogen om naar de andere wereld te gaan</translation>
     </message>
     <message>
         <source>Adder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adder</translation>
     </message>
     <message>
         <source>Moonstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Maansteen</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Maan</translation>
     </message>
     <message>
         <source>Healing, Change, Vigorous</source>
-        <translation type="unfinished"></translation>
+        <translation>Genezing, verandering, levenskracht</translation>
     </message>
     <message>
         <source>You relate best to Stag and Salmon. Besides these two signs, you are compatible with Seal, Goose and Otter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je voelt je het meest verwant met het hert en de zalm. Naast die twee tekens pas je ook bij de zeehond, de gans en de otter.</translation>
     </message>
     <message>
         <source>Healing</source>
-        <translation type="unfinished"></translation>
+        <translation>Genezing</translation>
     </message>
     <message>
         <source>Bee</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Topaas</translation>
     </message>
     <message>
         <source>Vulcan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulcanus</translation>
     </message>
     <message>
         <source>Psychic, Helpful, Homely</source>
-        <translation type="unfinished"></translation>
+        <translation>Paranormale gevoeligheid, behulpzaamheid, huiselijkheid</translation>
     </message>
     <message>
         <source>You maintain harmonious relation with Crane and Swan. Signs like Bear, Cat and Owl are also compatible with you. </source>
-        <translation type="unfinished"></translation>
+        <translation>Met de kraanvogel en de zwaan leef je in harmonie. Ook tekens als de beer, de kat en de uil passen bij je.</translation>
     </message>
     <message>
         <source>Ability to predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vermogen om te voorspellen</translation>
     </message>
     <message>
         <source>Otter</source>
-        <translation type="unfinished"></translation>
+        <translation>Otter</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamant</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jupiter</translation>
     </message>
     <message>
         <source>Intuitive, Imaginative, Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Intuïtie, verbeelding, steun</translation>
     </message>
     <message>
         <source>You connect best with signs like Goose and Seal. Other compatible signs include Salmon, Stag and Adder. </source>
-        <translation type="unfinished"></translation>
+        <translation>De sterkste band heb je met tekens als de gans en de zeehond. Ook de zalm, het hert en de adder passen bij je.</translation>
     </message>
     <message>
         <source>Shamanic Powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjamanistische krachten</translation>
     </message>
     <message>
         <source>Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kat</translation>
     </message>
     <message>
         <source>Red Carnelian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rode carneool</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Aarde</translation>
     </message>
     <message>
         <source>Artistic, Elegant, Dignified</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunstzin, elegantie, waardigheid</translation>
     </message>
     <message>
         <source>Though you are most compatible with Owl and Bear, Crane, Swan and Bee also get along well with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je past het best bij de uil en de beer, maar ook de kraanvogel, de zwaan en de bij kunnen goed met je overweg.</translation>
     </message>
     <message>
         <source>Ability to interact with spirits and ghosts</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vermogen om met geesten en spoken om te gaan</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalm</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Amethist</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercurius</translation>
     </message>
     <message>
         <source>Transformation, Intelligence, Motivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformatie, intelligentie, gedrevenheid</translation>
     </message>
     <message>
         <source>Otter, Seal and Goose signs are compatible with you. You are most suited for Adder and Stag. </source>
-        <translation type="unfinished"></translation>
+        <translation>De otter, de zeehond en de gans passen bij je. Het allerbest pas je bij de adder en het hert.</translation>
     </message>
     <message>
         <source>Swan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwaan</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Smaragd</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venus</translation>
     </message>
     <message>
         <source>Graceful, Loving, Beauty</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratie, liefde, schoonheid</translation>
     </message>
     <message>
         <source>You are able to maintain congenial relation with Owl, Cat and Bear. However, you are most compatible with Crane and Bee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met de uil, de kat en de beer kun je prettig omgaan. Toch pas je het best bij de kraanvogel en de bij.</translation>
     </message>
     <message>
         <source>Goose</source>
-        <translation type="unfinished"></translation>
+        <translation>Gans</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaal</translation>
     </message>
     <message>
         <source>Endurance, Energy, Watchful</source>
-        <translation type="unfinished"></translation>
+        <translation>Uithoudingsvermogen, energie, waakzaamheid</translation>
     </message>
     <message>
         <source>You are most compatible with Seal and Otter. Besides, you can get along well with Stag, Salmon and Adder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je past het best bij de zeehond en de otter. Daarnaast kun je goed overweg met het hert, de zalm en de adder.</translation>
     </message>
     <message>
         <source>Inner Guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerlijke leiding</translation>
     </message>
     <message>
         <source>Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>Uil</translation>
     </message>
     <message>
         <source>Jasper</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaspis</translation>
     </message>
     <message>
         <source>Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluto</translation>
     </message>
     <message>
         <source>Vision, Wisdom, Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Visie, wijsheid, verandering</translation>
     </message>
     <message>
         <source>You relate best with Cat and Bear signs. Bee, Swan and Crane are also compatible with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je voelt je het meest verwant met de tekens van de kat en de beer. Ook de bij, de zwaan en de kraanvogel passen bij je.</translation>
     </message>
     <message>
         <source>Ability to hear unsaid things</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vermogen om het onuitgesprokene te horen</translation>
     </message>
     <message>
         <source>Raven</source>
-        <translation type="unfinished"></translation>
+        <translation>Raaf</translation>
     </message>
     <message>
         <source>Lapis Lazuli</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapis lazuli</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturnus</translation>
     </message>
     <message>
         <source>Shrewd, Initiator, Intelligent</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherpzinnigheid, initiatief, intelligentie</translation>
     </message>
     <message>
         <source>You get along well with Seal and Salmon and also pretty well with Adder, Cat and Crane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je kunt goed overweg met de zeehond en de zalm, en ook heel aardig met de adder, de kat en de kraanvogel.</translation>
     </message>
     <message>
         <source>Wren</source>
-        <translation type="unfinished"></translation>
+        <translation>Winterkoning</translation>
     </message>
     <message>
         <source>The Black Pearl</source>
-        <translation type="unfinished"></translation>
+        <translation>De zwarte parel</translation>
     </message>
     <message>
         <source>The Universe</source>
-        <translation type="unfinished"></translation>
+        <translation>Het heelal</translation>
     </message>
     <message>
         <source>Modesty, Shrewdness, Defensive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bescheidenheid, sluwheid, weerbaarheid</translation>
     </message>
     <message>
         <source>Compatible with all signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Past bij alle tekens</translation>
     </message>
 </context>
 <context>
     <name>animals</name>
     <message>
         <source>Dignity comes to you as naturally as antlers to the stag that stands for your sign. The Sun rules you, and people notice your presence the moment you walk into a room. Truth is close to sacred in your eyes: you mean what you say, keep every promise and expect others to do the same. Self-reliant to the core, you climb towards your highest goals at your own steady pace, trusting in no strength but your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waardigheid is je net zo aangeboren als het gewei het hert dat voor je teken staat. De zon regeert over je, en mensen merken je op zodra je een kamer binnenstapt. Waarheid is in jouw ogen bijna heilig: je meent wat je zegt, houdt je aan elke belofte en verwacht hetzelfde van anderen. Door en door zelfstandig klim je in je eigen vaste tempo naar je hoogste doelen, en je vertrouwt op geen andere kracht dan je eigen.</translation>
     </message>
     <message>
         <source>Like a crane stepping warily through the reed beds, you give little away. Uranus, your ruling planet, fills your head with original notions and a restless urge to question every rule. Secrets are safe with you, your own above all. Yet for all your reserve you are wonderfully tolerant, taking people just as they come, which is why friends confide in you without fear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als de kraanvogel die behoedzaam door het riet stapt, laat je weinig van jezelf zien. Uranus, je heersende planeet, vult je hoofd met originele ideeën en een rusteloze drang om elke regel ter discussie te stellen. Geheimen zijn veilig bij jou, die van jezelf nog het meest. Toch ben je, ondanks al je terughoudendheid, wonderlijk verdraagzaam: je neemt mensen zoals ze zijn, en daarom nemen vrienden je zonder angst in vertrouwen.</translation>
     </message>
     <message>
         <source>Feelings run through you as strong and restless as the sea that is home to the seal, your sign&apos;s animal. Neptune, your ruler, grants you a psychic sensitivity, and you often sense a mood or an intention before anyone has said a word. Dreams, music and the mysteries beyond ordinary sight all feed a rich spiritual life. Crowds drain you, so you need quiet spells alone, but you always come back to those you love with deep tenderness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevoelens stromen door je heen, zo sterk en onrustig als de zee waar de zeehond, het dier van je teken, thuis is. Neptunus, je heerser, schenkt je een paranormale gevoeligheid, en vaak voel je een stemming of een bedoeling aan voordat iemand ook maar iets heeft gezegd. Dromen, muziek en de mysteries voorbij het gewone zicht voeden een rijk geestelijk leven. Drukte put je uit, dus je hebt stille momenten voor jezelf nodig, maar je keert altijd met diepe tederheid terug naar wie je liefhebt.</translation>
     </message>
     <message>
         <source>Strength and independence mark anyone born under the bear. Mars, the planet of action, drives you to build your life from the ground up, and most of what you own you earned with your own two hands. When a choice must be made, instinct guides you better than books or advisers, and it seldom leads you astray. A gruff manner hides a loyal heart that will defend family and friends without a moment&apos;s thought.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kracht en onafhankelijkheid kenmerken iedereen die onder de beer geboren is. Mars, de planeet van de daadkracht, drijft je ertoe je leven van de grond af op te bouwen, en het meeste van wat je bezit heb je met je eigen handen verdiend. Moet er gekozen worden, dan leidt je instinct je beter dan boeken of adviseurs, en het brengt je zelden op een dwaalspoor. Achter je norse buitenkant schuilt een trouw hart dat familie en vrienden zonder aarzelen verdedigt.</translation>
     </message>
     <message>
         <source>The adder sheds its old skin and slides away renewed, and renewal is at the heart of your sign. Under the Moon your moods ebb and flow like the tides, but the same rhythm lets you welcome change where others resist it. Energy seems to pour off you, and every task you take up gains fresh vigour. Setbacks that would floor most people barely slow you down. There is healing in your presence, too, and anyone who is hurting or unwell tends to find their way to your door.</source>
-        <translation type="unfinished"></translation>
+        <translation>De adder werpt zijn oude huid af en glijdt vernieuwd weg, en vernieuwing vormt het hart van je teken. Onder de maan eb en vloed je stemmingen als de getijden, maar hetzelfde ritme maakt dat je verandering verwelkomt waar anderen zich ertegen verzetten. Energie lijkt van je af te stralen, en elke taak die je oppakt, krijgt nieuwe kracht. Tegenslagen die de meeste mensen zouden vellen, remmen jou nauwelijks af. Er schuilt ook iets helends in je aanwezigheid, en wie pijn heeft of ziek is, vindt vaak de weg naar jouw deur.</translation>
     </message>
     <message>
         <source>Home is where you shine, and like the bee that labours for its hive, you work tirelessly for the good of those around you. From Vulcan, the fabled planet of the forge, comes a quiet inner fire along with a talent for making useful articles by hand. A keen psychic sense often tells you what someone needs before they think to ask. Family and neighbours mean everything to you, and you will put in long hours to keep your household safe, warm, fed and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuis kom je tot je recht, en net als de bij die voor haar korf zwoegt, werk je onvermoeibaar voor het welzijn van de mensen om je heen. Van Vulcanus, de legendarische planeet van de smidse, krijg je een stil innerlijk vuur en een talent om met je handen nuttige dingen te maken. Een scherp zesde zintuig vertelt je vaak wat iemand nodig heeft nog voor die persoon erom denkt te vragen. Familie en buren betekenen alles voor je, en je maakt lange dagen om je huishouden veilig, warm, gevoed en tevreden te houden.</translation>
     </message>
     <message>
         <source>Playful and intuitive, the otter is as happy in the river as on the bank, and you also move easily between two worlds. Jupiter, the generous giant among the planets, broadens your imagination until ideas arrive as vivid pictures, faster than you can use them. When people are in a fix, you are the friend who turns up with practical help and a cheery word. Optimism goes with you, and it lifts every room you enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speels en intuïtief is de otter even gelukkig in de rivier als op de oever, en ook jij beweegt je moeiteloos tussen twee werelden. Jupiter, de gulle reus onder de planeten, verruimt je verbeelding tot ideeën als levendige beelden binnenkomen, sneller dan je ze kunt gebruiken. Zitten mensen in de knel, dan ben jij de vriend die langskomt met praktische hulp en een opgewekt woord. Optimisme gaat met je mee, en het fleurt elke ruimte op die je binnenloopt.</translation>
     </message>
     <message>
         <source>Elegance comes naturally to you, and you move through life with the poise of the cat that is your emblem. Earth itself is your ruling planet, keeping you grounded and sensual, alive to texture, colour and form. Beauty is something you see everywhere and express freely, whether through art, design or the way you arrange your home. Your dignity is quiet, and you rarely lose composure, even when everyone else panics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegantie gaat je vanzelf af, en je beweegt je door het leven met de gratie van de kat die je embleem is. De aarde zelf is je heersende planeet: ze houdt je met beide benen op de grond en maakt je zinnelijk, gevoelig voor textuur, kleur en vorm. Schoonheid zie je overal en je geeft haar vrijuit vorm, of het nu in kunst is, in ontwerp of in de manier waarop je je huis inricht. Je waardigheid is ingetogen, en je verliest zelden je kalmte, ook niet als iedereen om je heen in paniek raakt.</translation>
     </message>
     <message>
         <source>With Mercury, the swift messenger, as your guide, your mind stays sharp and your tongue quick. Your emblem is the salmon, which battles its way upstream against the current, and the same drive carries you towards your own goals. Old lore named the salmon the keeper of all knowledge, and your thirst for learning is just as great. Change holds no terrors for you; when a better path opens, you turn towards it without regret.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met Mercurius, de snelle boodschapper, als gids blijft je geest scherp en je tong vlot. Je embleem is de zalm, die zich stroomopwaarts tegen de stroom in vecht, en dezelfde drang voert jou naar je eigen doelen. Oude overleveringen noemden de zalm de hoeder van alle kennis, en jouw leergierigheid is net zo groot. Verandering boezemt je geen angst in; als er een beter pad opengaat, sla je het zonder spijt in.</translation>
     </message>
     <message>
         <source>Grace and warmth are your hallmarks, and the swan gliding over still water reflects your calm, gentle presence. Venus, planet of love and beauty, stirs in you a longing for harmony in everything. Lovely objects and kind people fill your life, and you have a gift for making others feel cherished. When you choose a partner, you usually stay true for life, as a swan keeps to its mate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratie en warmte zijn je kenmerken, en de zwaan die over stil water glijdt, weerspiegelt je kalme, zachte aanwezigheid. Venus, planeet van liefde en schoonheid, wekt in je een verlangen naar harmonie in alles. Mooie dingen en vriendelijke mensen vullen je leven, en je hebt de gave om anderen het gevoel te geven dat ze gekoesterd worden. Kies je een partner, dan blijf je die meestal je leven lang trouw, zoals een zwaan bij zijn maatje blijft.</translation>
     </message>
     <message>
         <source>The goose flies vast distances on its long migrations, and your sign shares that staying power: when others tire, your energy settles into a slow and steady beat. Your ruler is the Moon, and by its pale glow you stay alert while others sleep, a natural guardian of the household. You notice the smallest change around you and sense trouble long before it comes, ready to raise the alarm as the sacred geese of Rome reputedly did. On a long road you keep going, mile upon mile.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gans legt op haar lange trektochten enorme afstanden af, en je teken deelt dat uithoudingsvermogen: als anderen moe worden, zakt je energie in een trage, gestage maat. De maan is je heerser, en bij haar bleke schijnsel blijf je waakzaam terwijl anderen slapen, een geboren bewaker van het huis. Je merkt de kleinste verandering om je heen op en voelt onheil lang van tevoren aankomen, klaar om alarm te slaan zoals de heilige ganzen van Rome dat naar verluidt deden. Op een lange weg houd je vol, kilometer na kilometer.</translation>
     </message>
     <message>
         <source>Wisdom beyond your years sets you apart, and the owl, which finds prey at night by ear and keen eye, is the natural symbol of your inner vision. Pluto, the distant planet of depth and rebirth, governs your sign, so you face endings and new starts without fear. People seek your counsel because you sense the motive behind a word or a look, and you treat each change as a chance to grow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een wijsheid die je jaren ver vooruit is, maakt je bijzonder, en de uil, die &apos;s nachts op gehoor en met scherpe blik zijn prooi vindt, is het vanzelfsprekende symbool van je innerlijke blik. Pluto, de verre planeet van diepte en wedergeboorte, regeert je teken, zodat je einden en nieuwe begins zonder angst tegemoet treedt. Mensen vragen je om raad omdat je het motief achter een woord of een blik aanvoelt, en je ziet elke verandering als een kans om te groeien.</translation>
     </message>
     <message>
         <source>Shrewd and quick-witted, you share the cunning for which legends made the raven famous. Saturn lends you patience, discipline and a healthy respect for long-term plans. Projects, movements and friendships often begin with you, and others follow later, sometimes years later. Very little escapes your notice, and you solve problems by clever, often surprising methods that leave your rivals both puzzled and impressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherpzinnig en gevat deel je de sluwheid waarmee de raaf in de legenden beroemd werd. Saturnus schenkt je geduld, discipline en een gezond respect voor plannen op lange termijn. Projecten, bewegingen en vriendschappen beginnen vaak bij jou, en anderen volgen later, soms jaren later. Weinig ontgaat je, en je lost problemen op met slimme, vaak verrassende methoden waar je rivalen even verbluft als onder de indruk van zijn.</translation>
     </message>
     <message>
         <source>In the old fable the little wren became king of the birds by riding on the eagle&apos;s back, and you too are far shrewder than you look. No single planet rules you, only the Universe. Small as your corner is, you guard it bravely.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de oude fabel werd het winterkoninkje koning van de vogels door op de rug van de arend mee te liften, en ook jij bent veel slimmer dan je eruitziet. Geen enkele planeet regeert over je, alleen het heelal. Hoe klein je hoekje ook is, je verdedigt het moedig.</translation>
     </message>
 </context>
 <context>
@@ -384,352 +384,352 @@
     <message>
         <source>Your Name &amp;&amp; Date Of Birth</source>
         <extracomment>The frame around the name boxes and the date lists; &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je naam &amp;&amp; geboortedatum</translation>
     </message>
     <message>
         <source>First Name:-</source>
-        <translation type="unfinished"></translation>
+        <translation>Voornaam:</translation>
     </message>
     <message>
         <source>Middle Name:-</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede voornaam:</translation>
     </message>
     <message>
         <source>Last Name:-</source>
-        <translation type="unfinished"></translation>
+        <translation>Achternaam:</translation>
     </message>
     <message>
         <source>Date Of Birth:- </source>
         <extracomment>Stands before the day, month and year lists, which begin close after it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geboortedatum:</translation>
     </message>
     <message>
         <source>Day of birth</source>
         <extracomment>What a screen reader calls the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geboortedag</translation>
     </message>
     <message>
         <source>Month of birth</source>
         <extracomment>What a screen reader calls the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geboortemaand</translation>
     </message>
     <message>
         <source>Year of birth</source>
         <extracomment>What a screen reader calls the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geboortejaar</translation>
     </message>
     <message>
         <source>Please Fill In The Below Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul hieronder je gegevens in:</translation>
     </message>
 </context>
 <context>
     <name>captions</name>
     <message>
         <source>Ardvel Celtic Astrology Suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardvel Keltische Astrologiesuite</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardvel Keltische Astrologie</translation>
     </message>
     <message>
         <source>Ardvel Celtic Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardvel Keltisch Dierteken</translation>
     </message>
     <message>
         <source>Ardvel Celtic Ogham Oracle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardvel Keltisch Ogham-orakel</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit %1 Now</source>
         <extracomment>%1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het populairste mystieke forum op internet. De beste bron voor alles wat mystiek is. Bezoek nu %1</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit %1 Now</source>
         <extracomment>%1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het populairste mystieke discussieforum op internet. De beste bron voor alles wat mystiek is. Bezoek nu %1</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
         <extracomment>A link in the About window; %1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om %1 te bezoeken</translation>
     </message>
     <message>
         <source>Click Here To Visit %1 Now</source>
         <extracomment>A link at the top of a report window; %1 is the forum site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier en bezoek nu %1</translation>
     </message>
     <message>
         <source>Discover the tree that watched over the day you were born and the animal that walks beside you. Enter your date of birth to learn your Celtic tree sign and Celtic animal sign, then go on and ask the Celtic Ogham Oracle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontdek de boom die waakte over de dag waarop je geboren bent, en het dier dat met je meeloopt. Vul je geboortedatum in om je Keltische boomteken en je Keltische dierteken te leren kennen, en raadpleeg daarna het Keltische Ogham-orakel.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier voor meer informatie.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Get this suite fully branded with your own name and website, and earn good money from each copy you sell. </source>
-        <translation type="unfinished"></translation>
+        <translation>Een bedrijf aan huis: laat deze suite volledig voorzien van je eigen naam en website, en verdien goed aan elk exemplaar dat je verkoopt. </translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite finds your Celtic zodiac sign from your date of birth and gives you a detailed list of the characteristics of that sign. Your Celtic tree sign and your Celtic animal sign each stand for character traits, behaviour and nature that modern calendars read in the Celtic year. When a problem troubles you, the Celtic Ogham Oracle helps you see it in a new way.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Ardvel Keltische Astrologiesuite bepaalt aan de hand van je geboortedatum je Keltische sterrenbeeld en geeft je een uitgebreide beschrijving van de eigenschappen van dat teken. Je Keltische boomteken en je Keltische dierteken staan elk voor karaktertrekken, gedrag en aard die moderne kalenders in het Keltische jaar lezen. Zit je ergens mee, dan helpt het Keltische Ogham-orakel je om er op een nieuwe manier naar te kijken.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this astrology program and share it with your visitors. Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-branding voor je site: zet de naam van je website en een link ernaartoe in dit astrologieprogramma en deel het met je bezoekers. Klik hier voor meer informatie over co-branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this animal sign program and give it away to your visitors. Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-branding voor je site: zet de naam van je website en een link ernaartoe in dit dierentekenprogramma en geef het cadeau aan je bezoekers. Klik hier voor meer informatie over co-branding.</translation>
     </message>
 </context>
 <context>
     <name>editmenu</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;nieuw</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Knippen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko&amp;piëren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;lakken</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAnimalBirthSignDisplay</name>
     <message>
         <source>Celtic Birth Animal Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Keltisch dierteken</translation>
     </message>
     <message>
         <source>Gaelic Name</source>
         <extracomment>The sign&apos;s name in Scottish Gaelic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gaelische naam</translation>
     </message>
     <message>
         <source>Birth stone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geboortesteen</translation>
     </message>
     <message>
         <source>The Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Heersende planeet</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefwoorden</translation>
     </message>
     <message>
         <source>Compatibility</source>
         <extracomment>Which other signs suit this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passende tekens</translation>
     </message>
     <message>
         <source>Magickal Abilties</source>
-        <translation type="unfinished"></translation>
+        <translation>Magische gaven</translation>
     </message>
     <message>
         <source>Ardvel Celtic Animal Birth Sign Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat – Ardvel Keltisch Dierteken</translation>
     </message>
     <message>
         <source>Picture of the animal</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding van het dier</translation>
     </message>
     <message>
         <source>Characteristics :-</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenmerken:</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terug</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAnimalBirthSignMain</name>
     <message>
         <source>Get My Celtic &amp;Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn Keltische &amp;dierteken bepalen</translation>
     </message>
     <message>
         <source>Know your Celtic Animal Birth Sign Personality now.  Ardvel Celtic Animal Birth Sign gives you the result based on your date if birth. Get started now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer nu de persoonlijkheid van je Keltische dierteken kennen. Ardvel Keltisch Dierteken bepaalt het aan de hand van je geboortedatum. Begin meteen!</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAstrologyDisplay</name>
     <message>
         <source>The Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Heersende planeet</translation>
     </message>
     <message>
         <source>The Ruling Deity</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschermgodheid</translation>
     </message>
     <message>
         <source>The Ruling Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Totemdier</translation>
     </message>
     <message>
         <source>Ogham Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogham-naam</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelukskleur</translation>
     </message>
     <message>
         <source>Lucky Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksmaand</translation>
     </message>
     <message>
         <source>Lucky Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksletter</translation>
     </message>
     <message>
         <source>Lucky Gemstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksteen</translation>
     </message>
     <message>
         <source>Lucky Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksbloem</translation>
     </message>
     <message>
         <source>Class</source>
         <extracomment>The tree&apos;s rank in the Ogham: chieftain tree, peasant tree or shrub.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Polarity</source>
         <extracomment>Whether the sign is masculine, feminine or both.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polariteit</translation>
     </message>
     <message>
         <source>Some Famous People born under this Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekende mensen onder dit teken</translation>
     </message>
     <message>
         <source>Picture of the tree</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding van de boom</translation>
     </message>
     <message>
         <source>Characteristics :-</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenmerken:</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terug</translation>
     </message>
 </context>
 <context>
     <name>frmCelticAstrologyMain</name>
     <message>
         <source>Get My &amp;Celtic Astrology Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn &amp;Keltische boomteken bepalen</translation>
     </message>
 </context>
 <context>
     <name>frmCelticOghamOracleDisplay</name>
     <message>
         <source>The Past</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verleden</translation>
     </message>
     <message>
         <source>The Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Het heden</translation>
     </message>
     <message>
         <source>The Future</source>
-        <translation type="unfinished"></translation>
+        <translation>De toekomst</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terug</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefwoorden</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Heersende planeet</translation>
     </message>
     <message>
         <source>Ruling Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Totemdier</translation>
     </message>
     <message>
         <source>Ogham Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogham-naam</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelukskleur</translation>
     </message>
     <message>
         <source>Lucky Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksmaand</translation>
     </message>
     <message>
         <source>Lucky Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksletter</translation>
     </message>
     <message>
         <source>Lucky Gemstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksteen</translation>
     </message>
     <message>
         <source>Lucky Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksbloem</translation>
     </message>
     <message>
         <source>Picture of the tree</source>
         <extracomment>What a screen reader calls the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding van de boom</translation>
     </message>
     <message>
         <source>Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenmerken</translation>
     </message>
 </context>
 <context>
@@ -738,109 +738,110 @@
         <source>Enter Your Question Here
 </source>
         <extracomment>Stands in the question box until the user types; selected whole, so typing replaces it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typ hier je vraag
+</translation>
     </message>
     <message>
         <source>Your question</source>
         <extracomment>What a screen reader calls the question box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je vraag</translation>
     </message>
     <message>
         <source>Ask the oracle</source>
         <extracomment>What a screen reader calls the picture that asks for a reading when clicked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het orakel raadplegen</translation>
     </message>
     <message>
         <source>Click on the above image to get your Celtic Ogham Oracle Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op de afbeelding hierboven voor je lezing van het Keltische Ogham-orakel</translation>
     </message>
 </context>
 <context>
     <name>frmMDI</name>
     <message>
         <source>Celtic Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Keltisch dierteken</translation>
     </message>
     <message>
         <source>Celtic Astrology</source>
-        <translation type="unfinished"></translation>
+        <translation>Keltische astrologie</translation>
     </message>
     <message>
         <source>Celtic Ogham Oracle</source>
-        <translation type="unfinished"></translation>
+        <translation>Keltisch Ogham-orakel</translation>
     </message>
     <message>
         <source>Welcome to Ardvel Celtic Astrology Suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij de Ardvel Keltische Astrologiesuite</translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite includes the following  programs</source>
         <extracomment>A heading above the names of the three programs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De Ardvel Keltische Astrologiesuite bevat de volgende programma&apos;s</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>menus</name>
     <message>
         <source>Get My Celtic &amp;Animal Birth Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn Keltische &amp;dierteken bepalen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar &amp;updates</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online help</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
         <extracomment>Opens the maker&apos;s home page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Onze &amp;website bezoeken</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
         <extracomment>Opens the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Over dit &amp;programma</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
         <extracomment>A menu bar entry that is never available.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Online geld &amp;verdienen</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar &amp;updates</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>Back to the window the names and the date were entered in; no access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Get My Celtic Astrology &amp;Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn Keltische boom&amp;teken bepalen</translation>
     </message>
 </context>
 <context>
@@ -848,171 +849,174 @@
     <message>
         <source>Please Enter Only Alphabet</source>
         <extracomment>A name box takes letters and blanks only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vul alleen letters in</translation>
     </message>
     <message>
         <source>Please Enter First Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul je voornaam in!</translation>
     </message>
     <message>
         <source>Please Enter Your Last Name !</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul je achternaam in!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>The day chosen does not exist in February of the year chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kies een geldige dag of maand!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>The 31st was chosen in a month of 30 days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kies een geldige dag of maand!</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al.
+Wil je het bestand vervangen?</translation>
     </message>
     <message>
         <source>The page %1 could not be opened: no web browser could be started.</source>
         <extracomment>%1 is a web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De pagina %1 kon niet worden geopend: er kon geen webbrowser worden gestart.</translation>
     </message>
     <message>
         <source>Your home folder could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je persoonlijke map is niet gevonden.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <extracomment>%1 is a folder the user typed in the save dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De map ‘%1’ bestaat niet.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is too long for a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam ‘%1’ is te lang voor een bestandsnaam.</translation>
     </message>
     <message>
         <source>Plese Enter Your Question</source>
         <extracomment>Shown when the question box is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typ je vraag</translation>
     </message>
     <message>
         <source>You may not write to that folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je mag niet in die map schrijven.</translation>
     </message>
     <message>
         <source>Files may only be added to in that folder, never replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>In die map mogen bestanden alleen worden aangevuld, nooit vervangen.</translation>
     </message>
     <message>
         <source>The file is locked against changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is beveiligd tegen wijzigingen.</translation>
     </message>
     <message>
         <source>The file belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is van een andere gebruiker.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is vol.</translation>
     </message>
     <message>
         <source>The file would be larger than this system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand zou groter worden dan dit systeem toestaat.</translation>
     </message>
     <message>
         <source>The disk is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is alleen-lezen.</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map bestaat niet.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen bestandsnaam opgegeven.</translation>
     </message>
     <message>
         <source>There is a folder of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een map met die naam.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is alleen-lezen.</translation>
     </message>
     <message>
         <source>The printer reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer heeft een fout gemeld.</translation>
     </message>
     <message>
         <source>The report could not be saved as &quot;%1&quot;.
 
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why it could not be saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport kon niet worden opgeslagen als ‘%1’.
+
+%2</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport kon niet worden afgedrukt.</translation>
     </message>
     <message>
         <source>The report could not be printed to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport kon niet worden afgedrukt naar ‘%1’.</translation>
     </message>
 </context>
 <context>
     <name>months</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>maart</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>april</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mei</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>augustus</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>september</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>november</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>december</translation>
     </message>
 </context>
 <context>
