@@ -324,7 +324,7 @@
     <name>animals</name>
     <message>
         <source>Dignity comes to you as naturally as antlers to the stag that stands for your sign. The Sun rules you, and people notice your presence the moment you walk into a room. Truth is close to sacred in your eyes: you mean what you say, keep every promise and expect others to do the same. Self-reliant to the core, you climb towards your highest goals at your own steady pace, trusting in no strength but your own.</source>
-        <translation>Waardigheid is je net zo aangeboren als het gewei het hert dat voor je teken staat. De zon regeert over je, en mensen merken je op zodra je een kamer binnenstapt. Waarheid is in jouw ogen bijna heilig: je meent wat je zegt, houdt je aan elke belofte en verwacht hetzelfde van anderen. Door en door zelfstandig klim je in je eigen vaste tempo naar je hoogste doelen, en je vertrouwt op geen andere kracht dan je eigen.</translation>
+        <translation>Waardigheid is je net zo eigen als het gewei het hert dat voor je teken staat. De zon regeert over je, en mensen merken je op zodra je een kamer binnenstapt. Waarheid is in jouw ogen bijna heilig: je meent wat je zegt, houdt je aan elke belofte en verwacht hetzelfde van anderen. Door en door zelfstandig klim je in je eigen vaste tempo naar je hoogste doelen, en je vertrouwt op geen andere kracht dan je eigen.</translation>
     </message>
     <message>
         <source>Like a crane stepping warily through the reed beds, you give little away. Uranus, your ruling planet, fills your head with original notions and a restless urge to question every rule. Secrets are safe with you, your own above all. Yet for all your reserve you are wonderfully tolerant, taking people just as they come, which is why friends confide in you without fear.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>Wisdom beyond your years sets you apart, and the owl, which finds prey at night by ear and keen eye, is the natural symbol of your inner vision. Pluto, the distant planet of depth and rebirth, governs your sign, so you face endings and new starts without fear. People seek your counsel because you sense the motive behind a word or a look, and you treat each change as a chance to grow.</source>
-        <translation>Een wijsheid die je jaren ver vooruit is, maakt je bijzonder, en de uil, die &apos;s nachts op gehoor en met scherpe blik zijn prooi vindt, is het vanzelfsprekende symbool van je innerlijke blik. Pluto, de verre planeet van diepte en wedergeboorte, regeert je teken, zodat je einden en nieuwe begins zonder angst tegemoet treedt. Mensen vragen je om raad omdat je het motief achter een woord of een blik aanvoelt, en je ziet elke verandering als een kans om te groeien.</translation>
+        <translation>Een wijsheid die ver boven je leeftijd uitstijgt, maakt je bijzonder, en de uil, die &apos;s nachts op gehoor en met scherpe blik zijn prooi vindt, is het vanzelfsprekende symbool van je innerlijke blik. Pluto, de verre planeet van diepte en wedergeboorte, regeert je teken, zodat je afscheid en een nieuw begin zonder angst tegemoet treedt. Mensen vragen je om raad omdat je het motief achter een woord of een blik aanvoelt, en je ziet elke verandering als een kans om te groeien.</translation>
     </message>
     <message>
         <source>Shrewd and quick-witted, you share the cunning for which legends made the raven famous. Saturn lends you patience, discipline and a healthy respect for long-term plans. Projects, movements and friendships often begin with you, and others follow later, sometimes years later. Very little escapes your notice, and you solve problems by clever, often surprising methods that leave your rivals both puzzled and impressed.</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Get this suite fully branded with your own name and website, and earn good money from each copy you sell. </source>
-        <translation>Een bedrijf aan huis: laat deze suite volledig voorzien van je eigen naam en website, en verdien goed aan elk exemplaar dat je verkoopt. </translation>
+        <translation>Thuis ondernemen: laat deze suite volledig voorzien van je eigen naam en website, en verdien goed aan elk exemplaar dat je verkoopt. </translation>
     </message>
     <message>
         <source>Ardvel Celtic Astrology Suite finds your Celtic zodiac sign from your date of birth and gives you a detailed list of the characteristics of that sign. Your Celtic tree sign and your Celtic animal sign each stand for character traits, behaviour and nature that modern calendars read in the Celtic year. When a problem troubles you, the Celtic Ogham Oracle helps you see it in a new way.</source>
@@ -1023,740 +1023,740 @@ Wil je het bestand vervangen?</translation>
     <name>oracle</name>
     <message>
         <source>Your head stays clear and your hand steady even on the stormiest of days. Order suits you better than muddle, and you like to know where things stand; a long task with the time to do it properly is all you ask. Your humour is dry and often unexpected, and among old friends you laugh more than most. You promise little, and you keep your word. Self-criticism comes too easily, and caution can make you hold back affection until you are quite sure of someone. Whatever your trade, you work thoroughly and to a high standard, and as a friend or a partner you are remarkably constant: once someone has earned your trust, you stay beside them through lean years and bright ones alike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hoofd blijft helder en je hand vast, zelfs op de stormachtigste dagen. Orde past beter bij je dan rommel, en je wilt graag weten waar je aan toe bent; een lange klus met de tijd om die goed te doen, is alles wat je vraagt. Je humor is droog en vaak onverwacht, en onder oude vrienden lach je meer dan de meesten. Je belooft weinig, en je houdt woord. Zelfkritiek komt te makkelijk, en voorzichtigheid kan ervoor zorgen dat je genegenheid inhoudt tot je echt zeker bent van iemand. Wat je vak ook is, je werkt grondig en op hoog niveau, en als vriend of partner ben je opvallend standvastig: heeft iemand je vertrouwen eenmaal verdiend, dan blijf je aan diens zijde, in magere en in gouden jaren.</translation>
     </message>
     <message>
         <source>Old word lists gloss Ngetal, the reed, as the physician&apos;s strength; now it means direct, cleansing action. Its season opens at Samhain, often called the Celtic new year, when the veil to the Otherworld was thought to grow thin. Reed beds cleanse the water flowing through them and shelter birds in winter, and their rhizomes creep under the mud, joining stems out of view. Much of your own strength, too, works where no one sees it. Focused and intense, you are not turned aside once your mind is set. You do not flinch from hard truths, and you can sit quietly with grief or trouble when others look away. You crave control, and you may test people before trusting them. At work you are tireless and resourceful. Your love is loyal and deep, and you ask only that your partner keep faith with you as firmly as you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oude woordenlijsten verklaren Ngetal, het riet, als de kracht van de geneesheer; tegenwoordig staat het voor direct, zuiverend handelen. Zijn seizoen begint met Samhain, vaak het Keltische nieuwjaar genoemd, wanneer de sluier naar de Andere Wereld dun zou worden. Rietvelden zuiveren het water dat erdoorheen stroomt en bieden vogels in de winter beschutting, en hun wortelstokken kruipen onder de modder door en verbinden de stengels buiten het zicht. Ook veel van jouw kracht werkt waar niemand het ziet. Geconcentreerd en intens laat je je niet afleiden als je eenmaal een besluit hebt genomen. Je deinst niet terug voor harde waarheden, en je kunt rustig bij verdriet of narigheid blijven zitten als anderen wegkijken. Je hunkert naar controle en stelt mensen soms op de proef voor je ze vertrouwt. In je werk ben je onvermoeibaar en vindingrijk. Je liefde is trouw en diep, en je vraagt alleen dat je partner jou net zo trouw blijft als jij hem of haar.</translation>
     </message>
     <message>
         <source>The first letter of the Ogham is Beith, the birch, and the old tracts tell how the very first message ever written in that script was cut on a birch wand as a warning. Modern calendars set it at the turning of midwinter, when the days at last begin to lengthen again. Its twigs made the besoms said to sweep away the old year, its silver bark was peeled to make boxes and writing sheets, and its sap was drawn in early spring as a sweet, cleansing drink. </source>
-        <translation type="unfinished"></translation>
+        <translation>De eerste letter van het Ogham is Beith, de berk, en de oude traktaten vertellen dat de allereerste boodschap in dat schrift als waarschuwing in een berkenstok werd gekerfd. Moderne kalenders plaatsen de berk bij de midwinterwende, wanneer de dagen eindelijk weer gaan lengen. Van de twijgen maakte men de bezems die het oude jaar zouden uitvegen, de zilverige bast werd afgepeld voor doosjes en schrijfbladen, en het sap werd in de vroege lente afgetapt als zoete, zuiverende drank. </translation>
     </message>
     <message>
         <source>Second in the Ogham comes Luis, the rowan, a name often linked with flame, for the tree seems to catch fire when its berries ripen in autumn. Late winter is its season, around the feast of Brigid, when the first stirrings of spring are felt under the frost. Spindles, churn staffs and divining rods were cut from its wood, and a cross of rowan twigs bound with red thread was thought the surest charm a household could keep. Readers today see true vision and insight in it, and the inner light that no darkness can put out. </source>
-        <translation type="unfinished"></translation>
+        <translation>Als tweede in het Ogham komt Luis, de lijsterbes, een naam die vaak met vlammen in verband wordt gebracht, want de boom lijkt vlam te vatten als in de herfst zijn bessen rijpen. De late winter is zijn seizoen, rond het feest van Brigid, wanneer onder de vorst de eerste tekenen van de lente voelbaar worden. Van zijn hout sneed men spoelen, karnstokken en wichelroeden, en een kruisje van lijsterbestwijgen, omwonden met rode draad, gold als het zekerste geluksamulet dat een huishouden kon hebben. Lezers van nu zien er ware visie en inzicht in, en het innerlijke licht dat geen duisternis kan doven. </translation>
     </message>
     <message>
         <source>Your mind never sleeps. Ideas reach you in flashes, often at the oddest times, and each gets a fair hearing. You care about people and about causes larger than yourself; you will speak up for anyone without a voice. Friends prize your honesty, even when it stings, and your company is never dull. Yet you will argue the other side just to test an idea, and you may keep people at arm&apos;s length once they draw too near. Work holds you only while it has variety and a cause to serve; routine without a purpose soon loses you. Friendship is where your love affairs begin, and they last when a partner lets you stay a little unpredictable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je geest slaapt nooit. Ideeën bereiken je in flitsen, vaak op de vreemdste momenten, en elk ervan krijgt een eerlijke kans. Je geeft om mensen en om zaken die groter zijn dan jijzelf; je komt op voor iedereen die geen stem heeft. Vrienden waarderen je eerlijkheid, ook als die prikt, en saai is het in jouw gezelschap nooit. Toch verdedig je soms de andere kant alleen om een idee te toetsen, en je kunt mensen op afstand houden zodra ze te dichtbij komen. Werk boeit je alleen zolang het afwisseling biedt en een doel dient; sleur zonder doel raakt je snel kwijt. Je liefdes beginnen als vriendschap, en ze houden stand als een partner je een beetje onvoorspelbaar laat blijven.</translation>
     </message>
     <message>
         <source>Nion, the ash, grows fast, straight and true, and its tough wood springs back after any blow. Three of old Ireland&apos;s five great sacred trees were ashes, and ash still makes the hurley. Its season is the tail of winter, and its sooty black buds are among the last to open. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nion, de es, groeit snel, recht en zuiver, en zijn taaie hout veert na elke klap terug. Drie van de vijf grote heilige bomen van het oude Ierland waren essen, en de hurley, de stick van het hurling, wordt nog altijd van essenhout gemaakt. Zijn seizoen is het staartje van de winter, en zijn roetzwarte knoppen gaan als een van de laatste open. </translation>
     </message>
     <message>
         <source>You live most happily between worlds, and no single place or creed can hold you for long. The atmosphere of a place reaches you the moment you walk in, and you often understand people better than they understand themselves. Music, science and faith all feed a mind that ranges widely without tiring. New groups and even new countries open to you easily, and within a season you are at home there. Kind and generous, you are quick to forgive and slow to condemn. On the other hand you tend to spread yourself too thinly, and when the world grows harsh you are tempted to drift into daydreams rather than face it. Linking people and ideas is your calling, and you are never more alive than when you carry something from one world into another. Tenderness is what you give in love, and what you need is a partner who is gentle with your feelings and steady enough to keep your feet on the ground.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bent het gelukkigst tussen werelden in, en geen enkele plek of geloofsleer kan je lang vasthouden. De sfeer van een plek dringt tot je door zodra je binnenkomt, en vaak begrijp je mensen beter dan ze zichzelf begrijpen. Muziek, wetenschap en geloof voeden allemaal een geest die wijd en zijd zwerft zonder moe te worden. Nieuwe groepen en zelfs nieuwe landen gaan makkelijk voor je open, en binnen een seizoen voel je je er thuis. Vriendelijk en gul als je bent, vergeef je snel en veroordeel je traag. Aan de andere kant versnipper je jezelf gauw, en als de wereld hard wordt, ben je geneigd weg te dromen in plaats van haar onder ogen te zien. Mensen en ideeën verbinden is je roeping, en je bent nooit zo levendig als wanneer je iets van de ene wereld naar de andere brengt. In de liefde geef je tederheid, en je hebt een partner nodig die zacht met je gevoelens omgaat en stevig genoeg is om je met beide benen op de grond te houden.</translation>
     </message>
     <message>
         <source>When the spring equinox makes day and night level and the sap is rising, the alder takes its turn as Fern. It thrives with roots in damp ground and enriches the soil, so that other plants flourish after it. Red, green and brown dyes come from its bark, flowers and twigs, and its soft, even-grained wood was carved into clogs, bowls and whistles. Today it means daring, and the spark that sets things moving. </source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer de lente-equinox dag en nacht even lang maakt en de sappen stijgen, is de els als Fern aan de beurt. Hij gedijt met zijn wortels in vochtige grond en verrijkt de bodem, zodat andere planten na hem opbloeien. Rode, groene en bruine verfstoffen komen uit zijn bast, bloemen en twijgen, en van zijn zachte, gelijkmatige hout sneed men klompen, kommen en fluitjes. Tegenwoordig staat hij voor durf, en voor de vonk die dingen in beweging zet. </translation>
     </message>
     <message>
         <source>Sharp-witted and nimble, you have the fox&apos;s gift for finding a way where others see none. Problems yield to your head and your hands alike, and nothing pleases you more than a neat solution that nobody else spotted. You read a situation fast, know when to press ahead and when to slip around an obstacle, and seldom show every card at once. Haste and a short fuse are your failings, and you may start many projects while finishing few. Slow, fussy jobs frustrate you; a deadline or a crisis is when you come to life. Love begins for you with a playful chase, yet once you settle, you are warm, loyal and wholehearted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherp van geest en behendig heb je het talent van de vos om een uitweg te vinden waar anderen er geen zien. Problemen wijken voor je hoofd en je handen tegelijk, en niets maakt je blijer dan een slimme oplossing die niemand anders had gezien. Je doorziet een situatie snel, weet wanneer je moet doordrukken en wanneer je om een obstakel heen moet glippen, en laat zelden al je kaarten tegelijk zien. Haast en een kort lontje zijn je zwakke punten, en je begint misschien aan veel projecten terwijl je er weinig afmaakt. Trage, priegelige klussen frustreren je; bij een deadline of een crisis kom je pas tot leven. De liefde begint voor jou met een speelse jacht, maar als je eenmaal gesetteld bent, ben je warm, trouw en geef je je helemaal.</translation>
     </message>
     <message>
         <source>Saille, the willow, drinks the spring rain and answers with growth: a rod pushed into wet ground roots within weeks. Its catkins feed the first bees, and its withies were woven into cradles and creels. Its modern sense: change, and bending without breaking. </source>
-        <translation type="unfinished"></translation>
+        <translation>Saille, de wilg, drinkt de lenteregen en antwoordt met groei: een tak die je in natte grond steekt, schiet binnen enkele weken wortel. Zijn katjes voeden de eerste bijen, en van zijn tenen vlocht men wiegen en manden. De moderne betekenis: verandering, en buigen zonder te breken. </translation>
     </message>
     <message>
         <source>Like the moon that rules your tree, you are never the same two nights running. Your moods shift with the weather and the company, yet every change is a way of finding your footing, not of losing it. When plans collapse, you are the first to find another road, and like the hare you are off before others have finished complaining. Feelings run close to the surface, so you laugh and weep more readily than most people, and a friend&apos;s distress reaches you before they have found words. New faces and new places refresh you. The shadow side is restlessness: you may drop a plan too soon, say yes to everybody and then vanish into a low mood nobody understands. Work that changes from week to week brings out your quick read of people; routine only dulls you. Money comes in waves and goes the same way, so keep a little store for lean weeks. In love you are tender, playful and hard to pin down, and you need a partner who lets your moods pass like weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>Net als de maan die over je boom heerst, ben je nooit twee nachten achter elkaar dezelfde. Je stemmingen wisselen met het weer en het gezelschap, maar elke verandering is een manier om houvast te vinden, niet om het te verliezen. Als plannen in duigen vallen, vind jij als eerste een andere weg, en net als de haas ben je al vertrokken voordat anderen zijn uitgeklaagd. Gevoelens liggen dicht aan de oppervlakte, dus je lacht en huilt makkelijker dan de meeste mensen, en het verdriet van een vriend raakt je al voordat die er woorden voor heeft gevonden. Nieuwe gezichten en nieuwe plekken geven je nieuwe energie. De schaduwkant is rusteloosheid: je laat een plan misschien te vroeg vallen, zegt tegen iedereen ja en verdwijnt dan in een somberheid die niemand begrijpt. Werk dat van week tot week verandert, brengt je snelle mensenkennis naar boven; sleur stompt je alleen af. Geld komt in golven binnen en gaat op dezelfde manier weer weg, dus houd een kleine reserve aan voor magere weken. In de liefde ben je teder, speels en moeilijk vast te pinnen, en je hebt een partner nodig die je buien laat overdrijven als het weer.</translation>
     </message>
     <message>
         <source>In the Ogham the hawthorn is Uath, a name echoing an old word for terror, and lore kept a wary respect for the tree. Its white blossom opens as the Celtic summer begins. Its red haws were eaten in lean years, and its wood, said to burn hotter than most, warmed many a cottage. </source>
-        <translation type="unfinished"></translation>
+        <translation>In het Ogham is de meidoorn Uath, een naam die naklinkt van een oud woord voor angst, en de overlevering bleef de boom met behoedzaam ontzag bejegenen. Zijn witte bloesem gaat open als de Keltische zomer begint. Zijn rode bessen werden in magere jaren gegeten, en zijn hout, dat heter zou branden dan de meeste andere soorten, verwarmde menig huisje. </translation>
     </message>
     <message>
         <source>An old word for a bar of metal may lie behind Tinn, the holly&apos;s letter, and modern tellings tie it to the smith&apos;s fire and the shaping of iron. It takes over after midsummer, as the days begin to shorten. Its white, close-grained wood was used for inlay, carving and the handles of whips. Low down on the tree, holly bears spines, but higher up, out of the reach of grazing stock, its leaves are smooth, a sign that it defends only as much as it must. In hard winters its branches were cut as fodder for the sheep and cattle. </source>
-        <translation type="unfinished"></translation>
+        <translation>Achter Tinn, de letter van de hulst, schuilt misschien een oud woord voor een staaf metaal, en moderne vertellingen verbinden hem met het smidsvuur en het smeden van ijzer. Hij neemt het over na midzomer, als de dagen korter beginnen te worden. Zijn witte, fijnkorrelige hout werd gebruikt voor inlegwerk, houtsnijwerk en de handvatten van zwepen. Laag aan de boom draagt de hulst stekels, maar hoger, buiten het bereik van grazend vee, zijn de bladeren glad, een teken dat hij zich niet meer verdedigt dan nodig is. In strenge winters werden zijn takken gekapt als voer voor schapen en runderen. </translation>
     </message>
     <message>
         <source>Warm at the core and guarded at the edges, you hold to your ideals even when they cost you. Ceremony and occasion appeal to you, and you know just how to make others feel that they are part of something that matters. Family traditions stay alive in your keeping, and your home is where everyone gathers at the high feasts of the year. Trust comes slowly to you, but those you let in find a friend who remembers every kindness. Coming second galls you, you may bristle when overlooked, and pride can make it hard to ask anyone for help. Merit alone carries you upwards, and you thrive in any post where your duties are clearly drawn and loyalty is well repaid. A partner must admire as well as cherish you, and in return finds your passion steadfast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warm van binnen en behoedzaam aan de randen houd je vast aan je idealen, ook als ze je iets kosten. Plechtigheden en bijzondere gelegenheden spreken je aan, en je weet precies hoe je anderen het gevoel geeft dat ze deel uitmaken van iets wat ertoe doet. Familietradities blijven bij jou in leven, en jouw huis is waar iedereen samenkomt op de hoogtijdagen van het jaar. Vertrouwen komt bij jou langzaam, maar wie je binnenlaat, vindt een vriend die elke vriendelijkheid onthoudt. Tweede worden steekt je, je kunt geprikkeld raken als je over het hoofd wordt gezien, en trots maakt het je moeilijk om iemand om hulp te vragen. Alleen verdienste brengt je hogerop, en je gedijt in elke functie waarin je taken helder zijn omschreven en trouw goed wordt beloond. Een partner moet je bewonderen én koesteren, en vindt in ruil daarvoor een standvastige hartstocht.</translation>
     </message>
     <message>
         <source>Late summer brings Coll, the hazel, and the ripened nut, a whole store of goodness in a small, hard shell. Hazel was the great coppice tree: cut to the stump, it sends up long, straight rods for wattle walls, fences and fish weirs. Its nuts were stored for the winter and cast into the fire on Samhain eve to foretell love. </source>
-        <translation type="unfinished"></translation>
+        <translation>De nazomer brengt Coll, de hazelaar, en de rijpe noot, een hele voorraad goeds in een kleine, harde dop. De hazelaar was dé hakhoutboom: tot op de stobbe afgezet, schiet hij lange, rechte roeden uit voor vlechtwerkwanden, hekken en visweren. Zijn noten werden voor de winter opgeslagen en op de avond voor Samhain in het vuur geworpen om de liefde te voorspellen. </translation>
     </message>
     <message>
         <source>Quick, skilful and endlessly useful, you notice the small things that others overlook, and you take real pleasure in doing a job cleanly and well. Before you trust a thing, you like to understand how it is made, whether it is a clock, a contract or even a friendship. Words are chosen with care and never wasted, so when you do speak, people listen. About your own talents you are modest; being helpful matters more to you than being admired. Your home is tidy without being cold, and its shelves are full of tools, notebooks and useful things you have mended yourself. You can be fussy and slow to let others do things their own way, and a streak of self-doubt may keep you from claiming the credit you have earned. Wherever a slip could cost dearly, your steady, careful accuracy makes you the one everyone trusts. Shy at first with a new partner, you show devotion more in what you do than in what you say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel, vaardig en eindeloos nuttig merk je de kleine dingen op die anderen over het hoofd zien, en je beleeft echt plezier aan een klus die netjes en goed wordt gedaan. Voordat je iets vertrouwt, wil je begrijpen hoe het in elkaar zit, of het nu om een klok gaat, een contract of zelfs een vriendschap. Je kiest je woorden zorgvuldig en verspilt ze nooit, dus als je iets zegt, luisteren mensen. Over je eigen talenten ben je bescheiden; behulpzaam zijn vind je belangrijker dan bewonderd worden. Je huis is opgeruimd zonder kil te zijn, en de planken staan vol gereedschap, notitieboekjes en nuttige dingen die je zelf hebt gerepareerd. Je kunt pietluttig zijn en het moeilijk vinden om anderen dingen op hun eigen manier te laten doen, en een vleugje twijfel aan jezelf kan je ervan weerhouden de eer op te eisen die je verdient. Waar een vergissing duur kan uitvallen, maakt je rustige, zorgvuldige precisie jou tot degene die iedereen vertrouwt. In het begin ben je verlegen bij een nieuwe partner, en je toont je toewijding meer in wat je doet dan in wat je zegt.</translation>
     </message>
     <message>
         <source>Wild vines grew in Gaul but not in Ireland or Britain, yet old glossators made Muin the vine, perhaps because wine came north to chieftains&apos; feasts. In lands where no grapes ripen, the bramble takes its place, and old lore forbids picking blackberries after Michaelmas, when the vine&apos;s season ends. A vine fruits best when pruned hard, so today it is read as a harvest earned through loss. </source>
-        <translation type="unfinished"></translation>
+        <translation>In Gallië groeiden wilde wijnstokken, maar niet in Ierland of Brittannië; toch maakten oude glossatoren van Muin de wijnstok, misschien omdat wijn naar het noorden kwam, naar de feesten van stamhoofden. In streken waar geen druiven rijpen, neemt de braam zijn plaats in, en een oude overlevering verbiedt bramen te plukken na Sint-Michiel, wanneer het seizoen van de wijnstok ten einde loopt. Een wijnstok draagt het best als hij stevig wordt gesnoeid, en daarom wordt hij nu gelezen als een oogst die door verlies is verdiend. </translation>
     </message>
     <message>
         <source>A born host, you make each guest feel welcome and know how to turn an ordinary evening into an occasion. Good food, music, candlelight and the company of people you love are what life is for, and you share them freely. Grace comes naturally, in how you move, how you dress and how you let a compliment land. Your ripest qualities may come late, and they are worth the wait. Like a vine cut back into the old wood, you tend to grow back fuller and sweeter after any loss, and hard seasons only teach you to savour the present, so you rarely waste a good day. Excess can tempt you: one glass too many, one gift too grand, a purse emptied for the pleasure of others. You shine wherever people gather to celebrate, rest or be looked after. As a lover you are lavish and tender, and you never forget an anniversary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als geboren gastheer of gastvrouw zorg je dat elke gast zich welkom voelt, en je weet van een gewone avond iets bijzonders te maken. Lekker eten, muziek, kaarslicht en het gezelschap van mensen van wie je houdt: daar draait het leven om, en je deelt het gul. Gratie gaat je vanzelf af, in hoe je beweegt, hoe je je kleedt en hoe je een compliment in ontvangst neemt. Je rijpste eigenschappen komen misschien laat, en het wachten is de moeite waard. Als een wijnstok die tot in het oude hout is teruggesnoeid, groei je na elk verlies voller en zoeter terug, en moeilijke seizoenen leren je alleen maar om van het heden te genieten, dus je verspilt zelden een goede dag. Overdaad kan je verleiden: een glas te veel, een te royaal cadeau, een portemonnee die leeg raakt voor het plezier van anderen. Je schittert overal waar mensen samenkomen om te vieren, uit te rusten of verzorgd te worden. Als geliefde ben je kwistig en teder, en je vergeet nooit een trouwdag.</translation>
     </message>
     <message>
         <source>A field or garden, the enclosed ground that feeds a household, was the meaning of Gort, the ivy&apos;s letter. Its time runs towards Samhain, when the herds come down and the year turns into its dark half. Ivy clings by thousands of tiny rootlets and not by force, and an ivy bush hung outside a door once told travellers that ale was sold within. </source>
-        <translation type="unfinished"></translation>
+        <translation>Een akker of tuin, de omheinde grond die een huishouden voedt, was de betekenis van Gort, de letter van de klimop. Zijn tijd loopt naar Samhain toe, wanneer de kudden van de bergweiden komen en het jaar zijn donkere helft in gaat. Klimop hecht zich met duizenden piepkleine worteltjes vast en niet met geweld, en een klimoptak die buiten bij een deur hing, vertelde reizigers vroeger dat er bier werd geschonken. </translation>
     </message>
     <message>
         <source>You bloom late and in your own season, as ivy flowers when the rest of the year is closing down. Faith is the thread through your life: in people, in causes, in a better morning, and it holds when others let go. Colourful and many-sided, you surprise people with the range of what you love, from old hymns to loud fashion. Once you have given your trust, you hold on through every change of fortune, and your friends know you will still be there in ten years. You climb steadily rather than quickly, finding a grip on each small ledge before you reach for the next. The danger is clinging: you may stay with a person, a job or a hope long after it has stopped holding you up. At work, long service and a steady heart bring you slow but lasting success. You love with devotion and a quiet passion, and you need a partner whose faith in you matches your own and never wavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bloeit laat en in je eigen seizoen, zoals klimop bloeit als de rest van het jaar al tot rust komt. Geloof is de rode draad door je leven: in mensen, in idealen, in een betere morgen, en het houdt stand als anderen loslaten. Kleurrijk en veelzijdig verras je mensen met de reikwijdte van wat je liefhebt, van oude gezangen tot uitbundige mode. Als je eenmaal je vertrouwen hebt gegeven, houd je vast bij elke wending van het lot, en je vrienden weten dat je er over tien jaar nog steeds bent. Je klimt gestaag in plaats van snel en zoekt houvast op elk klein richeltje voordat je naar het volgende reikt. Het gevaar is je vastklampen: je blijft misschien bij een persoon, een baan of een hoop lang nadat die je niet meer draagt. In je werk leveren lange trouwe dienst en een standvastig hart je langzaam maar blijvend succes op. Je bemint met toewijding en een stille hartstocht, en je hebt een partner nodig wiens geloof in jou even groot is als het jouwe en nooit wankelt.</translation>
     </message>
     <message>
         <source>At the winter solstice, the longest night before the light returns, Ruis, the elder, closes the tree-calendar year. Its name was linked to reddening, the flush of shame or anger. Elder was planted at back doors and dairies to keep harm away, yet many would not burn its wood on the hearth. Its flowers make a fragrant cordial and its berries a dark wine and a purple dye. </source>
-        <translation type="unfinished"></translation>
+        <translation>Bij de winterzonnewende, de langste nacht voordat het licht terugkeert, sluit Ruis, de vlier, het jaar van de bomenkalender af. De naam werd in verband gebracht met rood worden, de blos van schaamte of woede. Vlier werd bij achterdeuren en melkhuizen geplant om onheil buiten te houden, maar velen wilden zijn hout niet in de haard stoken. Van zijn bloemen maakt men een geurige siroop en van zijn bessen een donkere wijn en een paarse verfstof. </translation>
     </message>
     <message>
         <source>Your optimism is hard won, since you have known setbacks, and each one has left you more determined rather than less, because you see every end as a door. You have the raven&apos;s patience as well as its ambition: you aim high and take the longer view, content to wait years for the right opening. Stories pour out of you, and you love to share what you have learnt on your journeys, whether they take you across the world or through a library. You look for meaning everywhere and are always asking why. Fair-minded and open to every kind of person, you judge people by their deeds, never by their rank or background. Promising too much is one of your failings, and a frankness that can wound without meaning to is another. Work that lets you build patiently towards a distant goal will keep you happy. Jealousy has no part in your warm-hearted, playful way of loving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je optimisme is zwaar bevochten, want je hebt tegenslagen gekend, en elke tegenslag heeft je vastberadener gemaakt in plaats van minder, omdat je elk einde als een deur ziet. Je hebt het geduld van de raaf en ook zijn ambitie: je mikt hoog en kijkt ver vooruit, tevreden om jaren op de juiste kans te wachten. Verhalen stromen uit je, en je deelt graag wat je op je reizen hebt geleerd, of die je nu de wereld rond voeren of door een bibliotheek. Je zoekt overal naar betekenis en vraagt altijd waarom. Rechtvaardig en open voor allerlei mensen beoordeel je iemand op zijn daden, nooit op zijn stand of afkomst. Te veel beloven is een van je zwakke punten, en een openhartigheid die onbedoeld kan kwetsen een andere. Werk waarin je geduldig naar een ver doel kunt toewerken, maakt je gelukkig. Jaloezie heeft geen plaats in jouw warmhartige, speelse manier van liefhebben.</translation>
     </message>
 </context>
 <context>
     <name>oraclecatalogue</name>
     <message>
         <source>The Birch Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De berk</translation>
     </message>
     <message>
         <source>Ambition, Ideals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambitie, idealen</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Zon</translation>
     </message>
     <message>
         <source>The White Stag</source>
-        <translation type="unfinished"></translation>
+        <translation>Het witte hert</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Wit</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>Rock Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bergkristal</translation>
     </message>
     <message>
         <source>Common Daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Madeliefje</translation>
     </message>
     <message>
         <source>The Rowan Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijsterbes</translation>
     </message>
     <message>
         <source>Inspiration, Creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspiratie, creativiteit</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uranus</translation>
     </message>
     <message>
         <source>The Dragon </source>
-        <translation type="unfinished"></translation>
+        <translation>De draak</translation>
     </message>
     <message>
         <source>Red/Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood/grijs</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>December</translation>
     </message>
     <message>
         <source>Peridot</source>
-        <translation type="unfinished"></translation>
+        <translation>Peridoot</translation>
     </message>
     <message>
         <source>Snowdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneeuwklokje</translation>
     </message>
     <message>
         <source>The Ash Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>De es</translation>
     </message>
     <message>
         <source>Wisdom, Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijsheid, energie</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptunus</translation>
     </message>
     <message>
         <source>The Adder</source>
-        <translation type="unfinished"></translation>
+        <translation>De adder</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Maart</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Koraal</translation>
     </message>
     <message>
         <source>Wood Anemone,Buttercup</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosanemoon, boterbloem</translation>
     </message>
     <message>
         <source>The Alder Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>De els</translation>
     </message>
     <message>
         <source>Cunningness, Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluwheid, vaardigheid</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>The Fox</source>
-        <translation type="unfinished"></translation>
+        <translation>De vos</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Karmozijnrood</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januari</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Robijn</translation>
     </message>
     <message>
         <source>Broom</source>
-        <translation type="unfinished"></translation>
+        <translation>Brem</translation>
     </message>
     <message>
         <source>The Willow Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>De wilg</translation>
     </message>
     <message>
         <source>Adapt, Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanpassing, bijsturing</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Maan</translation>
     </message>
     <message>
         <source>The Hare</source>
-        <translation type="unfinished"></translation>
+        <translation>De haas</translation>
     </message>
     <message>
         <source>Any bright color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke heldere kleur</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februari</translation>
     </message>
     <message>
         <source>Moonstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Maansteen</translation>
     </message>
     <message>
         <source>Primrose</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutelbloem</translation>
     </message>
     <message>
         <source>The Hawthorn Tree </source>
-        <translation type="unfinished"></translation>
+        <translation>De meidoorn</translation>
     </message>
     <message>
         <source>Patience, Wisdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Geduld, wijsheid</translation>
     </message>
     <message>
         <source>Vulcan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulcanus</translation>
     </message>
     <message>
         <source>The Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>De uil</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Paars</translation>
     </message>
     <message>
         <source>April/ May</source>
-        <translation type="unfinished"></translation>
+        <translation>April/mei</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Topaas</translation>
     </message>
     <message>
         <source>Wood Sorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Witte klaverzuring</translation>
     </message>
     <message>
         <source>The Oak Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De eik</translation>
     </message>
     <message>
         <source>Simplicity, Wit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoud, gevatheid</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jupiter</translation>
     </message>
     <message>
         <source>The Wren</source>
-        <translation type="unfinished"></translation>
+        <translation>Het winterkoninkje</translation>
     </message>
     <message>
         <source>Black and dark brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart en donkerbruin</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mei</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamant</translation>
     </message>
     <message>
         <source>Coltsfoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein hoefblad</translation>
     </message>
     <message>
         <source>The Holly Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De hulst</translation>
     </message>
     <message>
         <source>Strength, Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kracht, zuiverheid</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Aarde</translation>
     </message>
     <message>
         <source>The Unicorn</source>
-        <translation type="unfinished"></translation>
+        <translation>De eenhoorn</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Donkergrijs</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>Red Carnelian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rode carneool</translation>
     </message>
     <message>
         <source>Vervain</source>
-        <translation type="unfinished"></translation>
+        <translation>IJzerhard</translation>
     </message>
     <message>
         <source>The Hazel Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De hazelaar</translation>
     </message>
     <message>
         <source>Inspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspiratie</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercurius</translation>
     </message>
     <message>
         <source>The Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>De zalm</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Amethist</translation>
     </message>
     <message>
         <source>Valerian</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeriaan</translation>
     </message>
     <message>
         <source>The Vine</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijnstok</translation>
     </message>
     <message>
         <source>Beauty, Grace</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoonheid, gratie</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venus</translation>
     </message>
     <message>
         <source>The Swan</source>
-        <translation type="unfinished"></translation>
+        <translation>De zwaan</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bonte kleuren</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Augustus</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Smaragd</translation>
     </message>
     <message>
         <source>The Ivy</source>
-        <translation type="unfinished"></translation>
+        <translation>De klimop</translation>
     </message>
     <message>
         <source>Colorful Nature, Faith</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurrijke aard, geloof</translation>
     </message>
     <message>
         <source>Persephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Persephone</translation>
     </message>
     <message>
         <source>The Butterfly  </source>
-        <translation type="unfinished"></translation>
+        <translation>De vlinder</translation>
     </message>
     <message>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemelsblauw</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaal</translation>
     </message>
     <message>
         <source>Woody Nightshade</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitterzoet</translation>
     </message>
     <message>
         <source>The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Het riet</translation>
     </message>
     <message>
         <source>Loyalty, Honor</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouw, eer</translation>
     </message>
     <message>
         <source>Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluto</translation>
     </message>
     <message>
         <source>The Hound Dog </source>
-        <translation type="unfinished"></translation>
+        <translation>De jachthond</translation>
     </message>
     <message>
         <source>Grass green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasgroen</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>Jasper</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaspis</translation>
     </message>
     <message>
         <source>Water Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Watermunt</translation>
     </message>
     <message>
         <source>The Elder Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De vlier</translation>
     </message>
     <message>
         <source>Ambition, Patience</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambitie, geduld</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturnus</translation>
     </message>
     <message>
         <source>The Raven </source>
-        <translation type="unfinished"></translation>
+        <translation>De raaf</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>The month of Samhain</source>
-        <translation type="unfinished"></translation>
+        <translation>De maand van Samhain</translation>
     </message>
     <message>
         <source>Jet or Black Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Git of zwarte barnsteen</translation>
     </message>
     <message>
         <source>Dandelion</source>
-        <translation type="unfinished"></translation>
+        <translation>Paardenbloem</translation>
     </message>
 </context>
 <context>
     <name>pictures</name>
     <message>
         <source>Alder</source>
-        <translation type="unfinished"></translation>
+        <translation>Els</translation>
     </message>
     <message>
         <source>Ash</source>
-        <translation type="unfinished"></translation>
+        <translation>Es</translation>
     </message>
     <message>
         <source>Birch</source>
-        <translation type="unfinished"></translation>
+        <translation>Berk</translation>
     </message>
     <message>
         <source>Elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlier</translation>
     </message>
     <message>
         <source>Hawthorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Meidoorn</translation>
     </message>
     <message>
         <source>Hazel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazelaar</translation>
     </message>
     <message>
         <source>Holly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulst</translation>
     </message>
     <message>
         <source>Ivy</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimop</translation>
     </message>
     <message>
         <source>Oak</source>
-        <translation type="unfinished"></translation>
+        <translation>Eik</translation>
     </message>
     <message>
         <source>Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Riet</translation>
     </message>
     <message>
         <source>Rowan</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijsterbes</translation>
     </message>
     <message>
         <source>Vine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijnstok</translation>
     </message>
     <message>
         <source>Willow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilg</translation>
     </message>
     <message>
         <source>Stag</source>
-        <translation type="unfinished"></translation>
+        <translation>Hert</translation>
     </message>
     <message>
         <source>Crane</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraanvogel</translation>
     </message>
     <message>
         <source>Seal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeehond</translation>
     </message>
     <message>
         <source>Bear</source>
-        <translation type="unfinished"></translation>
+        <translation>Beer</translation>
     </message>
     <message>
         <source>Adder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adder</translation>
     </message>
     <message>
         <source>Bee</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij</translation>
     </message>
     <message>
         <source>Otter</source>
-        <translation type="unfinished"></translation>
+        <translation>Otter</translation>
     </message>
     <message>
         <source>Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kat</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalm</translation>
     </message>
     <message>
         <source>Swan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwaan</translation>
     </message>
     <message>
         <source>Goose</source>
-        <translation type="unfinished"></translation>
+        <translation>Gans</translation>
     </message>
     <message>
         <source>Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>Uil</translation>
     </message>
     <message>
         <source>Raven</source>
-        <translation type="unfinished"></translation>
+        <translation>Raaf</translation>
     </message>
     <message>
         <source>Wren</source>
-        <translation type="unfinished"></translation>
+        <translation>Winterkoning</translation>
     </message>
 </context>
 <context>
     <name>report</name>
     <message>
         <source>Celtic Birth Animal Sign:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keltisch dierteken: </translation>
     </message>
     <message>
         <source>Gaelic Name:</source>
         <extracomment>The sign&apos;s name in Scottish Gaelic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gaelische naam: </translation>
     </message>
     <message>
         <source>Birthstone: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geboortesteen: </translation>
     </message>
     <message>
         <source>The Ruling Planet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heersende planeet: </translation>
     </message>
     <message>
         <source>Magickal Abilties :</source>
-        <translation type="unfinished"></translation>
+        <translation>Magische gaven: </translation>
     </message>
     <message>
         <source>Keywords :</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefwoorden: </translation>
     </message>
     <message>
         <source>Compatibility :</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende tekens: </translation>
     </message>
     <message>
         <source>Characteristics :-</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenmerken: </translation>
     </message>
     <message>
         <source>Celtic animal sign report</source>
         <extracomment>The name of the print job, and of the PDF file printing to a file suggests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Keltisch dierteken</translation>
     </message>
     <message>
         <source>Report Generated By </source>
         <extracomment>The credit line at the top and the end of a report; the forum&apos;s address follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport gemaakt door </translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Forum</source>
-        <translation type="unfinished"></translation>
+        <translation>Het populairste mystieke discussieforum op internet</translation>
     </message>
     <message>
         <source>Report</source>
         <extracomment>What a screen reader calls the box that holds the report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opslaan</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken</translation>
     </message>
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <extracomment>The save dialog&apos;s file type; &quot;(*.rtf)&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rich Text Format (*.rtf)</translation>
     </message>
     <message>
         <source>Celtic tree sign report</source>
         <extracomment>The name of the print job, and of the PDF file printing to a file suggests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Keltisch boomteken</translation>
     </message>
     <message>
         <source>The Rulling Planet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heersende planeet: </translation>
     </message>
     <message>
         <source>The Rulling Deity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschermgodheid: </translation>
     </message>
     <message>
         <source>The Rulling Animal: </source>
-        <translation type="unfinished"></translation>
+        <translation>Totemdier: </translation>
     </message>
     <message>
         <source>Ogham Term:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogham-naam: </translation>
     </message>
     <message>
         <source>Lucky Color :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelukskleur: </translation>
     </message>
     <message>
         <source>Lucky Month :</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksmaand: </translation>
     </message>
     <message>
         <source>Lucky Letter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksletter: </translation>
     </message>
     <message>
         <source>Lucky Gemstone :</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksteen: </translation>
     </message>
     <message>
         <source>Lucky Flower :</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluksbloem: </translation>
     </message>
     <message>
         <source>Class :</source>
         <extracomment>The tree&apos;s rank in the Ogham: chieftain tree, peasant tree or shrub.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rang: </translation>
     </message>
     <message>
         <source>Polarity :</source>
         <extracomment>Whether the sign is masculine, feminine or both.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polariteit: </translation>
     </message>
     <message>
         <source>Some Famous People born under this Sign :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekende mensen onder dit teken: </translation>
     </message>
 </context>
 <context>
