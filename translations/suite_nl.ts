@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>In the old fable the little wren became king of the birds by riding on the eagle&apos;s back, and you too are far shrewder than you look. No single planet rules you, only the Universe. Small as your corner is, you guard it bravely.</source>
-        <translation>In de oude fabel werd het winterkoninkje koning van de vogels door op de rug van de arend mee te liften, en ook jij bent veel slimmer dan je eruitziet. Geen enkele planeet regeert over je, alleen het heelal. Hoe klein je hoekje ook is, je verdedigt het moedig.</translation>
+        <translation>In de oude fabel werd de winterkoning koning van de vogels door op de rug van de arend mee te liften, en ook jij bent veel slimmer dan je eruitziet. Geen enkele planeet regeert over je, alleen het heelal. Hoe klein je hoekje ook is, je verdedigt het moedig.</translation>
     </message>
 </context>
 <context>
@@ -1318,7 +1318,7 @@ Wil je het bestand vervangen?</translation>
     </message>
     <message>
         <source>The Wren</source>
-        <translation>Het winterkoninkje</translation>
+        <translation>De winterkoning</translation>
     </message>
     <message>
         <source>Black and dark brown</source>
@@ -1763,610 +1763,610 @@ Wil je het bestand vervangen?</translation>
     <name>treecatalogue</name>
     <message>
         <source>The hound dog which symbolizes loyalty and honor</source>
-        <translation type="unfinished"></translation>
+        <translation>De jachthond, symbool van trouw en eer</translation>
     </message>
     <message>
         <source>The Birch Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De berk</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Zon</translation>
     </message>
     <message>
         <source>The warrior God - Lugh</source>
-        <translation type="unfinished"></translation>
+        <translation>De krijgsgod – Lugh</translation>
     </message>
     <message>
         <source>The White Stag which symbolizes ambition and ideals</source>
-        <translation type="unfinished"></translation>
+        <translation>Het witte hert, symbool van ambitie en idealen</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Wit</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Rock Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bergkristal</translation>
     </message>
     <message>
         <source>Common Daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Madeliefje</translation>
     </message>
     <message>
         <source>Peasant</source>
-        <translation type="unfinished"></translation>
+        <translation>Boerenboom</translation>
     </message>
     <message>
         <source>Feminine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrouwelijk</translation>
     </message>
     <message>
         <source>The Rown Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijsterbes</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uranus</translation>
     </message>
     <message>
         <source>The fertility goddess - Brigid</source>
-        <translation type="unfinished"></translation>
+        <translation>De vruchtbaarheidsgodin – Brigid</translation>
     </message>
     <message>
         <source>The Dragon which symbolizes inspiration and creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>De draak, symbool van inspiratie en creativiteit</translation>
     </message>
     <message>
         <source>Red/Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood/grijs</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>December</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Peridot</source>
-        <translation type="unfinished"></translation>
+        <translation>Peridoot</translation>
     </message>
     <message>
         <source>Snowdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneeuwklokje</translation>
     </message>
     <message>
         <source>Masculine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mannelijk</translation>
     </message>
     <message>
         <source>The Ash Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De es</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptunus</translation>
     </message>
     <message>
         <source>The magician and the trickster god - Gwydion</source>
-        <translation type="unfinished"></translation>
+        <translation>De tovenaar en bedriegersgod – Gwydion</translation>
     </message>
     <message>
         <source>The Adder which symbolizes wisdom and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>De adder, symbool van wijsheid en energie</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Maart</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Koraal</translation>
     </message>
     <message>
         <source>Wood Anemone / Buttercup</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosanemoon / boterbloem</translation>
     </message>
     <message>
         <source>Chieftian</source>
-        <translation type="unfinished"></translation>
+        <translation>Edele boom</translation>
     </message>
     <message>
         <source>The Alder Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De els</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>The god of the spiritual world - Bran, the Blessed</source>
-        <translation type="unfinished"></translation>
+        <translation>De god van de geestenwereld – Bran de Gezegende</translation>
     </message>
     <message>
         <source>The fox which symbolizes cunningness and skill</source>
-        <translation type="unfinished"></translation>
+        <translation>De vos, symbool van sluwheid en vaardigheid</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Karmozijnrood</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januari</translation>
     </message>
     <message>
         <source>F and V</source>
-        <translation type="unfinished"></translation>
+        <translation>F en V</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Robijn</translation>
     </message>
     <message>
         <source>Broom</source>
-        <translation type="unfinished"></translation>
+        <translation>Brem</translation>
     </message>
     <message>
         <source>The Willow Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De wilg</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Maan</translation>
     </message>
     <message>
         <source>The Moon goddess - Ceridwen</source>
-        <translation type="unfinished"></translation>
+        <translation>De maangodin – Ceridwen</translation>
     </message>
     <message>
         <source>The hare which symbolizes quick adoptions and adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>De haas, symbool van snel aanpassen en bijsturen</translation>
     </message>
     <message>
         <source>Any bright color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke heldere kleur</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februari</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Moonstone</source>
-        <translation type="unfinished"></translation>
+        <translation>Maansteen</translation>
     </message>
     <message>
         <source>Primrose</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutelbloem</translation>
     </message>
     <message>
         <source>The Howthron Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De meidoorn</translation>
     </message>
     <message>
         <source>Vulcan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulcanus</translation>
     </message>
     <message>
         <source>The summer flower goddess - Olwen</source>
-        <translation type="unfinished"></translation>
+        <translation>De godin van de zomerbloemen – Olwen</translation>
     </message>
     <message>
         <source>The owl which symbolizes patience and wisdom</source>
-        <translation type="unfinished"></translation>
+        <translation>De uil, symbool van geduld en wijsheid</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Paars</translation>
     </message>
     <message>
         <source>April/ May</source>
-        <translation type="unfinished"></translation>
+        <translation>April/mei</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Topaas</translation>
     </message>
     <message>
         <source>Wood Sorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Witte klaverzuring</translation>
     </message>
     <message>
         <source>The Oak Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De eik</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jupiter</translation>
     </message>
     <message>
         <source>The father of all Gods - Dagda</source>
-        <translation type="unfinished"></translation>
+        <translation>De vader van alle goden – Dagda</translation>
     </message>
     <message>
         <source>The wren which symbolizes simplicity and wit</source>
-        <translation type="unfinished"></translation>
+        <translation>De winterkoning, symbool van eenvoud en gevatheid</translation>
     </message>
     <message>
         <source>Black and dark brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart en donkerbruin</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mei</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamant</translation>
     </message>
     <message>
         <source>Coltsfoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein hoefblad</translation>
     </message>
     <message>
         <source>Chieftain</source>
-        <translation type="unfinished"></translation>
+        <translation>Edele boom</translation>
     </message>
     <message>
         <source>The Holly Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De hulst</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Aarde</translation>
     </message>
     <message>
         <source>The smith god - Govannon</source>
-        <translation type="unfinished"></translation>
+        <translation>De smidsgod – Govannon</translation>
     </message>
     <message>
         <source>The unicorn which symbolizes strength and purity</source>
-        <translation type="unfinished"></translation>
+        <translation>De eenhoorn, symbool van kracht en zuiverheid</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Donkergrijs</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Red Carnelian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rode carneool</translation>
     </message>
     <message>
         <source>Meadow - Sweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Moerasspirea</translation>
     </message>
     <message>
         <source>The Hazel Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De hazelaar</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercurius</translation>
     </message>
     <message>
         <source>The sea god and the god of disguise - Manannan Mac Lir</source>
-        <translation type="unfinished"></translation>
+        <translation>De zeegod en god van de vermomming – Manannan Mac Lir</translation>
     </message>
     <message>
         <source>The salmon which symbolizes inspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>De zalm, symbool van inspiratie</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>K and C</source>
-        <translation type="unfinished"></translation>
+        <translation>K en C</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Amethist</translation>
     </message>
     <message>
         <source>Vervain</source>
-        <translation type="unfinished"></translation>
+        <translation>IJzerhard</translation>
     </message>
     <message>
         <source>The Vine Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijnstok</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venus</translation>
     </message>
     <message>
         <source>The god of light - Tuatha De Dannan</source>
-        <translation type="unfinished"></translation>
+        <translation>De god van het licht – Tuatha De Dannan</translation>
     </message>
     <message>
         <source>The swan which symbolizes beauty and has a graceful nature</source>
-        <translation type="unfinished"></translation>
+        <translation>De zwaan, symbool van schoonheid en gratie</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bonte kleuren</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Augustus</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Smaragd</translation>
     </message>
     <message>
         <source>Valerian</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeriaan</translation>
     </message>
     <message>
         <source>Androgynous</source>
-        <translation type="unfinished"></translation>
+        <translation>Androgyn</translation>
     </message>
     <message>
         <source>The Ivy Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De klimop</translation>
     </message>
     <message>
         <source>Persephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Persephone</translation>
     </message>
     <message>
         <source>The fairy god - Guinevere</source>
-        <translation type="unfinished"></translation>
+        <translation>De feeëngodheid – Guinevere</translation>
     </message>
     <message>
         <source>The butterfly which symbolizes colorful nature and faith</source>
-        <translation type="unfinished"></translation>
+        <translation>De vlinder, symbool van een kleurrijke aard en geloof</translation>
     </message>
     <message>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemelsblauw</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaal</translation>
     </message>
     <message>
         <source>Woody Nightshade</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitterzoet</translation>
     </message>
     <message>
         <source>The Reed Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Het riet</translation>
     </message>
     <message>
         <source>Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluto</translation>
     </message>
     <message>
         <source>The underworld god - Pwyll</source>
-        <translation type="unfinished"></translation>
+        <translation>De god van de onderwereld – Pwyll</translation>
     </message>
     <message>
         <source>Grass green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasgroen</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>N and G</source>
-        <translation type="unfinished"></translation>
+        <translation>N en G</translation>
     </message>
     <message>
         <source>Jasper</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaspis</translation>
     </message>
     <message>
         <source>Water Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Watermunt</translation>
     </message>
     <message>
         <source>Shrub</source>
-        <translation type="unfinished"></translation>
+        <translation>Struik</translation>
     </message>
     <message>
         <source>The Elder Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>De vlier</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturnus</translation>
     </message>
     <message>
         <source>The crown goddess - Cailleach Beara</source>
-        <translation type="unfinished"></translation>
+        <translation>De oude godin – Cailleach Beara</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>The month of Samhain</source>
-        <translation type="unfinished"></translation>
+        <translation>De maand van Samhain</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Jet or Black Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Git of zwarte barnsteen</translation>
     </message>
     <message>
         <source>Dandelion</source>
-        <translation type="unfinished"></translation>
+        <translation>Paardenbloem</translation>
     </message>
 </context>
 <context>
     <name>trees</name>
     <message>
         <source>Beith, the birch, stands at the head of the Ogham, and the tree itself is a pioneer: the first to seed itself on bare or burnt ground, its pale bark a clean white page for the new year ahead. </source>
-        <translation type="unfinished"></translation>
+        <translation>Beith, de berk, staat aan het begin van het Ogham, en de boom zelf is een pionier: de eerste die zich uitzaait op kale of afgebrande grond, met een bleke bast als een schoon wit blad voor het nieuwe jaar. </translation>
     </message>
     <message>
         <source>Where others wait for a road to be built, you set about making one. Ambition runs deep in you, though you rarely speak of it, and it comes with a calm, composed manner, a little reserved at times, and a will of iron that does not bend. Duty matters to you, perhaps more than you admit. You hold yourself to high standards and quietly expect the same of everyone around you, and a plan, once made, is one you mean to finish. The same firmness has its own costs. You can dig in your heels, you find it hard to forgive any let-down, and rest is the task you most often put off. In charge of a long project, with the authority to run it, you prove a patient, disciplined leader whose rise is slow, steady and hard to reverse. Savings build under your care in the same way, by sound choices rather than gambles, and they tend to last. </source>
-        <translation type="unfinished"></translation>
+        <translation>Waar anderen wachten tot er een weg wordt aangelegd, begin jij er zelf een te banen. Ambitie zit diep in je, al praat je er zelden over, en ze gaat samen met een kalme, beheerste houding, soms wat gereserveerd, en een ijzeren wil die niet buigt. Plicht is belangrijk voor je, misschien belangrijker dan je toegeeft. Je legt de lat voor jezelf hoog en verwacht stilzwijgend hetzelfde van iedereen om je heen, en een plan dat je eenmaal hebt gemaakt, wil je ook afmaken. Diezelfde vastberadenheid heeft haar prijs. Je kunt je hakken in het zand zetten, je vindt het moeilijk om een teleurstelling te vergeven, en rust is de klus die je het vaakst uitstelt. Krijg je de leiding over een lang project, met het gezag om het te sturen, dan blijk je een geduldige, gedisciplineerde leider wiens opgang langzaam, gestaag en moeilijk terug te draaien is. Spaargeld groeit onder jouw hoede op dezelfde manier, door verstandige keuzes in plaats van gokken, en het blijft meestal behouden. </translation>
     </message>
     <message>
         <source>You do not give your heart lightly, but once you do commit, you stand guard over the bond for a lifetime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je geeft je hart niet zomaar, maar als je je eenmaal bindt, waak je een leven lang over die band.</translation>
     </message>
     <message>
         <source>Country people have long trusted the rowan to keep harm away. Each of its scarlet berries bears a tiny, five-pointed star where the flower once grew, so sprigs were hung over doors and cradles, twigs were tied to the horns of cows, and a rowan was planted near the house. It is the Ogham&apos;s Luis, a hardy tree that thrives on thin mountain soil, climbs higher than almost any other tree and sets the autumn hills alight. </source>
-        <translation type="unfinished"></translation>
+        <translation>Mensen op het platteland vertrouwen al heel lang op de lijsterbes om onheil te weren. Elk van zijn scharlakenrode bessen draagt een piepklein vijfpuntig sterretje op de plek waar de bloem zat, en dus hingen takjes boven deuren en wiegen, werden twijgjes aan de horens van koeien gebonden en werd er bij het huis een lijsterbes geplant. Het is de Luis van het Ogham, een geharde boom die gedijt op schrale berggrond, hoger klimt dan bijna elke andere boom en de heuvels in de herfst in vuur en vlam zet. </translation>
     </message>
     <message>
         <source>An inventive spirit burns in you, yet you guard your inner life as closely as the rowan guarded a threshold. Your mind runs ahead of its time, linking ideas nobody else thought to combine. Few people feel as strongly about fairness as you do, or fight as hard for it. Orders sit badly with you; you would rather fail by your own method than succeed by someone else&apos;s. Feeling misunderstood, you tend to withdraw or pass judgement too soon. Work comes alive for you when there is something to invent, reform or improve. Freedom outweighs wealth for you, though a good idea of yours can earn handsomely. </source>
-        <translation type="unfinished"></translation>
+        <translation>Er brandt een vindingrijke geest in je, maar je bewaakt je innerlijk leven even nauwgezet als de lijsterbes een drempel bewaakte. Je geest loopt voor op zijn tijd en verbindt ideeën die niemand anders had willen combineren. Weinig mensen hechten zo sterk aan rechtvaardigheid als jij, of strijden er zo hard voor. Bevelen vallen slecht bij je; je faalt liever op je eigen manier dan dat je slaagt op die van een ander. Voel je je onbegrepen, dan trek je je terug of oordeel je te snel. Werk komt voor jou tot leven als er iets uit te vinden, te hervormen of te verbeteren valt. Vrijheid weegt voor je zwaarder dan rijkdom, al kan een goed idee van jou flink wat opleveren. </translation>
     </message>
     <message>
         <source>Any partner who gives you room to breathe will find that your devotion runs deeper than your reserve suggests, and that it does not waver with the years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een partner die je ademruimte geeft, zal merken dat je toewijding dieper gaat dan je terughoudendheid doet vermoeden, en dat ze met de jaren niet wankelt.</translation>
     </message>
     <message>
         <source>In Norse myth a vast ash holds the nine worlds together, its roots sunk in the depths and its crown among the stars, and a god once hung from it for nine nights to win the runes. Nion, as the Ogham names the tree, gives a pale, springy wood that bends before it breaks, good for spears, oars, hurdles and tool handles. Its leaves come late and fall early, and it grows best with its feet near water and its head in open sky, a bridge between far-apart places. </source>
-        <translation type="unfinished"></translation>
+        <translation>In de Noordse mythe houdt een reusachtige es de negen werelden bijeen, met zijn wortels in de diepte en zijn kruin tussen de sterren, en een god zou er negen nachten aan hebben gehangen om de runen te verwerven. Nion, zoals het Ogham de boom noemt, levert licht, veerkrachtig hout dat eerst buigt voordat het breekt, goed voor speren, roeispanen, horden en stelen van gereedschap. Zijn bladeren komen laat en vallen vroeg, en hij groeit het best met zijn voeten dicht bij het water en zijn hoofd in de open lucht, een brug tussen ver uit elkaar liggende plaatsen. </translation>
     </message>
     <message>
         <source>Your thoughts travel easily from the workshop to the world of dreams and back, and you are as likely to be mending a machine as writing a sonnet. Routine bores you. Yet when a cause or a piece of work truly moves you, your dedication surprises everyone. Your eye for a fine detail is every bit as sharp as your imagination is wide. Your moods can swing, and once the first spark of a venture fades, so may your interest. You work best where invention meets care. Money tends to follow your enthusiasms out of the door, so a habit of saving first will repay you. </source>
-        <translation type="unfinished"></translation>
+        <translation>Je gedachten reizen moeiteloos van de werkplaats naar de wereld van dromen en weer terug, en je bent net zo goed een machine aan het repareren als een sonnet aan het schrijven. Sleur verveelt je. Maar als een zaak of een klus je echt raakt, verrast je toewijding iedereen. Je oog voor een fijn detail is net zo scherp als je verbeelding ruim is. Je stemmingen kunnen omslaan, en als de eerste vonk van een onderneming dooft, kan ook je belangstelling verdwijnen. Je werkt het best waar vindingrijkheid en zorgvuldigheid samenkomen. Geld gaat vaak achter je enthousiasme aan de deur uit, dus de gewoonte om eerst te sparen betaalt zich terug. </translation>
     </message>
     <message>
         <source>You love warmly, sensitively and romantically, and the partner who shares your dreams will also need to respect those hours you spend alone with your thoughts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bemint warm, gevoelig en romantisch, en de partner die je dromen deelt, moet ook respect hebben voor de uren die je alleen met je gedachten doorbrengt.</translation>
     </message>
     <message>
         <source>A tree of courage and of crossings, the alder is Fern in the Ogham. It roots along riverbanks and lake shores; its wood runs red when cut but turns stone-hard under water, and parts of Venice rest on piles of alder. Old word lists called it the shield of warrior bands. </source>
-        <translation type="unfinished"></translation>
+        <translation>De els, een boom van moed en overtochten, is Fern in het Ogham. Hij wortelt langs rivieroevers en meren; zijn hout kleurt rood als het wordt gekapt, maar wordt onder water keihard, en delen van Venetië rusten op palen van elzenhout. Oude woordenlijsten noemden hem het schild van krijgersbenden. </translation>
     </message>
     <message>
         <source>At the edge of unknown country, you are the one who steps across first. Confidence, charm and energy carry you through life with a clear sense of purpose, and a setback only sharpens your appetite for the next attempt. People rally behind you, because you make a shared goal feel within reach. Long debates tire you; you prefer to put an idea into practice. The faults that go with this are easy to spot: impatience, a touch of vanity, restlessness and a temper that flares when others lag behind. Leading, organising and starting new ventures come naturally, and you are happiest with something still to build. Money leaves your hands fast, often as a gift, sometimes on a whim. Whoever loves you must be ready for passion, warmth and loyalty, and must keep pace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de rand van onbekend land ben jij degene die als eerste de grens over stapt. Zelfvertrouwen, charme en energie dragen je met een helder doel voor ogen door het leven, en een tegenslag scherpt alleen je honger naar de volgende poging aan. Mensen scharen zich achter je, omdat je een gezamenlijk doel binnen handbereik laat lijken. Lange discussies vermoeien je; je brengt een idee liever in praktijk. De gebreken die daarbij horen, zijn makkelijk te zien: ongeduld, een vleugje ijdelheid, rusteloosheid en een humeur dat opvlamt als anderen achterblijven. Leiden, organiseren en nieuwe ondernemingen opzetten gaan je vanzelf af, en je bent het gelukkigst als er nog iets te bouwen valt. Geld glipt snel door je handen, vaak als cadeau, soms in een opwelling. Wie van je houdt, moet klaar zijn voor hartstocht, warmte en trouw, en moet je bij kunnen houden.</translation>
     </message>
     <message>
         <source>The willow is a tree of water and moonlight, of memory and the wisdom of feeling. At home by streams and pools, it bends in a gale without breaking, and a single snapped twig pushed into wet ground can grow into a whole new tree. Its bitter bark eased pain and fever for centuries, and its supple rods became baskets, fences and boat frames. Poets prized it, harpers made their instruments from it, and its Ogham letter is Saille. </source>
-        <translation type="unfinished"></translation>
+        <translation>De wilg is een boom van water en maanlicht, van herinnering en de wijsheid van het gevoel. Thuis bij beken en vijvers buigt hij in een storm zonder te breken, en één afgeknapt takje dat in natte grond wordt gestoken, kan uitgroeien tot een hele nieuwe boom. Zijn bittere bast verzachtte eeuwenlang pijn en koorts, en van zijn soepele tenen werden manden, hekken en bootspanten gemaakt. Dichters hielden van hem, harpmakers bouwden er hun instrumenten van, en zijn Ogham-letter is Saille. </translation>
     </message>
     <message>
         <source>Moods pass through you like weather over a lake, and you sense other people&apos;s feelings almost as keenly as your own. Your memory is long and your inner life rich; music, poetry and the past all call to you, and an old song can take you back twenty years in a moment. Yet the past never holds you. Like the hare of your tree, you change course the moment the ground shifts, and you settle into a new place or plan sooner than anyone expects. Life may bend you, but it rarely breaks you. The cost of such sensitivity is that hurts go deep, and you can turn melancholy or possessive. At work your gift is perception: you notice what others miss in a face or a voice, and people find it easy to confide in you. Some money is always put by against a rainy day. What you long for most is a calm home and a partner who answers your romance with tenderness and loyalty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemmingen trekken door je heen als het weer over een meer, en je voelt wat anderen voelen bijna even scherp als je eigen gevoelens. Je geheugen is lang en je innerlijk leven rijk; muziek, poëzie en het verleden roepen je allemaal, en een oud lied kan je in een oogwenk twintig jaar terugvoeren. Toch houdt het verleden je nooit vast. Net als de haas van je boom verander je van koers zodra de grond verschuift, en je went sneller dan iemand verwacht aan een nieuwe plek of een nieuw plan. Het leven mag je doen buigen, het breekt je zelden. De prijs van zo&apos;n gevoeligheid is dat pijn diep gaat, en je kunt zwaarmoedig of bezitterig worden. In je werk is waarneming je gave: je ziet in een gezicht of een stem wat anderen ontgaat, en mensen nemen je makkelijk in vertrouwen. Er wordt altijd wat geld opzijgezet voor slechtere tijden. Waar je het meest naar verlangt, is een rustig thuis en een partner die je romantiek beantwoordt met tederheid en trouw.</translation>
     </message>
     <message>
         <source>The hawthorn&apos;s blossom, called may, foams in hedges as summer arrives; the tree, Uath in the Ogham, stands for thresholds. In Irish lore a lone hawthorn belonged to the fairies, and farmers ploughed round one rather than cut it down. Its thorns guard hedgerows; its flowers tell of love and fertility. </source>
-        <translation type="unfinished"></translation>
+        <translation>De bloesem van de meidoorn schuimt in de heggen als de zomer komt; de boom, Uath in het Ogham, staat voor drempels. In de Ierse overlevering hoorde een eenzame meidoorn bij de elfen, en boeren ploegden er liever omheen dan hem om te hakken. Zijn doorns bewaken de heggen; zijn bloemen vertellen over liefde en vruchtbaarheid. </translation>
     </message>
     <message>
         <source>Patience is your great gift. Watchful as an owl, you take in everything long before you act: while others rush to speak, you weigh what you hear and wait for the right moment, so when you voice an opinion, it tends to settle the matter. People bring you their tangles because you see the whole knot before you start to pull. Wisdom, for you, is knowing when to wait and when to move. You also keep a store of bright ideas, which ripen slowly and then flower all at once, like the hedge in May. The thorns are real enough, though. Pressed too hard, or when someone in your care is threatened, you turn sharp, and you can hold back so long that good chances pass you by. Work that rewards judgement built up over years brings out your best, and others come to rely on your quiet authority. Your money gets the same calm, careful foresight. A partner who takes time to know you finds a steady, deep affection and a fire that does not die down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geduld is je grote gave. Waakzaam als een uil neem je alles in je op lang voordat je handelt: terwijl anderen zich haasten om iets te zeggen, weeg je wat je hoort en wacht je op het juiste moment, zodat je mening de zaak meestal beslist als je die eenmaal geeft. Mensen komen met hun knopen bij je omdat je de hele kluwen ziet voordat je begint te trekken. Wijsheid is voor jou weten wanneer je moet wachten en wanneer je moet bewegen. Je hebt ook een voorraad heldere ideeën, die langzaam rijpen en dan allemaal tegelijk opbloeien, zoals de haag in mei. De doorns zijn echter echt. Als je te veel onder druk wordt gezet, of als iemand die aan jouw zorg is toevertrouwd wordt bedreigd, word je scherp, en je kunt je zo lang inhouden dat goede kansen aan je voorbijgaan. Werk dat beloont wat je in de loop der jaren aan oordeelsvermogen hebt opgebouwd, haalt het beste in je naar boven, en anderen gaan op je rustige gezag vertrouwen. Je geld krijgt dezelfde kalme, zorgvuldige vooruitziendheid. Een partner die de tijd neemt om je te leren kennen, vindt een gestage, diepe genegenheid en een vuur dat niet dooft.</translation>
     </message>
     <message>
         <source>Long honoured as king of the forest, the oak stands for strength and endurance. Its Ogham letter is Duir, akin to the Irish word for oak; many also hear door in it, a doorway to lasting power. An oak lives for centuries, is said to draw lightning and shelters countless creatures. </source>
-        <translation type="unfinished"></translation>
+        <translation>De eik, al lang geëerd als koning van het woud, staat voor kracht en volharding. Zijn Ogham-letter is Duir, verwant aan het Ierse woord voor eik; velen horen er ook het Engelse door, deur, in: een toegang tot blijvende macht. Een eik leeft eeuwen, zou de bliksem aantrekken en biedt onderdak aan talloze schepsels. </translation>
     </message>
     <message>
         <source>When a crisis breaks, people look around for you. Brave, resolute and dependable, you have a settled strength that calms a room without any need to raise your voice. Injustice rouses you, and you will stand up for anyone weaker who is being pushed around, even at a cost to yourself. Tradition, family and honour anchor your life, and you prefer to build things that will outlast you. Your tastes are simple, your wit is quick and sly, and with those you love you are patient, generous with your time and ready to help. Pride can trip you up, and so can a stubborn refusal to change course once you have set it. Admitting a mistake comes hard, and you may shoulder far more than any one person should carry. Responsibility suits you, and those under your authority find you fair. Your finances grow the way oaks do, slowly and on solid ground. A partner can count on your faithfulness and on a home that feels safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als er een crisis uitbreekt, kijken mensen om zich heen naar jou. Moedig, vastberaden en betrouwbaar heb je een rustige kracht die een ruimte kalmeert zonder dat je je stem hoeft te verheffen. Onrecht maakt je strijdlustig, en je komt op voor iedere zwakkere die wordt gekoeionerd, ook als het je zelf iets kost. Traditie, familie en eer zijn het anker van je leven, en je bouwt het liefst dingen die jou zullen overleven. Je smaak is eenvoudig, je humor snel en sluw, en voor wie je liefhebt ben je geduldig, gul met je tijd en altijd bereid te helpen. Trots kan je laten struikelen, net als een koppige weigering om van koers te veranderen als je die eenmaal hebt uitgezet. Een fout toegeven valt je zwaar, en je neemt misschien veel meer op je schouders dan één mens zou moeten dragen. Verantwoordelijkheid past bij je, en wie onder jouw gezag staat, vindt je rechtvaardig. Je financiën groeien zoals eiken dat doen, langzaam en op vaste grond. Een partner kan rekenen op je trouw en op een thuis waar hij of zij zich veilig voelt.</translation>
     </message>
     <message>
         <source>When other trees stand bare, the holly keeps its glossy green leaves, and its red berries feed birds in the depths of winter, while its prickles make it an emblem of defiance and protection. It speaks of courage and of holding firm. In modern tellings a Holly King rules the waning half of the year, from midsummer to midwinter, locked in an endless contest with the Oak King. Tinn is its letter in the Ogham, and its hard white wood makes walking sticks and the pale pieces of chess sets. </source>
-        <translation type="unfinished"></translation>
+        <translation>Als andere bomen kaal staan, houdt de hulst zijn glanzend groene bladeren, en zijn rode bessen voeden vogels in het hartje van de winter, terwijl zijn stekels hem tot een zinnebeeld van verzet en bescherming maken. Hij spreekt van moed en van standhouden. In moderne vertellingen heerst een Hulstkoning over de afnemende helft van het jaar, van midzomer tot midwinter, verwikkeld in een eindeloze strijd met de Eikkoning. Tinn is zijn letter in het Ogham, en van zijn harde witte hout maakt men wandelstokken en de lichte stukken van schaakspellen. </translation>
     </message>
     <message>
         <source>There is something regal in the way you carry yourself. Able and confident, you tend to end up in charge without ever asking for the post, and whatever you start, you intend to see through. A challenge wakes you up. To the people you trust you are generous and kind-hearted, and anyone who threatens them will find you a fierce defender. Pride and a competitive streak come with the package. You like to be right, and when others fall short of your standards you can grow impatient, even a bit high-handed. Leadership fits you, and few are better at marshalling people and resources towards a goal. Your business instincts are sharp, and success tends to follow, though so does a taste for the finer things. Once you commit to a partner, the bond holds in every season of life, the dark and cold ones included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zit iets vorstelijks in de manier waarop je je beweegt. Bekwaam en zelfverzekerd als je bent, krijg je meestal de leiding zonder er ooit om te vragen, en wat je begint, wil je ook afmaken. Een uitdaging maakt je wakker. Voor de mensen die je vertrouwt ben je gul en goedhartig, en wie hen bedreigt, vindt in jou een felle verdediger. Trots en een competitieve inslag horen erbij. Je hebt graag gelijk, en als anderen niet aan je normen voldoen, kun je ongeduldig worden, zelfs een tikje aanmatigend. Leiderschap past bij je, en weinigen zijn zo goed als jij in het inzetten van mensen en middelen voor een doel. Je zakelijke instinct is scherp en succes volgt meestal, al geldt dat ook voor een voorliefde voor mooie dingen. Als je je eenmaal aan een partner bindt, houdt die band in elk seizoen van het leven stand, ook in de donkere en koude.</translation>
     </message>
     <message>
         <source>In an old Irish tale nine hazels grew around a holy well at the source of a great river, dropping nuts into the water, where a salmon swallowed them and gained all the knowledge of the world. Whoever ate the fish would share its insight, and a young hero who burnt his thumb while cooking it and sucked the burn came away able to see the truth of things. So the hazel came to mean wisdom. Forked hazel rods were used to find hidden water, and Coll, the tree&apos;s Ogham letter, was linked with poets, seers and the art of fine speech. </source>
-        <translation type="unfinished"></translation>
+        <translation>In een oud Iers verhaal groeiden negen hazelaars rond een heilige bron bij de oorsprong van een grote rivier. Ze lieten hun noten in het water vallen, waar een zalm ze opslokte en zo alle kennis van de wereld verwierf. Wie de vis at, zou zijn inzicht delen, en een jonge held die bij het bereiden ervan zijn duim brandde en op de brandwond zoog, kon daarna de waarheid der dingen zien. Zo ging de hazelaar voor wijsheid staan. Gevorkte hazeltakken werden gebruikt om verborgen water te vinden, en Coll, de Ogham-letter van de boom, werd in verband gebracht met dichters, zieners en de kunst van het fraaie woord. </translation>
     </message>
     <message>
         <source>How does it work, and why? Those questions have driven you since childhood. Observant and efficient, you learn fast and forget little, so friends tend to bring their problems to you. You like a plan, keep things orderly and notice at once when something is amiss. Among close friends your dry wit and true warmth come out in full. Worry is your weak spot: you can overthink a decision until it sours, and you are, too often, your own harshest critic. Research, repair or any other work that needs patient digging suits a mind like yours, and you manage your own money just as carefully. You give a loyal and thoughtful love, ideally to someone who shares your interests and relishes good conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe werkt het, en waarom? Die vragen drijven je al sinds je kindertijd. Opmerkzaam en efficiënt als je bent, leer je snel en vergeet je weinig, zodat vrienden vaak met hun problemen bij je aankloppen. Je houdt van een plan, brengt orde aan en merkt meteen wanneer er iets mis is. Onder goede vrienden komen je droge humor en je oprechte warmte helemaal tot hun recht. Piekeren is je zwakke plek: je kunt een beslissing kapotdenken tot ze zuur wordt, en je bent te vaak je eigen strengste criticus. Onderzoek, reparatiewerk of ander werk waarvoor geduldig spitwerk nodig is, past bij een geest als de jouwe, en je beheert je eigen geld net zo zorgvuldig. Je geeft een trouwe en attente liefde, het liefst aan iemand die je interesses deelt en van een goed gesprek geniet.</translation>
     </message>
     <message>
         <source>Harvest and balance meet in the vine. It climbs to the sun on curled tendrils, and its grapes are picked and pressed in the golden days of early autumn, when light and dark stand level. The medieval lists give Muin to the vine; modern tellings often hand it to the bramble, a climber with sweet fruit and thorns. The vine tells of joy, celebration and the rewards of patience, and also of truth, because wine was always said to loosen the tongue. </source>
-        <translation type="unfinished"></translation>
+        <translation>In de wijnstok komen oogst en evenwicht samen. Hij klimt met gekrulde ranken naar de zon, en zijn druiven worden geplukt en geperst in de gouden dagen van de vroege herfst, als licht en donker in evenwicht zijn. De middeleeuwse lijsten kennen Muin aan de wijnstok toe; moderne vertellingen geven hem vaak aan de braam, een klimmer met zoete vruchten en doorns. De wijnstok vertelt van vreugde, feest en de beloning van geduld, en ook van waarheid, omdat wijn altijd de tong zou losmaken. </translation>
     </message>
     <message>
         <source>Few people have taste as sure as yours. Beauty, comfort and the ordinary pleasures of living matter to you, and you can pick out quality in a fabric, a wine or a turn of phrase at a glance. Good company brings out your charm. Decisions, by contrast, can take you an age, because you see every side of a question and want to be fair to all of them. Harmony around you is not a luxury but a need; in a discordant room you wilt. Hesitation and the odd bout of self-indulgence are the faults friends tease you for. You generally do well in any work where a sure eye and a tactful tongue earn their keep. Fine things tempt your purse, yet you seldom pay more than they are worth. Romantic and sensual, you flourish beside someone who relishes life as you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weinig mensen hebben zo&apos;n zekere smaak als jij. Schoonheid, comfort en de gewone geneugten van het leven zijn belangrijk voor je, en je herkent kwaliteit in een stof, een wijn of een mooie zin in één oogopslag. Goed gezelschap brengt je charme naar boven. Beslissingen daarentegen kunnen je een eeuwigheid kosten, omdat je elke kant van een vraag ziet en ze allemaal recht wilt doen. Harmonie om je heen is geen luxe maar een behoefte; in een ruimte vol onenigheid verwelk je. Besluiteloosheid en af en toe een vlaag van genotzucht zijn de gebreken waarmee vrienden je plagen. Meestal doe je het goed in werk waarin een zeker oog en een tactvolle tong het verschil maken. Mooie dingen verleiden je portemonnee, maar je betaalt zelden meer dan ze waard zijn. Romantisch en zinnelijk als je bent, bloei je op naast iemand die net zo van het leven geniet als jij.</translation>
     </message>
     <message>
         <source>Ivy holds fast. It lies flat against walls and trunks as it climbs, gripping with short rootlets along its stems, and stays green in winter. Its flowers open late in the year, when little else blooms, and its berries ripen in the cold months to feed hungry birds. Named Gort in the Ogham, it is read today as a sign of loyalty and of the ties between friends, bonds that, once made, hold through every season. </source>
-        <translation type="unfinished"></translation>
+        <translation>Klimop laat niet los. Hij ligt plat tegen muren en stammen terwijl hij klimt, grijpt zich vast met korte worteltjes langs zijn stengels en blijft in de winter groen. Zijn bloemen gaan laat in het jaar open, als er nog maar weinig bloeit, en zijn bessen rijpen in de koude maanden om hongerige vogels te voeden. In het Ogham heet hij Gort, en tegenwoordig leest men hem als teken van trouw en van de banden tussen vrienden, banden die, eenmaal gesmeed, elk seizoen standhouden. </translation>
     </message>
     <message>
         <source>Gentle and charming in company, you also have a grip on life that few hardships can loosen: after a setback you simply take hold again and keep on climbing. Kindness comes easily to you, and so does loyalty; you will help a friend without being asked and without keeping count. People come for your warmth and your colourful stories, and stay for your quick mind. When it matters, you can be as tough as an old ivy stem on a garden wall. Your difficulty is letting go. You may cling to people or places after they have stopped being good for you, and you hide your needs so well that others forget you have any. Work that calls for steady effort, tact and care rewards you in the end, later than you hoped but more lastingly. Your love is tender and given for keeps, and faithfulness is all you ask in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vriendelijk en charmant in gezelschap heb je ook een greep op het leven die weinig tegenslagen kunnen losmaken: na een tegenvaller pak je gewoon opnieuw vast en klim je verder. Vriendelijkheid gaat je makkelijk af, en trouw ook; je helpt een vriend zonder dat die erom vraagt en zonder te tellen. Mensen komen voor je warmte en je kleurrijke verhalen en blijven voor je snelle geest. Als het erop aankomt, kun je zo taai zijn als een oude klimopstam op een tuinmuur. Loslaten is je moeilijkheid. Je klampt je misschien vast aan mensen of plaatsen nadat ze je al lang geen goed meer doen, en je verbergt je eigen behoeften zo goed dat anderen vergeten dat je die hebt. Werk dat om volharding, tact en zorg vraagt, beloont je uiteindelijk, later dan je hoopte maar duurzamer. Je liefde is teder en voor altijd gegeven, en trouw is het enige wat je ervoor terugvraagt.</translation>
     </message>
     <message>
         <source>A reed bed looks still from the bank, yet it hums with a hidden life. Hollow but strong, the reed grows in marshes and along quiet waters, and it has given people arrows, pens, thatch and flutes. As Ngetal it is often linked today with all that lies beneath the surface. In you, too, far more goes on below than ever shows. Intense and perceptive, you want to know what hides behind a smile, a rumour or a balance sheet, and you seldom rest until you know. You read people with an uncanny accuracy. Those you love have a fierce protector in you, and a secret trusted to you stays kept. Jealousy is your besetting fault, along with a taste for intrigue and a long memory for slights. Your probing mind thrives on puzzles others have given up on. You handle money shrewdly and discreetly. Your passion runs deep, and only a partner with depth of their own can meet it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf de oever lijkt een rietveld stil, maar het gonst van verborgen leven. Hol maar sterk groeit het riet in moerassen en langs stille wateren, en het heeft de mens pijlen, pennen, dakriet en fluiten gegeven. Als Ngetal wordt het nu vaak verbonden met alles wat onder de oppervlakte ligt. Ook in jou gebeurt veel meer onder de oppervlakte dan ooit zichtbaar wordt. Intens en scherp van blik wil je weten wat er schuilgaat achter een glimlach, een gerucht of een balans, en je rust zelden voordat je het weet. Je doorziet mensen met een griezelige precisie. Wie je liefhebt, heeft in jou een felle beschermer, en een geheim dat jou is toevertrouwd, blijft bewaard. Jaloezie is je hardnekkigste fout, samen met een neiging tot intriges en een lang geheugen voor krenkingen. Je speurende geest gedijt bij raadsels die anderen al hebben opgegeven. Met geld ga je slim en discreet om. Je hartstocht gaat diep, en alleen een partner met eigen diepgang kan die evenaren.</translation>
     </message>
     <message>
         <source>Ruis closes the year in the modern tree calendar, and the elder seems almost impossible to kill: it grows fast, shrugs off nearly any damage and sprouts anew from broken branches. For generations its creamy flowers and dark berries have fed and healed people, and in folk belief an Elder Mother dwelt inside it, whose leave had to be asked before any wood was cut. Its pithy stems, bored out, made pipes. So the elder speaks of endings and of new life: every ending holds the seed of a beginning, as winter holds the spring. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ruis sluit het jaar af in de moderne bomenkalender, en de vlier lijkt bijna niet kapot te krijgen: hij groeit snel, schudt vrijwel elke schade van zich af en loopt opnieuw uit uit gebroken takken. Generaties lang hebben zijn roomwitte bloemen en donkere bessen de mensen gevoed en genezen, en volgens het volksgeloof woonde er een Vliermoedertje in, aan wie je toestemming moest vragen voordat je hout kapte. Zijn mergrijke stengels, uitgehold, werden fluitjes. Zo spreekt de vlier van einde en nieuw leven: elk einde draagt de kiem van een begin in zich, zoals de winter de lente. </translation>
     </message>
     <message>
         <source>Restless feet and an open heart carry you far. New places, new ideas and the thrill of the unknown draw you on, and you bring such energy to a gathering that the room brightens when you arrive. Honesty matters to you, even when it comes out more bluntly than you mean. You are a thinker as well, drawn to larger questions about how to live. Routine chafes, and you rush small tasks, yet for the aims that truly matter you can wait as long as it takes. Work with room to roam and something worth passing on lets you outshine anyone nailed to a desk. Money has a habit of slipping through your fingers. Your love, sincere and affectionate, needs an open door and a partner who enjoys freedom and adventure too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rusteloze voeten en een open hart brengen je ver. Nieuwe plekken, nieuwe ideeën en de spanning van het onbekende trekken je aan, en je brengt zoveel energie mee naar een bijeenkomst dat de ruimte oplicht als je binnenkomt. Eerlijkheid is belangrijk voor je, ook als die er botter uitkomt dan je bedoelt. Je bent ook een denker, aangetrokken door de grote vragen over hoe je moet leven. Sleur schuurt, en kleine klussen raffel je af, maar voor de doelen die er echt toe doen, kun je wachten zo lang als nodig is. Werk met ruimte om rond te trekken en iets wat de moeite waard is om door te geven, laat je iedereen overtreffen die aan een bureau vastzit. Geld heeft de gewoonte door je vingers te glippen. Je liefde, oprecht en hartelijk, heeft een open deur nodig en een partner die ook van vrijheid en avontuur houdt.</translation>
     </message>
 </context>
 </TS>
