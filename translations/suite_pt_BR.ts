@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Ability to perform magic</source>
-        <translation>Capacidade de fazer magia</translation>
+        <translation>Dom da magia</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Emotional, Psychic, Spiritual</source>
-        <translation>Emoção, sensibilidade psíquica, espiritualidade</translation>
+        <translation>Emoção, mediunidade, espiritualidade</translation>
     </message>
     <message>
         <source>Seal is most compatible with signs like Otter and Goose. You also get along with Adder, Salmon and Stag. </source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Ability to go to the other world</source>
-        <translation>Capacidade de ir ao Outro Mundo</translation>
+        <translation>Dom de ir ao Outro Mundo</translation>
     </message>
     <message>
         <source>Adder</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Psychic, Helpful, Homely</source>
-        <translation>Sensibilidade psíquica, prestatividade, apego ao lar</translation>
+        <translation>Mediunidade, solicitude, vida doméstica</translation>
     </message>
     <message>
         <source>You maintain harmonious relation with Crane and Swan. Signs like Bear, Cat and Owl are also compatible with you. </source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Ability to predict</source>
-        <translation>Capacidade de prever o futuro</translation>
+        <translation>Dom da profecia</translation>
     </message>
     <message>
         <source>Otter</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Artistic, Elegant, Dignified</source>
-        <translation>Talento artístico, elegância, dignidade</translation>
+        <translation>Arte, elegância, dignidade</translation>
     </message>
     <message>
         <source>Though you are most compatible with Owl and Bear, Crane, Swan and Bee also get along well with you.</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Ability to interact with spirits and ghosts</source>
-        <translation>Capacidade de se comunicar com espíritos e fantasmas</translation>
+        <translation>Contato com espíritos e fantasmas</translation>
     </message>
     <message>
         <source>Salmon</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Ability to hear unsaid things</source>
-        <translation>Capacidade de ouvir o que não é dito</translation>
+        <translation>Dom de ouvir o não dito</translation>
     </message>
     <message>
         <source>Raven</source>
@@ -545,12 +545,12 @@
     </message>
     <message>
         <source>Keywords</source>
-        <translation>Palavras-chave</translation>
+        <translation>Traços</translation>
     </message>
     <message>
         <source>Compatibility</source>
         <extracomment>Which other signs suit this one.</extracomment>
-        <translation>Signos compatíveis</translation>
+        <translation>Afinidades</translation>
     </message>
     <message>
         <source>Magickal Abilties</source>
@@ -688,7 +688,7 @@
     </message>
     <message>
         <source>Keywords</source>
-        <translation>Palavras-chave</translation>
+        <translation>Traços</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
@@ -1206,7 +1206,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Wood Anemone,Buttercup</source>
-        <translation>Anêmona-dos-bosques, botão-de-ouro</translation>
+        <translation>Anêmona, botão-de-ouro</translation>
     </message>
     <message>
         <source>The Alder Tree </source>
@@ -1418,7 +1418,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation>Todas as cores matizadas</translation>
+        <translation>Cores matizadas</translation>
     </message>
     <message>
         <source>August</source>
@@ -1661,11 +1661,11 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Keywords :</source>
-        <translation>Palavras-chave: </translation>
+        <translation>Traços: </translation>
     </message>
     <message>
         <source>Compatibility :</source>
-        <translation>Signos compatíveis: </translation>
+        <translation>Afinidades: </translation>
     </message>
     <message>
         <source>Characteristics :-</source>
@@ -1883,7 +1883,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Wood Anemone / Buttercup</source>
-        <translation>Anêmona-dos-bosques / botão-de-ouro</translation>
+        <translation>Anêmona / botão-de-ouro</translation>
     </message>
     <message>
         <source>Chieftian</source>
@@ -2127,7 +2127,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>All multi-hued colors</source>
-        <translation>Todas as cores matizadas</translation>
+        <translation>Cores matizadas</translation>
     </message>
     <message>
         <source>August</source>
