@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Ability to perform magic</source>
-        <translation>Het vermogen om te toveren</translation>
+        <translation>Toverkracht</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Emotional, Psychic, Spiritual</source>
-        <translation>Gevoel, paranormale gevoeligheid, spiritualiteit</translation>
+        <translation>Gevoel, helderziendheid, spiritualiteit</translation>
     </message>
     <message>
         <source>Seal is most compatible with signs like Otter and Goose. You also get along with Adder, Salmon and Stag. </source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Ability to go to the other world</source>
-        <translation>Het vermogen om naar de andere wereld te gaan</translation>
+        <translation>Reizen naar de andere wereld</translation>
     </message>
     <message>
         <source>Adder</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Psychic, Helpful, Homely</source>
-        <translation>Paranormale gevoeligheid, behulpzaamheid, huiselijkheid</translation>
+        <translation>Helderziendheid, behulpzaamheid, huiselijkheid</translation>
     </message>
     <message>
         <source>You maintain harmonious relation with Crane and Swan. Signs like Bear, Cat and Owl are also compatible with you. </source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Ability to predict</source>
-        <translation>Het vermogen om te voorspellen</translation>
+        <translation>Voorspellende gave</translation>
     </message>
     <message>
         <source>Otter</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Ability to interact with spirits and ghosts</source>
-        <translation>Het vermogen om met geesten en spoken om te gaan</translation>
+        <translation>Omgang met geesten en spoken</translation>
     </message>
     <message>
         <source>Salmon</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Ability to hear unsaid things</source>
-        <translation>Het vermogen om het onuitgesprokene te horen</translation>
+        <translation>Het onuitgesprokene horen</translation>
     </message>
     <message>
         <source>Raven</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation>Heersende planeet</translation>
+        <translation>Planeet</translation>
     </message>
     <message>
         <source>Ruling Animal</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Click on the above image to get your Celtic Ogham Oracle Reading</source>
-        <translation>Klik op de afbeelding hierboven voor je lezing van het Keltische Ogham-orakel</translation>
+        <translation>Klik op de afbeelding hierboven voor je lezing van het Ogham-orakel</translation>
     </message>
 </context>
 <context>
@@ -1226,7 +1226,7 @@ Wil je het bestand vervangen?</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation>Karmozijnrood</translation>
+        <translation>Karmijnrood</translation>
     </message>
     <message>
         <source>January</source>
@@ -1302,7 +1302,7 @@ Wil je het bestand vervangen?</translation>
     </message>
     <message>
         <source>Wood Sorrel</source>
-        <translation>Witte klaverzuring</translation>
+        <translation>Klaverzuring</translation>
     </message>
     <message>
         <source>The Oak Tree</source>
@@ -1907,7 +1907,7 @@ Wil je het bestand vervangen?</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation>Karmozijnrood</translation>
+        <translation>Karmijnrood</translation>
     </message>
     <message>
         <source>January</source>
@@ -1995,7 +1995,7 @@ Wil je het bestand vervangen?</translation>
     </message>
     <message>
         <source>Wood Sorrel</source>
-        <translation>Witte klaverzuring</translation>
+        <translation>Klaverzuring</translation>
     </message>
     <message>
         <source>The Oak Tree</source>
