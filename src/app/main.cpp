@@ -21,14 +21,15 @@ int main(int argc, char *argv[])
                                       QStringLiteral("CODE"));
     parser.addOption(language);
     parser.process(suite);
-    QString spoken = parser.value(language);
+    const QString asked = parser.value(language);
+    // A code as the desktop writes it ("es_MX", "pt") picks that language as well.
+    QString spoken = asked.isEmpty() ? languages::fromDesktop()
+                                     : languages::matching(asked, languages::offered());
     if (spoken.isEmpty()) {
-        spoken = languages::fromDesktop();
-    } else if (!languages::offered().contains(spoken)) {
         std::fprintf(
                 stderr, "%s\n",
                 qPrintable(QStringLiteral("Unknown language \"%1\"; the suite speaks %2.")
-                                   .arg(spoken, languages::offered().join(QStringLiteral(", ")))));
+                                   .arg(asked, languages::offered().join(QStringLiteral(", ")))));
         return 1;
     }
     application::useLanguage(spoken);
