@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
 # Builds the suite and its benchmarks in Release into build-bench/ and prints a table: start-up
-# against its content twin (the same window built from stock widgets) and an empty Qt window
-# (instructions, wall and CPU time, peak memory), each user action inside one process beside the
-# tree result window's content twin, memory with every window open and over many rounds of use,
-# how the cost of some actions grows with their input, and what a whole text in one event costs
-# the text boxes. Instructions are counted by callgrind. Verdicts are given only where a target
-# compares the suite's own work.
-# Usage: tools/run-bench.sh [paired runs, default 10] [rounds, default 1000]
+# in each language the suite speaks against its content twin (the same window built from stock
+# widgets, in English) and an empty Qt window (instructions, wall and CPU time, peak memory), each
+# user action inside one process beside the tree result window's content twin, memory with every
+# window open and over many rounds of use, how the cost of some actions grows with their input,
+# and what a whole text in one event costs the text boxes. Instructions are counted by callgrind.
+# Verdicts are given only where a target compares the suite's own work.
+# Usage: tools/run-bench.sh [startup] [paired runs, default 10] [rounds, default 1000]
+# With "startup" first, only the start-up table is built and measured.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
+only_startup=
+if [ "${1:-}" = startup ]; then
+    only_startup=1
+    shift
+fi
 runs="${1:-10}"
 rounds="${2:-1000}"
 "$root/tools/deps.sh" bench
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)" --target bench_floor bench_twin bench_startup \
-    bench_actions bench_memory bench_scaling bench_inputs >/dev/null
+targets=(bench_floor bench_twin bench_startup)
+if [ -z "$only_startup" ]; then
+    targets+=(bench_actions bench_memory bench_scaling bench_inputs)
+fi
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 bench="$build/bench"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
@@ -63,39 +72,72 @@ median() {
 }
 
 echo "## Start-up to the first painted frame"
-floor_ir=$(instructions "$bench/bench_floor")
-text_ir=$(instructions "$bench/bench_floor" text)
-twin_ir=$(instructions "$bench/bench_twin")
-suite_ir=$(instructions "$bench/bench_startup")
-: > "$out/floor.times"
-: > "$out/text.times"
-: > "$out/twin.times"
-: > "$out/suite.times"
-for _ in $(seq "$runs"); do
-    timed "$bench/bench_floor" >> "$out/floor.times"
-    timed "$bench/bench_floor" text >> "$out/text.times"
-    timed "$bench/bench_twin" >> "$out/twin.times"
-    timed "$bench/bench_startup" >> "$out/suite.times"
+# The suite in each language it speaks (English first), each a run of its own; the twin speaks
+# English.
+mapfile -t spoken < <("$bench/bench_startup" languages 2>/dev/null | grep -v '^en$')
+spoken=(en "${spoken[@]}")
+rows=(floor text twin)
+for language in "${spoken[@]}"; do
+    rows+=("suite-$language")
 done
-printf "%-26s %16s %10s %10s %12s\n" "" "instructions" "wall ms" "CPU ms" "peak KiB"
-for which in floor text twin suite; do
-    case "$which" in
-        floor) ir=$floor_ir; label="floor (reference)" ;;
-        text) ir=$text_ir; label="floor, one line of text" ;;
-        twin) ir=$twin_ir; label="content twin" ;;
-        suite) ir=$suite_ir; label="suite" ;;
+# Each row: its label, then the command that measures it.
+command_of() {
+    case "$1" in
+        floor) echo "$bench/bench_floor" ;;
+        text) echo "$bench/bench_floor text" ;;
+        twin) echo "$bench/bench_twin" ;;
+        suite-*) echo "$bench/bench_startup ${1#suite-}" ;;
     esac
-    wall=$(awk '{ print $1 }' "$out/$which.times" | median)
-    cpu=$(awk '{ print $2 }' "$out/$which.times" | median)
-    peak=$(awk '{ print $3 }' "$out/$which.times" | median)
-    printf "%-26s %16s %10.1f %10.1f %12.0f\n" "$label" "$ir" "$wall" "$cpu" "$peak"
+}
+label_of() {
+    case "$1" in
+        floor) echo "floor (reference)" ;;
+        text) echo "floor, one line of text" ;;
+        twin) echo "content twin (en)" ;;
+        suite-*) echo "suite, ${1#suite-}" ;;
+    esac
+}
+declare -A ir
+for row in "${rows[@]}"; do
+    # shellcheck disable=SC2046 # the command is split into program and argument on purpose
+    ir[$row]=$(instructions $(command_of "$row"))
+    : > "$out/$row.times"
 done
+for _ in $(seq "$runs"); do
+    for row in "${rows[@]}"; do
+        # shellcheck disable=SC2046
+        timed $(command_of "$row") >> "$out/$row.times"
+    done
+done
+printf "%-26s %16s %10s %10s %12s %10s\n" "" "instructions" "wall ms" "CPU ms" "peak KiB" "x twin"
+for row in "${rows[@]}"; do
+    wall=$(awk '{ print $1 }' "$out/$row.times" | median)
+    cpu=$(awk '{ print $2 }' "$out/$row.times" | median)
+    peak=$(awk '{ print $3 }' "$out/$row.times" | median)
+    printf "%-26s %16s %10.1f %10.1f %12.0f %10.3f\n" "$(label_of "$row")" "${ir[$row]}" "$wall" \
+        "$cpu" "$peak" "$(awk -v s="${ir[$row]}" -v w="${ir[twin]}" 'BEGIN { print s / w }')"
+done
+floor_ir=${ir[floor]}
 floor_peak=$(awk '{ print $3 }' "$out/floor.times" | median)
-awk -v s="$suite_ir" -v f="$floor_ir" -v t="$text_ir" -v w="$twin_ir" 'BEGIN {
-    printf "(for reference: the suite is %.2f x the floor, %.2f x the floor with one line of text)\n",
-           s / f, s / t;
-    r = s / w; printf "start-up instructions: %.3f x the content twin (target <= 1.0): %s\n", r,
-    (r <= 1.0 ? "met" : "NOT MET") }'
+awk -v s="${ir[suite-en]}" -v f="$floor_ir" -v t="${ir[text]}" 'BEGIN {
+    printf "(for reference: the suite in English is %.2f x the floor, %.2f x the floor with one " \
+           "line of text)\n", s / f, s / t }'
+for language in "${spoken[@]}"; do
+    awk -v language="$language" -v s="${ir[suite-$language]}" -v w="${ir[twin]}" \
+        -v e="${ir[suite-en]}" 'BEGIN {
+        r = s / w; d = 100 * (s - e) / e
+        if (language == "en") {
+            printf "start-up instructions, en: %.3f x the content twin (target <= 1.0): %s\n", r,
+                   (r <= 1.0 ? "met" : "NOT MET")
+        } else {
+            printf "start-up instructions, %s: %.3f x the content twin, %+.1f %% on English " \
+                   "(targets <= 1.0 and <= 2 %%): %s\n", language, r, d,
+                   (r <= 1.0 && d <= 2 ? "met" : "NOT MET")
+        } }'
+done
+if [ -n "$only_startup" ]; then
+    exit 0
+fi
 echo
 echo "## Actions, each alone after start-up"
 echo "(reference rows: plain Qt sub-windows in the same area; the twin rows: the content twins"

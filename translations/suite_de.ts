@@ -459,7 +459,7 @@
     <message>
         <source>Click Here To Visit %1 Now</source>
         <extracomment>A link at the top of a report window; %1 is the forum site&apos;s address.</extracomment>
-        <translation>Hier klicken und gleich %1 besuchen</translation>
+        <translation>Jetzt %1 besuchen</translation>
     </message>
     <message>
         <source>Discover the tree that watched over the day you were born and the animal that walks beside you. Enter your date of birth to learn your Celtic tree sign and Celtic animal sign, then go on and ask the Celtic Ogham Oracle.</source>
@@ -1206,7 +1206,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Wood Anemone,Buttercup</source>
-        <translation>Buschwindröschen, Hahnenfuß</translation>
+        <translation>Windröschen, Hahnenfuß</translation>
     </message>
     <message>
         <source>The Alder Tree </source>
@@ -1246,7 +1246,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Adapt, Adjustments</source>
-        <translation>Anpassung, Wandlungsfähigkeit</translation>
+        <translation>Anpassung, Wandel</translation>
     </message>
     <message>
         <source>Moon</source>
@@ -1518,7 +1518,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Jet or Black Amber</source>
-        <translation>Gagat oder schwarzer Bernstein</translation>
+        <translation>Gagat oder Jett</translation>
     </message>
     <message>
         <source>Dandelion</source>
@@ -2207,7 +2207,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Jet or Black Amber</source>
-        <translation>Gagat oder schwarzer Bernstein</translation>
+        <translation>Gagat oder Jett</translation>
     </message>
     <message>
         <source>Dandelion</source>

@@ -459,7 +459,7 @@
     <message>
         <source>Click Here To Visit %1 Now</source>
         <extracomment>A link at the top of a report window; %1 is the forum site&apos;s address.</extracomment>
-        <translation>Cliquez ici pour visiter %1 dès maintenant</translation>
+        <translation>Visitez %1 dès maintenant</translation>
     </message>
     <message>
         <source>Discover the tree that watched over the day you were born and the animal that walks beside you. Enter your date of birth to learn your Celtic tree sign and Celtic animal sign, then go on and ask the Celtic Ogham Oracle.</source>
@@ -1206,7 +1206,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Wood Anemone,Buttercup</source>
-        <translation>Anémone des bois, bouton-d’or</translation>
+        <translation>Anémone, bouton-d’or</translation>
     </message>
     <message>
         <source>The Alder Tree </source>
@@ -1683,7 +1683,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Forum</source>
-        <translation>Le forum de discussion mystique le plus fréquenté du Web</translation>
+        <translation>Le forum ésotérique le plus fréquenté du Web</translation>
     </message>
     <message>
         <source>Report</source>
@@ -1692,7 +1692,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
+        <translation>&amp;Sauver</translation>
     </message>
     <message>
         <source>&amp;Print</source>

@@ -31,16 +31,22 @@ QString translationPath(const QString &code)
 
 QStringList offered()
 {
-    QStringList codes { QLatin1String(english) };
-    const QStringList files = QDir(QLatin1String(translationFolder))
-                                      .entryList({ QLatin1String(translationPrefix) + '*'
-                                                   + QLatin1String(translationSuffix) },
-                                                 QDir::Files);
-    for (const QString &file : files) {
-        codes << file.mid(qstrlen(translationPrefix),
-                          file.size() - qstrlen(translationPrefix) - qstrlen(translationSuffix));
-    }
-    codes.sort();
+    // The translations are built in, so the list never changes while the suite runs. Their
+    // names are matched by hand: a name filter would compile a pattern for it.
+    static const QStringList codes = [] {
+        QStringList found { QLatin1String(english) };
+        const QStringList files = QDir(QLatin1String(translationFolder)).entryList(QDir::Files);
+        for (const QString &file : files) {
+            if (file.startsWith(QLatin1String(translationPrefix))
+                && file.endsWith(QLatin1String(translationSuffix))) {
+                found << file.mid(qstrlen(translationPrefix),
+                                  file.size() - qstrlen(translationPrefix)
+                                          - qstrlen(translationSuffix));
+            }
+        }
+        found.sort();
+        return found;
+    }();
     return codes;
 }
 

@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmapCache>
 #include <QSettings>
 #include <QTranslator>
 
+#include <mutex>
 #include <utility>
 
 #include <csignal>
@@ -26,6 +28,45 @@ QTranslator *&installed(int which)
     static QTranslator *translators[2] = {};
     return translators[which];
 }
+
+// Qt's own texts in a language (its dialogs, standard buttons and edit menus), read from Qt's
+// file the first time Qt asks for one of them. No window the suite starts with shows one, and
+// opening that file would be most of what a language adds to the start.
+class QtTexts : public QTranslator
+{
+public:
+    QtTexts(const QString &language, QObject *parent)
+        : QTranslator(parent)
+        , m_language(language)
+    {
+    }
+
+    // Not known to be empty before it is read, so the application asks it.
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        // Qt asks which way the language is written whenever a translation is installed; the
+        // language's own locale knows that as well as Qt's file.
+        if (qstrcmp(context, "QGuiApplication") == 0
+            && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0) {
+            return QLocale(m_language).textDirection() == Qt::RightToLeft ? QStringLiteral("RTL")
+                                                                          : QStringLiteral("LTR");
+        }
+        // Where Qt's translations are not installed, nothing is read and its texts stay English.
+        std::call_once(m_read, [this] {
+            static_cast<void>(m_texts.load(QStringLiteral("qtbase_") + m_language,
+                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        });
+        return m_texts.translate(context, sourceText, disambiguation, n);
+    }
+
+private:
+    const QString m_language;
+    mutable std::once_flag m_read;
+    mutable QTranslator m_texts;
+};
 
 } // namespace
 
@@ -46,14 +87,9 @@ bool useLanguage(const QString &language)
         return false;
     }
     // Qt's texts first, so the suite's own wording wins where both have a text.
-    auto *qt = new QTranslator(qApp);
-    if (qt->load(QStringLiteral("qtbase_") + language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-        installed(1) = qt;
-    } else {
-        delete qt; // Qt's translations are not installed: its dialogs stay English
-    }
+    auto *qt = new QtTexts(language, qApp);
+    QCoreApplication::installTranslator(qt);
+    installed(1) = qt;
     QCoreApplication::installTranslator(suite);
     installed(0) = suite;
     return true;

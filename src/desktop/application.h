@@ -10,9 +10,10 @@ namespace application {
 void setUp();
 
 // Speaks `language` from now on (see languages::offered()): its translation of the suite's texts
-// and Qt's own (for the file and print dialogs and standard buttons) are installed in place of
-// the ones before; English installs none. Windows made afterwards show it. Returns false, and
-// speaks English, when the translation of the suite's texts cannot be loaded.
+// and Qt's own (for the file and print dialogs and standard buttons, read from Qt's file when Qt
+// first asks for one of its texts) are installed in place of the ones before; English installs
+// none. Windows made afterwards show it. Returns false, and speaks English, when the translation
+// of the suite's texts cannot be loaded.
 bool useLanguage(const QString &language);
 
 } // namespace application

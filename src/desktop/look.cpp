@@ -141,17 +141,33 @@ QFrame *plainFrame(QWidget *parent, const char *name, QColor background)
 
 namespace {
 
-// Steps the widget's font down half a point at a time, to 6 points at the smallest, while
-// `tooBig` says its text does not fit.
-template<class TooBig>
-void stepFontDown(QWidget *widget, TooBig tooBig)
+// The widget's font stepped down half a point at a time, to smallestFitted at the smallest, until
+// `fits` says its text fits; given to the widget. Returns whether the text fits at the size found.
+// Each size is measured once and no size below the one found is measured, so a text that fits as
+// designed costs one measure. `fits` may rely on the widget having the font it is given.
+template<class Fits>
+bool stepFontDown(QWidget *widget, Fits fits)
 {
-    constexpr double smallest = 6;
     QFont font = widget->font();
-    while (font.pointSizeF() > smallest && tooBig(font)) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    bool fitting = fits(font);
+    while (!fitting && font.pointSizeF() > smallestFitted) {
+        font.setPointSizeF(std::max(smallestFitted, font.pointSizeF() - 0.5));
+        fitting = fits(font);
+    }
+    if (font != widget->font()) {
         widget->setFont(font);
     }
+    return fitting;
+}
+
+// The height a word-wrapped label's text takes at `width` in `font`, laid out as the label lays it
+// out: the label takes the font to measure it.
+int wrappedHeight(QLabel *label, const QFont &font, int width)
+{
+    if (font != label->font()) {
+        label->setFont(font);
+    }
+    return label->heightForWidth(width);
 }
 
 // Whether one line of `text` in `font` is wider than `room`.
@@ -165,7 +181,7 @@ bool wider(const QFont &font, const QString &text, int room)
 void shrinkToFit(QLabel *label, int room)
 {
     stepFontDown(label, [&](const QFont &font) {
-        return wider(font, label->text(), label->width() - room);
+        return !wider(font, label->text(), label->width() - room);
     });
 }
 
@@ -181,8 +197,8 @@ void fitBefore(QLabel *label, int right)
 
 void shrinkWrapped(QLabel *label)
 {
-    stepFontDown(label, [&](const QFont &) {
-        return label->heightForWidth(label->width()) > label->height();
+    stepFontDown(label, [&](const QFont &font) {
+        return wrappedHeight(label, font, label->width()) <= label->height();
     });
 }
 
@@ -196,21 +212,17 @@ void fitWrapped(QLabel *label)
     }
     // Each measure lays the whole text out again, so none is taken twice.
     int height = 0;
-    QFont measured;
     stepFontDown(label, [&](const QFont &font) {
-        height = label->heightForWidth(room);
-        measured = font;
-        return height > label->height();
+        height = wrappedHeight(label, font, room);
+        return height <= label->height();
     });
-    const QFont font = label->font();
-    if (font != measured) {
-        height = label->heightForWidth(room);
-    }
     // The narrowest width that keeps the number of lines: from the width the text would take
     // in even lines, widened a little at a time until it does.
-    const int lines = std::max(1, height / std::max(1, QFontMetrics(font).lineSpacing()));
-    const int natural = QFontMetrics(font).horizontalAdvance(label->text());
-    int wide = std::clamp(natural / lines, room / 2, room);
+    const QFontMetrics metrics(label->font());
+    const int lines = std::max(1, height / std::max(1, metrics.lineSpacing()));
+    const int natural = metrics.horizontalAdvance(label->text());
+    const int start = std::clamp(natural / lines, room / 2, room);
+    int wide = start;
     while (wide < room && label->heightForWidth(wide) > height) {
         wide = std::min(room, wide + std::max(4, room / 40));
     }
@@ -298,20 +310,18 @@ void fitCaption(QPushButton *button)
     const QFont designed = button->font();
     const int room = button->width() - 2 * captionRoom;
     const QString caption = QString(oneLine).remove(QLatin1Char('&'));
-    stepFontDown(button, [&](const QFont &font) { return wider(font, caption, room); });
-    if (!wider(button->font(), caption, room)) {
+    if (stepFontDown(button, [&](const QFont &font) { return !wider(font, caption, room); })) {
         return;
     }
     // Even the smallest size is too wide for one line: two lines, from the designed size down.
     const QString lines = inTwoLines(oneLine, designed);
     button->setText(lines);
     button->setFont(designed);
+    const QStringList parts = QString(lines).remove(QLatin1Char('&')).split(QLatin1Char('\n'));
     stepFontDown(button, [&](const QFont &font) {
-        const QFontMetrics metrics(font);
-        const QStringList parts = QString(lines).remove(QLatin1Char('&')).split(QLatin1Char('\n'));
-        return std::any_of(parts.cbegin(), parts.cend(),
-                           [&](const QString &part) { return wider(font, part, room); })
-                || metrics.lineSpacing() * parts.size() > button->height() - 4;
+        return std::none_of(parts.cbegin(), parts.cend(),
+                            [&](const QString &part) { return wider(font, part, room); })
+                && QFontMetrics(font).lineSpacing() * parts.size() <= button->height() - 4;
     });
 }
 

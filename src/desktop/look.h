@@ -57,6 +57,15 @@ QFrame *strip(QWidget *parent, const char *name, QColor background);
 // A frame without caption: a sunken box on `background`.
 QFrame *plainFrame(QWidget *parent, const char *name, QColor background);
 
+// The smallest size the fitting helpers step a text down to: a text longer than any the suite
+// ships still shows whole, if small.
+inline constexpr double smallestFitted = 6;
+
+// The smallest size at which a reader still reads a text at ease. No text the suite ships in any
+// language shows below it: where a translation would need a smaller size to fit, the translation
+// is shortened, not the font.
+inline constexpr double readableFloor = 7.5;
+
 // Steps the label's font down, half a point at a time, until its one-line text fits its width
 // with `room` pixels to spare.
 void shrinkToFit(QLabel *label, int room = 4);

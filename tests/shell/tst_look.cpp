@@ -1,11 +1,17 @@
 // How the windows look where a user would notice: every caption inside its box in every language
-// (and in a pseudo language that lengthens every text), wrapped links in even lines, message boxes
-// wide enough for their title, lists and buttons in their windows'
-// colours, program icons on the sub-windows, and a restored main window whose frame fits the
-// screen. Screenshots of every window are written for a person to look at.
+// (and in a pseudo language that lengthens every text), no text of any language the suite speaks
+// fitted below a size a reader reads at ease, on any sign, wrapped links in even lines, message
+// boxes wide enough for their title, lists and buttons in their windows' colours, program icons on
+// the sub-windows, and a restored main window whose frame fits the screen. Screenshots of every
+// window are written for a person to look at.
+#include "animal/animalcalendar.h"
+#include "content/languages.h"
 #include "content/pictures.h"
+#include "desktop/look.h"
+#include "desktop/modDesktop.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
+#include "tree/treecalendar.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -22,6 +28,7 @@
 #include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -58,6 +65,56 @@ QStringList lonelyLastWords(QWidget *window)
     return faults;
 }
 
+// Texts a person sees in `window` (captions, labels, buttons) at a size below the readable
+// floor, each with its size.
+QStringList textsBelowTheFloor(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            text = label->text();
+        } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            text = button->text();
+        } else if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+            text = frame->title();
+        }
+        if (text.isEmpty() || !control->isVisibleTo(window)
+            || testsupport::coveredBySibling(control)) {
+            continue;
+        }
+        const double points = control->font().pointSizeF();
+        if (points < look::readableFloor) {
+            faults << QStringLiteral("%1 at %2 pt: \"%3\"")
+                              .arg(control->objectName())
+                              .arg(points)
+                              .arg(text.simplified());
+        }
+    }
+    return faults;
+}
+
+// The first day (month and day, from 1) of each run of days that one sign covers, through the
+// year, by a calendar's lookup of month and day positions.
+template<class Lookup>
+QList<std::pair<int, int>> firstDaysOfSigns(Lookup signFor)
+{
+    QList<std::pair<int, int>> days;
+    decltype(signFor(0, 0)) previous;
+    for (int month = 0; month < 12; ++month) {
+        for (int day = 0; day < 31; ++day) {
+            const auto sign = signFor(month, day);
+            if (sign && sign != previous) {
+                days.append({ month + 1, day + 1 });
+            }
+            if (sign) {
+                previous = sign;
+            }
+        }
+    }
+    return days;
+}
+
 } // namespace
 
 class tst_Look : public testsupport::GuiFixture
@@ -66,6 +123,8 @@ class tst_Look : public testsupport::GuiFixture
 private slots:
     void captionsFit_data();
     void captionsFit();
+    void readableOnEverySign_data();
+    void readableOnEverySign();
     void messageBoxShowsItsTitle();
     void listsLikeNameBoxes();
     void flatButtonFaces();
@@ -116,26 +175,75 @@ void tst_Look::captionsFit()
     if (language != QLatin1String("en")) {
         speak(language);
     }
+    // The pseudo language, longer than any translation, tries the fitting down to its smallest
+    // size; the languages the suite ships stay readable.
+    const bool shipped = language != QLatin1String("pseudo");
+    const auto check = [shipped](QWidget *shown) {
+        noFaults(testsupport::captionsThatDoNotFit(shown));
+        noFaults(lonelyLastWords(shown));
+        if (shipped) {
+            noFaults(textsBelowTheFloor(shown));
+        }
+    };
     if (window == "about") {
-        testsupport::answerNextModal([](QWidget *about) {
-            noFaults(testsupport::captionsThatDoNotFit(about));
-            noFaults(lonelyLastWords(about));
-        });
+        testsupport::answerNextModal(check);
         m_main->findChild<QAction *>("mnuAbout")->trigger();
         return;
     }
     QWidget *shown = open(window);
     QVERIFY(shown);
-    noFaults(testsupport::captionsThatDoNotFit(shown));
-    noFaults(lonelyLastWords(shown));
+    check(shown);
     // The reports of the sign programs.
     if (window.endsWith("_result") && !window.startsWith("oracle")) {
         const char *print = window.startsWith("tree") ? "Command1" : "cmdPrint";
-        testsupport::withReport(shown, print, [](QDialog *report) {
-            noFaults(testsupport::captionsThatDoNotFit(report));
-            noFaults(lonelyLastWords(report));
-        });
+        testsupport::withReport(shown, print, check);
     }
+}
+
+void tst_Look::readableOnEverySign_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("program");
+    for (const QString &language : languages::offered()) {
+        QTest::newRow(qPrintable("tree_" + language)) << language << testsupport::treeProgram;
+        QTest::newRow(qPrintable("animal_" + language)) << language << testsupport::animalProgram;
+        QTest::newRow(qPrintable("oracle_" + language)) << language << testsupport::oracleProgram;
+    }
+}
+
+void tst_Look::readableOnEverySign()
+{
+    QFETCH(QString, language);
+    QFETCH(int, program);
+    speak(language);
+    QStringList faults;
+    const auto check = [&](QWidget *result, const QString &which) {
+        QVERIFY2(result, qPrintable(which));
+        const QStringList below = textsBelowTheFloor(result);
+        for (const QString &fault : below) {
+            faults << which + ": " + fault;
+        }
+    };
+    if (program == testsupport::oracleProgram) {
+        // A reading that starts at each tree in turn: every tree in every panel.
+        const auto ownDraw = qScopeGuard([] { modDesktop::setRandomSource({}); });
+        for (int first = 0; first < 13; ++first) {
+            modDesktop::setRandomSource(
+                    [step = first]() mutable { return (step++ % 13 + 0.5) / 13.0; });
+            check(testsupport::showResult(m_main, program),
+                  QStringLiteral("draw %1 of 13").arg(first + 1));
+        }
+    } else {
+        const auto days = program == testsupport::treeProgram
+                ? firstDaysOfSigns(treecalendar::treeSignFor)
+                : firstDaysOfSigns(animalcalendar::AnimalSignForDate);
+        QVERIFY(days.size() >= 13);
+        for (const auto &[month, day] : days) {
+            check(testsupport::showResult(m_main, program, day, month),
+                  QStringLiteral("%1/%2").arg(day).arg(month));
+        }
+    }
+    noFaults(faults);
 }
 
 void tst_Look::messageBoxShowsItsTitle()
