@@ -1701,7 +1701,7 @@ Wil je het bestand vervangen?</translation>
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <extracomment>The save dialog&apos;s file type; &quot;(*.rtf)&quot; stays as it is.</extracomment>
-        <translation>Rich Text Format (*.rtf)</translation>
+        <translation>RTF-document (*.rtf)</translation>
     </message>
     <message>
         <source>Celtic tree sign report</source>

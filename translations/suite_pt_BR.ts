@@ -1701,7 +1701,7 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Rich Text Format (*.rtf)</source>
         <extracomment>The save dialog&apos;s file type; &quot;(*.rtf)&quot; stays as it is.</extracomment>
-        <translation>Rich Text Format (*.rtf)</translation>
+        <translation>Formato Rich Text (*.rtf)</translation>
     </message>
     <message>
         <source>Celtic tree sign report</source>
