@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Renders a screenshot of every window of the suite as a user sees it (under Xvfb, framed by the
-# openbox window manager) into build/screenshots/framed-*.png, the main window and a result of
-# each program in every other language the suite speaks too, and copies the ones the README shows
-# into docs/screenshots/ (in each language: the main window and a tree sign).
+# openbox window manager) into build/screenshots/framed-*.png, in every language the suite speaks
+# (framed-*-<code>.png besides English), and copies the ones the README shows into
+# docs/screenshots/ (in each language: the main window and a tree sign).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/deps.sh" test
