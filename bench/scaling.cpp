@@ -20,10 +20,13 @@ int main(int argc, char *argv[])
             = QString("A sentence of the kind a characteristics text holds. ").repeated(25);
     for (int times : { 1, 10, 100 }) {
         const QStringList values { "One", "Two", longest.repeated(times) };
+        QList<reportcomposition::Section> sections;
+        for (qsizetype i = 0; i < headings.size(); ++i) {
+            sections.append({ headings[i], values[i] });
+        }
         QList<reportcomposition::Run> runs;
-        measure(qPrintable(QStringLiteral("compose report, text x%1").arg(times)), [&] {
-            runs = reportcomposition::compose(reportcomposition::sections(headings, values));
-        });
+        measure(qPrintable(QStringLiteral("compose report, text x%1").arg(times)),
+                [&] { runs = reportcomposition::compose(sections); });
         QTextDocument document;
         QTextCursor cursor(&document);
         for (const reportcomposition::Run &run : runs) {

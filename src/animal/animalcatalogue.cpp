@@ -144,19 +144,116 @@ constexpr std::array<AnimalProfile, animalcalendar::animalSignCount> entries { {
           QT_TRANSLATE_NOOP("animalcatalogue", "Interaction with Faeries") },
 } };
 
+template<std::string_view AnimalProfile::*member>
+QString translatedValue(AnimalSign sign)
+{
+    return strings::translated("animalcatalogue", entryOf(entries, sign).*member);
+}
+
+template<std::string_view AnimalProfile::*member>
+QString storedValue(AnimalSign sign)
+{
+    return fromView(entryOf(entries, sign).*member);
+}
+
+constexpr Field fieldTable[] = {
+    { .key = "sign",
+      .captionName = "Label1",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Celtic Birth Animal Sign"),
+      .valueName = "lblCelticBirthAnimalSign",
+      .frame = Frame::OneLine,
+      .captionLeft = 240,
+      .top = 240,
+      .valueWidth = 2340,
+      .valueHeight = 195,
+      .heading = QT_TRANSLATE_NOOP("report", "Celtic Birth Animal Sign:"),
+      .value = translatedValue<&AnimalProfile::sign> },
+    { .key = "gaelicName",
+      .captionName = "Label2",
+      //: The sign's name in Scottish Gaelic.
+      .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Gaelic Name"),
+      .valueName = "lblGaelicName",
+      .frame = Frame::OneLine,
+      .captionLeft = 240,
+      .top = 600,
+      .valueWidth = 1395,
+      .valueHeight = 195,
+      //: The sign's name in Scottish Gaelic.
+      .heading = QT_TRANSLATE_NOOP("report", "Gaelic Name:"),
+      .value = storedValue<&AnimalProfile::gaelicName> },
+    { .key = "birthStone",
+      .captionName = "Label3",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Birth stone"),
+      .valueName = "lblBirthstone",
+      .frame = Frame::OneLine,
+      .captionLeft = 240,
+      .top = 960,
+      .valueWidth = 1245,
+      .valueHeight = 195,
+      .heading = QT_TRANSLATE_NOOP("report", "Birthstone: "),
+      .value = translatedValue<&AnimalProfile::birthStone> },
+    { .key = "rulingPlanet",
+      .captionName = "Label4",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "The Ruling Planet"),
+      .valueName = "lblRulingPlanet",
+      .frame = Frame::OneLine,
+      .captionLeft = 240,
+      .top = 1320,
+      .valueWidth = 1455,
+      .valueHeight = 195,
+      .heading = QT_TRANSLATE_NOOP("report", "The Ruling Planet:"),
+      .value = translatedValue<&AnimalProfile::rulingPlanet> },
+    { .key = "magickalAbilities",
+      .captionName = "Label7",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Magickal Abilties"),
+      .valueName = "lblMagickalAbilties",
+      .frame = Frame::OneLine,
+      .captionLeft = 240,
+      .top = 1680,
+      .valueWidth = 1830,
+      .valueHeight = 195,
+      .heading = QT_TRANSLATE_NOOP("report", "Magickal Abilties :"),
+      .value = translatedValue<&AnimalProfile::magickalAbilities> },
+    { .key = "keywords",
+      .captionName = "Label5",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Keywords"),
+      .valueName = "lblKeywords",
+      .frame = Frame::Wrapping,
+      .captionLeft = 120,
+      .top = 240,
+      .valueWidth = 5265,
+      .valueHeight = 435,
+      .heading = QT_TRANSLATE_NOOP("report", "Keywords :"),
+      .value = translatedValue<&AnimalProfile::keywords> },
+    { .key = "compatibility",
+      .captionName = "Label6",
+      //: Which other signs suit this one.
+      .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Compatibility"),
+      .valueName = "lblCompatibility",
+      .frame = Frame::Wrapping,
+      .captionLeft = 120,
+      .top = 720,
+      .valueWidth = 5250,
+      .valueHeight = 795,
+      .heading = QT_TRANSLATE_NOOP("report", "Compatibility :"),
+      .value = translatedValue<&AnimalProfile::compatibility> },
+};
+
 } // namespace
+
+std::span<const Field> fields()
+{
+    return fieldTable;
+}
 
 signcard::Card card(AnimalSign sign)
 {
-    const AnimalProfile &p = entryOf(entries, sign);
+    QStringList values;
+    for (const Field &field : fieldTable) {
+        values << field.value(sign);
+    }
     // The picture list is in calendar order: the slot is the sign's ordinal.
-    constexpr const char *context = "animalcatalogue";
-    QStringList values = strings::translatedListOf(context, { p.sign });
-    values << fromView(p.gaelicName);
-    values << strings::translatedListOf(
-            context,
-            { p.birthStone, p.rulingPlanet, p.keywords, p.compatibility, p.magickalAbilities });
-    return { strings::translated(context, p.sign), animalcalendar::ordinal(sign), values,
+    return { translatedValue<&AnimalProfile::sign>(sign), animalcalendar::ordinal(sign), values,
              strings::translated("animals", entryOf(animaltexts::characteristics(), sign)) };
 }
 

@@ -1,24 +1,30 @@
 #include "animal/animalreport.h"
 
-#include "content/strings.h"
+#include "animal/animalcatalogue.h"
 
 namespace animalreport {
 
-QStringList headings()
+QList<reportcomposition::Field> fields(const signcard::Card &card)
 {
     // Translated on every call: a report speaks the language of the run.
-    static constexpr const char *english[] = {
-        QT_TRANSLATE_NOOP("report", "Celtic Birth Animal Sign:"),
-        //: The sign's name in Scottish Gaelic.
-        QT_TRANSLATE_NOOP("report", "Gaelic Name:"),
-        QT_TRANSLATE_NOOP("report", "Birthstone: "),
-        QT_TRANSLATE_NOOP("report", "The Ruling Planet:"),
-        QT_TRANSLATE_NOOP("report", "Magickal Abilties :"),
-        QT_TRANSLATE_NOOP("report", "Keywords :"),
-        QT_TRANSLATE_NOOP("report", "Compatibility :"),
-        QT_TRANSLATE_NOOP("report", "Characteristics :-"),
-    };
-    return strings::translatedListOf("report", english);
+    return reportcomposition::cardFields(
+            animalcatalogue::fields(), card, animalcatalogue::fieldCaptionContext,
+            animalcatalogue::characteristicsCaption, animalcatalogue::characteristicsHeading);
+}
+
+QList<reportcomposition::Field> fields(animalcalendar::AnimalSign sign)
+{
+    return fields(animalcatalogue::card(sign));
+}
+
+QList<reportcomposition::Run> report(const signcard::Card &card)
+{
+    return reportcomposition::compose(reportcomposition::sections(fields(card)));
+}
+
+QList<reportcomposition::Run> report(animalcalendar::AnimalSign sign)
+{
+    return report(animalcatalogue::card(sign));
 }
 
 } // namespace animalreport

@@ -1,12 +1,22 @@
-// The animal report's headings, spelt as the report has always printed them in English.
+// The animal report and the fields it is made of, from an animal's sign card: what the report
+// window shows and what any other output of a sign gives.
 #pragma once
 
-#include <QStringList>
+#include "animal/animalcalendar.h"
+#include "content/signcard.h"
+#include "report/reportcomposition.h"
+
+#include <QList>
 
 namespace animalreport {
 
-// One heading for each report field, in report order: sign, Gaelic name, birth stone, ruling
-// planet, magickal abilities, keywords, compatibility, characteristics; in the reader's language.
-QStringList headings();
+// Each field of the card (from animalcatalogue::card()) with its caption, heading and value, in
+// report order, then the characteristics; in the reader's language.
+QList<reportcomposition::Field> fields(const signcard::Card &card);
+QList<reportcomposition::Field> fields(animalcalendar::AnimalSign sign);
+
+// The report of the card, run by run, as the report window inserts it.
+QList<reportcomposition::Run> report(const signcard::Card &card);
+QList<reportcomposition::Run> report(animalcalendar::AnimalSign sign);
 
 } // namespace animalreport

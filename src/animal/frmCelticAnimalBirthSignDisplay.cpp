@@ -5,6 +5,7 @@
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
+#include "content/strings.h"
 #include "desktop/CharacteristicsBox.h"
 #include "desktop/look.h"
 #include "desktop/twips.h"
@@ -19,107 +20,11 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <array>
-
 using twips::tw;
 
 namespace {
 
-enum class Fit { TextWidth, Wrap };
-
-struct Field
-{
-    const char *captionName;
-    const char *caption; // translated in the context "frmCelticAnimalBirthSignDisplay"
-    const char *valueName;
-    int captionLeft; // twips, in the field's frame
-    int top;
-    int valueWidth;
-    int valueHeight;
-    Fit fit;
-    bool inFrame3;
-};
-
-constexpr int valueLeft = 2760;
-
-// Profile order, the order of the sign's card.
-constexpr std::array<Field, 7> fields { {
-        { .captionName = "Label1",
-          .caption
-          = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Celtic Birth Animal Sign"),
-          .valueName = "lblCelticBirthAnimalSign",
-          .captionLeft = 240,
-          .top = 240,
-          .valueWidth = 2340,
-          .valueHeight = 195,
-          .fit = Fit::TextWidth,
-          .inFrame3 = false },
-        //: The sign's name in Scottish Gaelic.
-        { .captionName = "Label2",
-          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Gaelic Name"),
-          .valueName = "lblGaelicName",
-          .captionLeft = 240,
-          .top = 600,
-          .valueWidth = 1395,
-          .valueHeight = 195,
-          .fit = Fit::TextWidth,
-          .inFrame3 = false },
-        { .captionName = "Label3",
-          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Birth stone"),
-          .valueName = "lblBirthstone",
-          .captionLeft = 240,
-          .top = 960,
-          .valueWidth = 1245,
-          .valueHeight = 195,
-          .fit = Fit::TextWidth,
-          .inFrame3 = false },
-        { .captionName = "Label4",
-          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "The Ruling Planet"),
-          .valueName = "lblRulingPlanet",
-          .captionLeft = 240,
-          .top = 1320,
-          .valueWidth = 1455,
-          .valueHeight = 195,
-          .fit = Fit::TextWidth,
-          .inFrame3 = false },
-        { .captionName = "Label5",
-          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Keywords"),
-          .valueName = "lblKeywords",
-          .captionLeft = 120,
-          .top = 240,
-          .valueWidth = 5265,
-          .valueHeight = 435,
-          .fit = Fit::Wrap,
-          .inFrame3 = true },
-        //: Which other signs suit this one.
-        { .captionName = "Label6",
-          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Compatibility"),
-          .valueName = "lblCompatibility",
-          .captionLeft = 120,
-          .top = 720,
-          .valueWidth = 5250,
-          .valueHeight = 795,
-          .fit = Fit::Wrap,
-          .inFrame3 = true },
-        { .captionName = "Label7",
-          .caption = QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Magickal Abilties"),
-          .valueName = "lblMagickalAbilties",
-          .captionLeft = 240,
-          .top = 1680,
-          .valueWidth = 1830,
-          .valueHeight = 195,
-          .fit = Fit::TextWidth,
-          .inFrame3 = false },
-} };
-
-// Report order: sign, Gaelic name, birth stone, ruling planet, magickal abilities, keywords,
-// compatibility.
-constexpr std::array<qsizetype, 7> reportOrder { 0, 1, 2, 3, 6, 4, 5 };
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("frmCelticAnimalBirthSignDisplay", text);
-}
+constexpr strings::InContext translated { "frmCelticAnimalBirthSignDisplay" };
 
 QLabel *yellowLabel(QWidget *parent, const char *name, const QString &text, bool underline)
 {
@@ -165,7 +70,6 @@ frmCelticAnimalBirthSignDisplay::frmCelticAnimalBirthSignDisplay()
     look::place(frame, 0, tw(480), tw(8355), tw(6495));
     const CardControls card = buildCard(frame);
     setCardControls(card);
-    setReportOrder({ reportOrder.begin(), reportOrder.end() });
     buildBottomStrip(frame, card.characteristics);
 
     buildMenus({ "mnuSep1", "mnuSep2", "mnumakemoney" });
@@ -179,16 +83,17 @@ QList<QLabel *> frmCelticAnimalBirthSignDisplay::buildProfile(QWidget *frame)
     look::place(frame3, tw(60), tw(2520), tw(8175), tw(1695));
 
     QList<QLabel *> values;
-    for (const Field &field : fields) {
-        QWidget *holder = field.inFrame3 ? frame3 : frame2;
+    for (const animalcatalogue::Field &field : animalcatalogue::fields()) {
+        const bool wraps = field.frame == animalcatalogue::Frame::Wrapping;
+        QWidget *holder = wraps ? frame3 : frame2;
         QLabel *caption = yellowLabel(holder, field.captionName, translated(field.caption), true);
         caption->move(tw(field.captionLeft), tw(field.top));
         // Sized to its text, ending before the value beside it.
-        look::fitBefore(caption, tw(valueLeft) - 4);
+        look::fitBefore(caption, tw(animalcatalogue::valueLeft) - 4);
         QLabel *value = yellowLabel(holder, field.valueName, QString(), false);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        value->setWordWrap(field.fit == Fit::Wrap);
-        look::place(value, tw(valueLeft), tw(field.top), tw(field.valueWidth),
+        value->setWordWrap(wraps);
+        look::place(value, tw(animalcatalogue::valueLeft), tw(field.top), tw(field.valueWidth),
                     tw(field.valueHeight));
         look::nameAfter(value, caption->text());
         values << value;
@@ -217,9 +122,7 @@ SignResultWindow::CardControls frmCelticAnimalBirthSignDisplay::buildCard(QWidge
                                                  "Picture of the animal")));
 
     QLabel *characteristicsCaption = yellowLabel(
-            frame, "Label13",
-            translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "Characteristics :-")),
-            true);
+            frame, "Label13", translated(animalcatalogue::characteristicsCaption), true);
     characteristicsCaption->move(tw(120), tw(4200));
     characteristicsCaption->adjustSize();
 
@@ -232,27 +135,31 @@ SignResultWindow::CardControls frmCelticAnimalBirthSignDisplay::buildCard(QWidge
 
 void frmCelticAnimalBirthSignDisplay::buildBottomStrip(QWidget *frame, QWidget *characteristics)
 {
-    programlinks::promotionLabels(frame, QRect(tw(120), tw(5805), tw(5745), tw(615)),
+    // Drawn by nothing of its own: the frame's edges show through it.
+    auto *bottom = new QFrame(frame);
+    bottom->setObjectName(QStringLiteral("Frame4"));
+    look::place(bottom, 0, tw(5805), tw(8355), tw(6495 - 5805));
+    programlinks::promotionLabels(bottom, QRect(tw(120), 0, tw(5745), tw(615)),
                                   programlinks::Front::FullBrand,
                                   captions::shown(captions::animalCoBrandCaption),
                                   modHelp::OpenBrandingOffer, purpleLinks(8.25));
     //: Opens the report of the sign.
     QPushButton *print = look::button(
-            frame, "cmdPrint",
+            bottom, "cmdPrint",
             translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "&Print")),
             QColor(colours::lightBlueViolet));
-    look::placeAndFitCaption(print, tw(6000), tw(5880), tw(1095), tw(375));
+    look::placeAndFitCaption(print, tw(6000), tw(5880 - 5805), tw(1095), tw(375));
     connect(print, &QPushButton::clicked, this, &frmCelticAnimalBirthSignDisplay::openReport);
     QPushButton *back = look::button(
-            frame, "cmdBack",
+            bottom, "cmdBack",
             translated(QT_TRANSLATE_NOOP("frmCelticAnimalBirthSignDisplay", "&Back")),
             QColor(colours::lightBlueViolet));
-    look::placeAndFitCaption(back, tw(7170), tw(5880), tw(1095), tw(375));
+    look::placeAndFitCaption(back, tw(7170), tw(5880 - 5805), tw(1095), tw(375));
     wireBackButton(back);
 
     setTabOrder(characteristics, back);
     setTabOrder(back, print);
-    keepButtonsInView(frame->y() + tw(5805));
+    keepInView(bottom);
 }
 
 void frmCelticAnimalBirthSignDisplay::showSign(animalcalendar::AnimalSign sign)
@@ -263,9 +170,11 @@ void frmCelticAnimalBirthSignDisplay::showSign(animalcalendar::AnimalSign sign)
     showCard(animalcatalogue::card(sign));
     card.title->adjustSize();
     card.title->move(centre - card.title->width() / 2, card.title->y());
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].fit == Fit::TextWidth) {
-            fitToText(card.values[static_cast<qsizetype>(i)]);
+    qsizetype at = 0;
+    for (const animalcatalogue::Field &field : animalcatalogue::fields()) {
+        QLabel *value = card.values[at++];
+        if (field.frame == animalcatalogue::Frame::OneLine) {
+            fitToText(value);
         }
     }
 }

@@ -9,7 +9,8 @@
 
 frmCelticAnimalBirthSignSave::frmCelticAnimalBirthSignSave(frmCelticAnimalBirthSignDisplay *over)
     : ReportWindow("frmCelticAnimalBirthSignSave", captions::animalCaption(),
-                   QLatin1String(pictures::animalIcon), over, animalreport::headings())
+                   QLatin1String(pictures::animalIcon), over,
+                   animalreport::report(over->shownCard()))
 {
     //: The name of the print job, and of the PDF file printing to a file suggests.
     setDocumentName(QCoreApplication::translate("report", "Celtic animal sign report"));

@@ -55,23 +55,9 @@ QStringList translatedListOf(const char *context, std::span<const char *const> t
     return list;
 }
 
-QStringList listOf(std::initializer_list<std::string_view> texts)
+QString InContext::operator()(const char *text) const
 {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(texts.size()));
-    for (std::string_view text : texts) {
-        list << fromView(text);
-    }
-    return list;
-}
-
-QString joined(std::span<const std::string_view> pieces)
-{
-    QString text;
-    for (std::string_view piece : pieces) {
-        text += fromView(piece);
-    }
-    return text;
+    return QCoreApplication::translate(context, text);
 }
 
 } // namespace strings

@@ -1,6 +1,7 @@
 #include "oracle/OghamPanel.h"
 
 #include "content/colours.h"
+#include "content/strings.h"
 #include "desktop/CharacteristicsBox.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/PictureList.h"
@@ -48,10 +49,7 @@ QFont valueFont()
     return look::verdana(8.25, true);
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("frmCelticOghamOracleDisplay", text);
-}
+constexpr strings::InContext translated { "frmCelticOghamOracleDisplay" };
 
 QByteArray named(const char *name, const char *suffix)
 {

@@ -70,7 +70,7 @@ frmCelticOghamOracleDisplay::frmCelticOghamOracleDisplay()
             QColor(colours::midGrey));
     look::placeAndFitCaption(back, tw(11880), tw(160), tw(1215), tw(375));
     wireBackButton(back);
-    keepButtonsInView(bottom->y());
+    keepInView(bottom);
 
     buildMenus({ "mnuSep1", "mnuSep2", "mnumakemoney" });
 }

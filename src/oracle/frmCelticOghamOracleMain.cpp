@@ -3,6 +3,7 @@
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
+#include "content/strings.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
@@ -28,10 +29,7 @@ namespace {
 constexpr const char *prompt
         = QT_TRANSLATE_NOOP("frmCelticOghamOracleMain", "Enter Your Question Here\n");
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("frmCelticOghamOracleMain", text);
-}
+constexpr strings::InContext translated { "frmCelticOghamOracleMain" };
 
 QFrame *strip(QWidget *parent, const char *name, QRgb background, int top, int height)
 {

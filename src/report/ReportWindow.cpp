@@ -2,6 +2,7 @@
 
 #include "content/captions.h"
 #include "content/colours.h"
+#include "content/strings.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/CopyBarrier.h"
 #include "desktop/look.h"
@@ -9,10 +10,10 @@
 #include "desktop/picturestore.h"
 #include "desktop/twips.h"
 #include "report/SignResultWindow.h"
+#include "report/modRTB.h"
 #include "report/reportfile.h"
 #include "report/reportprint.h"
 #include "shell/modHelp.h"
-#include "shell/modRTB.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,10 +34,7 @@ ClickLabel *reportLink(QWidget *parent, const char *name, const QString &text, Q
     return ClickLabel::makeLink(parent, name, text, style, open);
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("report", text);
-}
+constexpr strings::InContext translated { "report" };
 
 QPushButton *reportButton(QWidget *parent, const char *name, const char *caption, int left)
 {
@@ -49,12 +47,12 @@ QPushButton *reportButton(QWidget *parent, const char *name, const char *caption
 } // namespace
 
 ReportWindow::ReportWindow(const char *name, const QString &caption, const QString &iconPath,
-                           SignResultWindow *source, QStringList headings)
+                           SignResultWindow *source, QList<reportcomposition::Run> report)
     : QDialog(source,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowCloseButtonHint)
     , m_source(source)
-    , m_headings(std::move(headings))
+    , m_runs(std::move(report))
 {
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -107,8 +105,7 @@ void ReportWindow::load()
 {
     modRTB::HookReportLinks(m_report);
     move((modDesktop::screenWidth() - width()) / 2, 0);
-    const QStringList values = m_source ? m_source->reportValues() : QStringList();
-    insertRuns(reportcomposition::compose(reportcomposition::sections(m_headings, values)));
+    insertRuns(m_runs);
 }
 
 void ReportWindow::insertRuns(const QList<reportcomposition::Run> &runs)

@@ -1,14 +1,13 @@
 // The report window both sign programs share: a rich-text box with the composed report, Save
 // (RTF through the save dialog), Print (through the print dialog), the forum links, clickable
-// web addresses and the copy barrier. Modal over its result window, whose shown values it reads;
-// each program supplies its caption, icon and headings.
+// web addresses and the copy barrier. Modal over its result window; each program supplies its
+// caption, icon and the report composed from the sign shown.
 #pragma once
 
 #include "report/reportcomposition.h"
 
 #include <QDialog>
 #include <QPointer>
-#include <QStringList>
 
 class QTextEdit;
 class SignResultWindow;
@@ -17,8 +16,7 @@ class ReportWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // Load step: link recognition on, placement, then the report composed from what the result
-    // window shows now, inserted run by run.
+    // Load step: link recognition on, placement, then the report inserted run by run.
     void load();
 
     bool isClosed() const { return m_closed; }
@@ -26,10 +24,9 @@ public:
     void closeWindow() { close(); }
 
 protected:
-    // A report over `source`, the result window whose shown values it reads; its sections carry
-    // `headings`, in order.
+    // `report` over `source`, the result window whose sign it tells of.
     ReportWindow(const char *name, const QString &caption, const QString &iconPath,
-                 SignResultWindow *source, QStringList headings);
+                 SignResultWindow *source, QList<reportcomposition::Run> report);
 
     // However the dialog ends (its close box, Escape as with any dialog, or a rejection), its
     // close step runs once.
@@ -45,7 +42,7 @@ private:
 
     QTextEdit *m_report;
     QPointer<SignResultWindow> m_source;
-    QStringList m_headings;
+    QList<reportcomposition::Run> m_runs;
     QString m_documentName;
     bool m_closed = false;
 };

@@ -26,22 +26,7 @@ void SignResultWindow::showCard(const signcard::Card &card)
         m_card.values[i]->setText(card.values.value(i));
     }
     m_card.characteristics->setPlainText(card.characteristics);
-}
-
-QStringList SignResultWindow::reportValues() const
-{
-    QStringList values;
-    if (m_reportOrder.isEmpty()) {
-        for (const QLabel *value : m_card.values) {
-            values << value->text();
-        }
-    } else {
-        for (qsizetype at : m_reportOrder) {
-            values << m_card.values[at]->text();
-        }
-    }
-    values << m_card.characteristics->toPlainText();
-    return values;
+    m_shown = card;
 }
 
 void SignResultWindow::openReport()

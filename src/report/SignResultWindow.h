@@ -1,6 +1,6 @@
 // Base of the result windows of the sign programs: the sign's title, picture, labelled values and
 // characteristics, written from the sign's card, and Print, which opens the program's report over
-// this window; the report reads its values from what this window shows.
+// this window; the report is made from the card shown.
 #pragma once
 
 #include "content/signcard.h"
@@ -8,7 +8,6 @@
 #include "shell/ResultWindow.h"
 
 #include <QList>
-#include <QStringList>
 
 class QDialog;
 class QLabel;
@@ -21,9 +20,11 @@ public:
     // Load step: placement.
     void load();
 
-    // The values the report prints, as shown now: the labelled values in report order, then the
-    // characteristics.
-    QStringList reportValues() const;
+    // Writes the card: title, picture, every value and the characteristics, replacing what was
+    // shown.
+    void showCard(const signcard::Card &card);
+    // The card shown now; an empty one before the first.
+    const signcard::Card &shownCard() const { return m_shown; }
 
 protected:
     // `picturePaths` are the resource paths of the program's pictures, in slot order.
@@ -41,13 +42,6 @@ protected:
     };
     void setCardControls(const CardControls &controls) { m_card = controls; }
 
-    // The card's value positions in the order the report lists them; without it, the card's order.
-    void setReportOrder(QList<qsizetype> order) { m_reportOrder = std::move(order); }
-
-    // Writes the card: title, picture, every value and the characteristics, replacing what was
-    // shown.
-    void showCard(const signcard::Card &card);
-
     // Opens the program's report modally over this window; returns once it is closed.
     void openReport();
 
@@ -59,5 +53,5 @@ private:
 
     PictureList m_pictures;
     CardControls m_card {};
-    QList<qsizetype> m_reportOrder;
+    signcard::Card m_shown;
 };

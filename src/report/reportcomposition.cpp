@@ -19,14 +19,22 @@ QString creditLine()
             + QLatin1String(webpages::home);
 }
 
-QList<Section> sections(const QStringList &headings, const QStringList &values)
+QList<Section> sections(const QList<Field> &fields)
 {
-    QList<Section> zipped;
-    zipped.reserve(headings.size());
-    for (qsizetype i = 0; i < headings.size(); ++i) {
-        zipped.append({ headings[i], values.value(i) });
+    QList<Section> sections;
+    sections.reserve(fields.size());
+    for (const Field &field : fields) {
+        sections.append(field.section);
     }
-    return zipped;
+    return sections;
+}
+
+Field translatedField(const char *key, const char *captionContext, const char *caption,
+                      const char *heading, const QString &value)
+{
+    return { QLatin1String(key),
+             QCoreApplication::translate(captionContext, caption),
+             { QCoreApplication::translate(headingContext, heading), value } };
 }
 
 QList<Run> compose(const QList<Section> &sections)

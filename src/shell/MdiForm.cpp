@@ -21,22 +21,6 @@ namespace {
 // area itself scrolls.
 constexpr int leastScrollingHeight = 120;
 
-// The topmost widgets under `parent` that lie wholly at or below `top` in `window`'s
-// coordinates, in the order they were made (so those in front stay in front).
-void collectBand(QWidget *window, QWidget *parent, int top, QList<QWidget *> *band)
-{
-    for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow()) {
-            continue;
-        }
-        if (child->mapTo(window, QPoint(0, 0)).y() >= top) {
-            band->append(child);
-        } else {
-            collectBand(window, child, top, band);
-        }
-    }
-}
-
 // Gives `widget` a new parent at `position` there, looking and showing as before: the colours
 // and font it had from its old parents are kept as its own.
 void moveInto(QWidget *widget, QWidget *parent, QPoint position)
@@ -140,9 +124,10 @@ void MdiForm::placeAtTop()
     }
 }
 
-void MdiForm::keepButtonsInView(int bandTop)
+void MdiForm::keepInView(QWidget *strip)
 {
-    m_bandTop = std::clamp(bandTop, 0, m_designedSize.height());
+    m_strip = strip;
+    m_bandTop = std::clamp(strip->mapTo(this, QPoint(0, 0)).y(), 0, m_designedSize.height());
 }
 
 void MdiForm::fitToArea()
@@ -188,12 +173,7 @@ void MdiForm::splitForScrolling()
     if (m_scroller) {
         return;
     }
-    QList<QWidget *> bandParts;
-    collectBand(this, this, m_bandTop, &bandParts);
-    QList<std::pair<QWidget *, QPoint>> placed;
-    for (QWidget *part : std::as_const(bandParts)) {
-        placed.append({ part, part->mapTo(this, QPoint(0, 0)) - QPoint(0, m_bandTop) });
-    }
+    const QPoint stripAt = m_strip->mapTo(this, QPoint(0, 0)) - QPoint(0, m_bandTop);
     const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
 
     m_page = new QWidget;
@@ -221,9 +201,7 @@ void MdiForm::splitForScrolling()
             moveInto(control, m_page, control->pos());
         }
     }
-    for (const auto &[part, position] : std::as_const(placed)) {
-        moveInto(part, m_band, position);
-    }
+    moveInto(m_strip, m_band, stripAt);
     m_scroller->show();
     m_band->show();
     // A control that takes the focus from the keyboard or when the window opens comes into view.

@@ -17,10 +17,16 @@ class MdiForm : public QWidget
     Q_OBJECT
 public:
     // A hidden window with a fixed client area, added to the main window.
+    // It takes its frame from the main window itself rather than waiting to be adopted: its
+    // frame gives it its size, title, icon and menus from its first moment, and program windows
+    // are made in many places (each access point, an input window making its result window),
+    // each of which an adopting main window would have to be told of. Made before the main
+    // window, it makes that window, which has no programs until they are registered; the window
+    // needs only its frame.
     MdiForm(const char *name, const QString &caption, const QString &iconPath, QSize clientSize);
 
     // Shows the window inside the main window and makes it the active one. Shortened (see
-    // keepButtonsInView), it shows from its top.
+    // keepInView), it shows from its top.
     void showInFrame();
     // Hides it; it keeps everything it holds.
     void hideFromFrame();
@@ -42,10 +48,11 @@ protected:
     // The window's own close step, run once while it closes.
     virtual void unload() { }
     // Where the client area is too short for the whole window, the window is shortened to fit
-    // it: the band from `bandTop` (in the window's own coordinates) down to its bottom edge, which
-    // holds its buttons, stays in view, and the part above it scrolls inside the window. Each
-    // control in the band is moved into it whole. Where the window fits, nothing of it changes.
-    void keepButtonsInView(int bandTop);
+    // it: `strip`, the window's bottom strip with its buttons (running to the window's bottom
+    // edge), stays in view, and everything else scrolls inside the window. The strip and every
+    // other control of the window are then given new parents, so a control that is to stay in
+    // view is made inside the strip. Where the window fits, nothing of it changes.
+    void keepInView(QWidget *strip);
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -67,6 +74,7 @@ private:
     QMdiSubWindow *m_subWindow = nullptr;
     QSize m_designedSize;
     QSize m_frameSize; // the sub-window's title bar and edges around the window
+    QWidget *m_strip = nullptr;
     int m_bandTop = -1;
     QScrollArea *m_scroller = nullptr;
     QWidget *m_page = nullptr;

@@ -3,6 +3,7 @@
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
+#include "content/strings.h"
 #include "desktop/ClickLabel.h"
 #include "desktop/look.h"
 #include "desktop/modDesktop.h"
@@ -86,10 +87,7 @@ QLabel *pane(QWidget *parent, const char *name, int heightTwips, QColor backgrou
     return label;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("frmMDI", text);
-}
+constexpr strings::InContext translated { "frmMDI" };
 
 QPushButton *greyButton(QWidget *parent, const char *name, const QString &caption)
 {

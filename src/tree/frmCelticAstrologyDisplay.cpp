@@ -3,6 +3,7 @@
 #include "content/captions.h"
 #include "content/colours.h"
 #include "content/pictures.h"
+#include "content/strings.h"
 #include "desktop/CharacteristicsBox.h"
 #include "desktop/look.h"
 #include "shell/modHelp.h"
@@ -18,44 +19,6 @@
 
 namespace {
 
-struct Field
-{
-    const char *captionName;
-    const char *caption; // translated in the context "frmCelticAstrologyDisplay"
-    const char *valueName;
-    int lines;
-};
-
-// Profile order; the first six stand in the left column, the rest in the right.
-constexpr std::array<Field, 12> fields { {
-        { "Label1", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "The Ruling Planet"),
-          "lblRullingPlanet", 1 },
-        { "Label2", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "The Ruling Deity"),
-          "lblRullingDeity", 2 },
-        { "Label3", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "The Ruling Animal"),
-          "lblRullingAnimal", 3 },
-        { "Label4", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Ogham Term"), "lblOghamTerm",
-          1 },
-        { "Label5", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Color"), "lblLuckyColor",
-          1 },
-        { "Label6", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Month"), "lblLuckyMonth",
-          1 },
-        { "Label7", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Letter"),
-          "lblLuckyLetter", 1 },
-        { "Label8", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Gemstone"),
-          "lblLuckyGemStone", 1 },
-        { "Label9", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Flower"),
-          "lblLuckyFlower", 1 },
-        //: The tree's rank in the Ogham: chieftain tree, peasant tree or shrub.
-        { "Label10", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Class"), "lblClass", 1 },
-        //: Whether the sign is masculine, feminine or both.
-        { "Label11", QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Polarity"), "lblPolarity", 1 },
-        { "Label12",
-          QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Some Famous People born under this Sign"),
-          "lblFamousPersonBorn", 2 },
-} };
-constexpr std::size_t fieldsInLeftColumn = 6;
-
 constexpr int columnWidth = 270;
 constexpr int columnHeight = 313;
 constexpr int lineHeight = 15;
@@ -67,10 +30,7 @@ QFrame *column(QWidget *parent, const char *name, int left)
     return frame;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("frmCelticAstrologyDisplay", text);
-}
+constexpr strings::InContext translated { "frmCelticAstrologyDisplay" };
 
 QPushButton *button(QWidget *parent, const char *name, const char *caption, int left)
 {
@@ -104,9 +64,8 @@ QList<QLabel *> frmCelticAstrologyDisplay::buildProfile(QWidget *frame)
     QFrame *columns[2] = { column(frame, "Frame2", 4), column(frame, "Frame3", 464) };
     int top[2] = { 10, 10 };
     QList<QLabel *> values;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const Field &field = fields[i];
-        const std::size_t side = i < fieldsInLeftColumn ? 0 : 1;
+    for (const treecatalogue::Field &field : treecatalogue::fields()) {
+        const std::size_t side = field.column == treecatalogue::Column::Left ? 0 : 1;
         QLabel *caption
                 = look::label(columns[side], field.captionName, translated(field.caption),
                               look::verdana(8.25, false, true), QColor(colours::lightYellow));
@@ -148,10 +107,9 @@ SignResultWindow::CardControls frmCelticAstrologyDisplay::buildCard(QWidget *fra
             picture,
             translated(QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Picture of the tree")));
 
-    QLabel *characteristicsCaption = look::label(
-            frame, "Label13",
-            translated(QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Characteristics :-")),
-            look::verdana(8.25, false, true), QColor(colours::lightYellow));
+    QLabel *characteristicsCaption
+            = look::label(frame, "Label13", translated(treecatalogue::characteristicsCaption),
+                          look::verdana(8.25, false, true), QColor(colours::lightYellow));
     characteristicsCaption->move(8, 320);
     characteristicsCaption->adjustSize();
 
@@ -175,7 +133,7 @@ void frmCelticAstrologyDisplay::buildBottomStrip(QWidget *frame)
             &QPushButton::clicked, this, &frmCelticAstrologyDisplay::openReport);
     wireBackButton(button(bottom, "cmdBack",
                           QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "&Back"), 640));
-    keepButtonsInView(bottom->mapTo(this, QPoint(0, 0)).y());
+    keepInView(bottom);
 }
 
 void frmCelticAstrologyDisplay::showSign(trees::TreeSign sign)

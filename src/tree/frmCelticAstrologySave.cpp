@@ -9,7 +9,7 @@
 
 frmCelticAstrologySave::frmCelticAstrologySave(frmCelticAstrologyDisplay *over)
     : ReportWindow("frmCelticAstrologySave", captions::treeCaption(),
-                   QLatin1String(pictures::treeIcon), over, treereport::headings())
+                   QLatin1String(pictures::treeIcon), over, treereport::report(over->shownCard()))
 {
     //: The name of the print job, and of the PDF file printing to a file suggests.
     setDocumentName(QCoreApplication::translate("report", "Celtic tree sign report"));

@@ -207,22 +207,138 @@ QString famousPeople(TreeSign sign)
     return names.join(QStringLiteral(", "));
 }
 
+// A profile value as stored, in the reader's language or, where it stays as it is, as stored.
+template<std::string_view TreeProfile::*member>
+QString translatedValue(TreeSign sign)
+{
+    return strings::translated("treecatalogue", entryOf(entries, sign).profile.*member);
+}
+
+template<std::string_view TreeProfile::*member>
+QString storedValue(TreeSign sign)
+{
+    return fromView(entryOf(entries, sign).profile.*member);
+}
+
+constexpr Field fieldTable[] = {
+    { .key = "rulingPlanet",
+      .captionName = "Label1",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "The Ruling Planet"),
+      .valueName = "lblRullingPlanet",
+      .column = Column::Left,
+      .lines = 1,
+      .heading = QT_TRANSLATE_NOOP("report", "The Rulling Planet:"),
+      .value = translatedValue<&TreeProfile::rulingPlanet> },
+    { .key = "rulingDeity",
+      .captionName = "Label2",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "The Ruling Deity"),
+      .valueName = "lblRullingDeity",
+      .column = Column::Left,
+      .lines = 2,
+      .heading = QT_TRANSLATE_NOOP("report", "The Rulling Deity:"),
+      .value = translatedValue<&TreeProfile::rulingDeity> },
+    { .key = "rulingAnimal",
+      .captionName = "Label3",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "The Ruling Animal"),
+      .valueName = "lblRullingAnimal",
+      .column = Column::Left,
+      .lines = 3,
+      .heading = QT_TRANSLATE_NOOP("report", "The Rulling Animal: "),
+      .value = translatedValue<&TreeProfile::rulingAnimal> },
+    { .key = "oghamTerm",
+      .captionName = "Label4",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Ogham Term"),
+      .valueName = "lblOghamTerm",
+      .column = Column::Left,
+      .lines = 1,
+      .heading = QT_TRANSLATE_NOOP("report", "Ogham Term:"),
+      .value = storedValue<&TreeProfile::oghamTerm> },
+    { .key = "luckyColor",
+      .captionName = "Label5",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Color"),
+      .valueName = "lblLuckyColor",
+      .column = Column::Left,
+      .lines = 1,
+      .heading = QT_TRANSLATE_NOOP("report", "Lucky Color :"),
+      .value = translatedValue<&TreeProfile::luckyColor> },
+    { .key = "luckyMonth",
+      .captionName = "Label6",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Month"),
+      .valueName = "lblLuckyMonth",
+      .column = Column::Left,
+      .lines = 1,
+      .heading = QT_TRANSLATE_NOOP("report", "Lucky Month :"),
+      .value = translatedValue<&TreeProfile::luckyMonth> },
+    { .key = "luckyLetter",
+      .captionName = "Label7",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Letter"),
+      .valueName = "lblLuckyLetter",
+      .column = Column::Right,
+      .lines = 1,
+      .heading = QT_TRANSLATE_NOOP("report", "Lucky Letter :"),
+      .value = translatedValue<&TreeProfile::luckyLetter> },
+    { .key = "luckyGemStone",
+      .captionName = "Label8",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Gemstone"),
+      .valueName = "lblLuckyGemStone",
+      .column = Column::Right,
+      .lines = 1,
+      .heading = QT_TRANSLATE_NOOP("report", "Lucky Gemstone :"),
+      .value = translatedValue<&TreeProfile::luckyGemStone> },
+    { .key = "luckyFlower",
+      .captionName = "Label9",
+      .caption = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Lucky Flower"),
+      .valueName = "lblLuckyFlower",
+      .column = Column::Right,
+      .lines = 1,
+      .heading = QT_TRANSLATE_NOOP("report", "Lucky Flower :"),
+      .value = translatedValue<&TreeProfile::luckyFlower> },
+    { .key = "class",
+      .captionName = "Label10",
+      //: The tree's rank in the Ogham: chieftain tree, peasant tree or shrub.
+      .caption = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Class"),
+      .valueName = "lblClass",
+      .column = Column::Right,
+      .lines = 1,
+      //: The tree's rank in the Ogham: chieftain tree, peasant tree or shrub.
+      .heading = QT_TRANSLATE_NOOP("report", "Class :"),
+      .value = translatedValue<&TreeProfile::treeClass> },
+    { .key = "polarity",
+      .captionName = "Label11",
+      //: Whether the sign is masculine, feminine or both.
+      .caption = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Polarity"),
+      .valueName = "lblPolarity",
+      .column = Column::Right,
+      .lines = 1,
+      //: Whether the sign is masculine, feminine or both.
+      .heading = QT_TRANSLATE_NOOP("report", "Polarity :"),
+      .value = translatedValue<&TreeProfile::polarity> },
+    { .key = "famousPeople",
+      .captionName = "Label12",
+      .caption
+      = QT_TRANSLATE_NOOP("frmCelticAstrologyDisplay", "Some Famous People born under this Sign"),
+      .valueName = "lblFamousPersonBorn",
+      .column = Column::Right,
+      .lines = 2,
+      .heading = QT_TRANSLATE_NOOP("report", "Some Famous People born under this Sign :"),
+      .value = famousPeople },
+};
+
 } // namespace
+
+std::span<const Field> fields()
+{
+    return fieldTable;
+}
 
 signcard::Card card(TreeSign sign)
 {
     const TreeEntry &entry = entryOf(entries, sign);
-    const TreeProfile &p = entry.profile;
-    constexpr const char *context = "treecatalogue";
-    QStringList values
-            = strings::translatedListOf(context, { p.rulingPlanet, p.rulingDeity, p.rulingAnimal });
-    values << fromView(p.oghamTerm);
-    values << strings::translatedListOf(context,
-                                        { p.luckyColor, p.luckyMonth, p.luckyLetter,
-                                          p.luckyGemStone, p.luckyFlower, p.treeClass,
-                                          p.polarity });
-    values << famousPeople(sign);
-    return { strings::translated(context, entry.title),
+    QStringList values;
+    for (const Field &field : fieldTable) {
+        values << field.value(sign);
+    }
+    return { strings::translated("treecatalogue", entry.title),
              static_cast<int>(pictureSlotOrder().indexOf(treeName(sign))) + 1, values,
              strings::translatedPieces("trees", entryOf(treetexts::lore(), sign).pieces) };
 }

@@ -1,12 +1,22 @@
-// The tree report's headings, spelt as the report has always printed them in English.
+// The tree report and the fields it is made of, from a tree's sign card: what the report window
+// shows and what any other output of a sign gives.
 #pragma once
 
-#include <QStringList>
+#include "content/signcard.h"
+#include "content/trees.h"
+#include "report/reportcomposition.h"
+
+#include <QList>
 
 namespace treereport {
 
-// One heading for each of the twelve profile values, in profile order, then one for the
-// characteristics text; in the reader's language.
-QStringList headings();
+// Each field of the card (from treecatalogue::card()) with its caption, heading and value, in
+// report order, then the characteristics; in the reader's language.
+QList<reportcomposition::Field> fields(const signcard::Card &card);
+QList<reportcomposition::Field> fields(trees::TreeSign sign);
+
+// The report of the card, run by run, as the report window inserts it.
+QList<reportcomposition::Run> report(const signcard::Card &card);
+QList<reportcomposition::Run> report(trees::TreeSign sign);
 
 } // namespace treereport

@@ -3,6 +3,7 @@
 #include "animal/animalreport.h"
 #include "content/pictures.h"
 
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -124,8 +125,19 @@ void tst_AnimalCatalogue::profiles()
     const signcard::Card card = animalcatalogue::card(AnimalSign(sign));
     QCOMPARE(card.title, values[0]);
     QCOMPARE(card.pictureSlot, sign);
-    QCOMPARE(card.values, values);
     QCOMPARE(card.characteristics.size(), characteristicsLength);
+    // Every output reads the same values by the field's name.
+    const char *keys[] = { "sign",     "gaelicName",    "birthStone",       "rulingPlanet",
+                           "keywords", "compatibility", "magickalAbilities" };
+    QHash<QString, QString> byKey;
+    for (const reportcomposition::Field &field : animalreport::fields(AnimalSign(sign))) {
+        byKey.insert(field.key, field.section.value);
+    }
+    QCOMPARE(byKey.size(), qsizetype(std::size(keys)) + 1);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        QCOMPARE(byKey.value(keys[i]), values[i]);
+    }
+    QCOMPARE(byKey.value("characteristics"), card.characteristics);
 }
 
 void tst_AnimalCatalogue::characteristicsAreTheirOwn()
@@ -169,7 +181,11 @@ void tst_AnimalCatalogue::pictures()
 
 void tst_AnimalCatalogue::reportHeadings()
 {
-    QCOMPARE(animalreport::headings(),
+    QStringList headings;
+    for (const reportcomposition::Field &field : animalreport::fields(AnimalSign::Stag)) {
+        headings << field.section.heading;
+    }
+    QCOMPARE(headings,
              QStringList({ "Celtic Birth Animal Sign:", "Gaelic Name:", "Birthstone: ",
                            "The Ruling Planet:", "Magickal Abilties :", "Keywords :",
                            "Compatibility :", "Characteristics :-" }));

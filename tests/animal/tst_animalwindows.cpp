@@ -220,9 +220,9 @@ void tst_AnimalWindows::signAction()
             QStringLiteral(":/pictures/animals/%1.jpg").arg(card.title));
     QVERIFY(!expected.isNull());
     QCOMPARE(testsupport::shownPicture(result, "picCelticAnimal"), expected);
-    const char *fields[] = { "lblCelticBirthAnimalSign", "lblGaelicName", "lblBirthstone",
-                             "lblRulingPlanet",          "lblKeywords",   "lblCompatibility",
-                             "lblMagickalAbilties" };
+    const char *fields[]
+            = { "lblCelticBirthAnimalSign", "lblGaelicName", "lblBirthstone",   "lblRulingPlanet",
+                "lblMagickalAbilties",      "lblKeywords",   "lblCompatibility" };
     for (int i = 0; i < 7; ++i) {
         QCOMPARE(value(fields[i]), values[i]);
     }

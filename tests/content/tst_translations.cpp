@@ -256,18 +256,16 @@ void tst_Translations::storedTextsAreMessages()
     PseudoTranslator pseudo;
     QCoreApplication::installTranslator(&pseudo);
     for (int sign = 1; sign <= trees::treeSignCount; ++sign) {
-        treecatalogue::card(trees::treeSign(sign));
+        treereport::fields(trees::treeSign(sign));
         oraclecatalogue::card(trees::treeSign(sign));
     }
     for (int sign = 1; sign <= animalcalendar::animalSignCount; ++sign) {
-        animalcatalogue::card(static_cast<animalcalendar::AnimalSign>(sign));
+        animalreport::fields(static_cast<animalcalendar::AnimalSign>(sign));
     }
     for (const QString &name :
          treecatalogue::pictureSlotOrder() + animalcatalogue::pictureSlotOrder()) {
         QVERIFY(pictures::shows(name) != name);
     }
-    treereport::headings();
-    animalreport::headings();
     reportcomposition::creditLine();
     birthdetails::monthEntries();
     for (std::string_view caption :

@@ -1,10 +1,10 @@
 // The tree report window driven for real: composition into the box, links, copy barrier, the
 // save dialog with the file read back by two independent readers, and printing to PDF.
 #include "content/webpages.h"
+#include "report/modRTB.h"
 #include "report/reportprint.h"
 #include "rtfreaders.h"
 #include "shell/frmMDI.h"
-#include "shell/modRTB.h"
 #include "testsupport.h"
 #include "tree/frmCelticAstrologyDisplay.h"
 #include "tree/frmCelticAstrologyMain.h"
@@ -674,12 +674,14 @@ void tst_ReportWindow::save()
 
 void tst_ReportWindow::savedFileReadBack()
 {
-    // Characters beyond plain ASCII reach the report through the result window's fields.
+    // Characters beyond plain ASCII reach the report through the card the result window shows.
     frmCelticAstrologyDisplay *result = showResult(20, 6);
     const QString people = QString::fromUtf8("Zo\xc3\xab \xc3\x86r\xc3\xb8, \xe2\x82\xac 5, "
                                              "\xce\xa9mega \xd0\x96\xd0\xb0\xd0\xbd, "
                                              "\xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x8c\xb3");
-    result->findChild<QLabel *>("lblFamousPersonBorn")->setText(people);
+    signcard::Card card = result->shownCard();
+    card.values.last() = people; // the famous people
+    result->showCard(card);
     const QString path = m_dir.filePath("read-back.rtf");
     QString composed;
     QList<testsupport::Look> looks;
@@ -759,12 +761,13 @@ void tst_ReportWindow::print()
 
     frmCelticAstrologyDisplay *result = showResult(1, 1);
     if (longReport) {
-        auto *text = result->findChild<QTextEdit *>("txtCharacterstic");
+        signcard::Card card = result->shownCard();
         QString many;
         for (int i = 0; i < 12; ++i) {
-            many += QStringLiteral("Part %1: ").arg(i) + text->toPlainText() + ' ';
+            many += QStringLiteral("Part %1: ").arg(i) + card.characteristics + ' ';
         }
-        text->setPlainText(many.trimmed());
+        card.characteristics = many.trimmed();
+        result->showCard(card);
     }
     const QString pdf = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
     QString composed;

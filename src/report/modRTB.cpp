@@ -1,8 +1,8 @@
-#include "shell/modRTB.h"
+#include "report/modRTB.h"
 
 #include "content/colours.h"
 #include "desktop/modDesktop.h"
-#include "shell/webaddresses.h"
+#include "report/webaddresses.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // Which words of a text are web addresses, as a report box recognises them.
-#include "shell/webaddresses.h"
+#include "report/webaddresses.h"
 
 #include <QTest>
 

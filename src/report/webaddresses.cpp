@@ -1,4 +1,4 @@
-#include "shell/webaddresses.h"
+#include "report/webaddresses.h"
 
 #include <QRegularExpression>
 
