@@ -8,8 +8,12 @@ set -euo pipefail
 # Qt's own texts (file and print dialogs, standard buttons) in the suite's languages.
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
               qt6-l10n-tools qt6-translations-l10n xvfb xauth fonts-dejavu-core)
+# The Wayland runs: Qt's Wayland client draws window frames only where EGL works, which under the
+# headless compositor is Mesa's software driver (libgl1-mesa-dri); named so that every machine
+# runs them with frames.
 test_packages=(unrtf libreoffice-writer-nogui poppler-utils openbox x11-utils
-               desktop-file-utils appstream dpkg-dev weston libxcb1-dev)
+               desktop-file-utils appstream dpkg-dev weston libxcb1-dev
+               libegl-mesa0 libgl1-mesa-dri)
 
 bench_packages=(valgrind python3)
 
