@@ -479,11 +479,11 @@
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this astrology program and share it with your visitors. Click Here for more info on co-branding.</source>
-        <translation>Pon la marca de tu sitio en este programa: incluye el nombre de tu sitio web y un enlace a él en este programa de astrología y compártelo con tus visitantes. Haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Añade la marca de tu web: pon su nombre y un enlace a ella en este programa de astrología y compártelo con tus visitantes. Haz clic aquí para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this animal sign program and give it away to your visitors. Click Here for more info on co-branding.</source>
-        <translation>Pon la marca de tu sitio en este programa: incluye el nombre de tu sitio web y un enlace a él en este programa de signos animales y regálalo a tus visitantes. Haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Añade la marca de tu web: pon su nombre y un enlace a ella en este programa de signos animales y regálalo a tus visitantes. Haz clic aquí para saber más sobre la marca compartida.</translation>
     </message>
 </context>
 <context>
@@ -1206,7 +1206,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wood Anemone,Buttercup</source>
-        <translation>Anémona de bosque, ranúnculo</translation>
+        <translation>Anémona, ranúnculo</translation>
     </message>
     <message>
         <source>The Alder Tree </source>

@@ -479,11 +479,11 @@
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this astrology program and share it with your visitors. Click Here for more info on co-branding.</source>
-        <translation>Metti il marchio del tuo sito su questo software: inserisci il nome del tuo sito web e un link ad esso in questo programma di astrologia e condividilo con i tuoi visitatori. Fai clic qui per saperne di più sul co-branding.</translation>
+        <translation>Porta il tuo marchio su questo programma di astrologia: inserisci il nome e il link del tuo sito e condividilo con i tuoi visitatori. Fai clic qui per saperne di più sul co-branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this animal sign program and give it away to your visitors. Click Here for more info on co-branding.</source>
-        <translation>Metti il marchio del tuo sito su questo software: inserisci il nome del tuo sito web e un link ad esso in questo programma dei segni animali e regalalo ai tuoi visitatori. Fai clic qui per saperne di più sul co-branding.</translation>
+        <translation>Porta il tuo marchio su questo programma dei segni animali: inserisci il nome e il link del tuo sito e regalalo ai tuoi visitatori. Fai clic qui per saperne di più sul co-branding.</translation>
     </message>
 </context>
 <context>
@@ -1206,7 +1206,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Wood Anemone,Buttercup</source>
-        <translation>Anemone dei boschi, ranuncolo</translation>
+        <translation>Anemone, ranuncolo</translation>
     </message>
     <message>
         <source>The Alder Tree </source>

@@ -572,7 +572,7 @@
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation>Af&amp;drukken</translation>
+        <translation>&amp;Printen</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -654,7 +654,7 @@
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation>Af&amp;drukken</translation>
+        <translation>&amp;Printen</translation>
     </message>
     <message>
         <source>&amp;Back</source>

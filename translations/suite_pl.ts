@@ -479,11 +479,11 @@
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this astrology program and share it with your visitors. Click Here for more info on co-branding.</source>
-        <translation>Współbranding dla twojej witryny. Umieść nazwę swojej witryny i link do niej w tym programie astrologicznym i udostępnij go odwiedzającym. Kliknij tutaj, aby dowiedzieć się więcej o współbrandingu.</translation>
+        <translation>Oznacz ten program marką swojej witryny: umieść w nim jej nazwę i link, a potem udostępnij go odwiedzającym. Kliknij tutaj, aby dowiedzieć się więcej o współbrandingu.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this animal sign program and give it away to your visitors. Click Here for more info on co-branding.</source>
-        <translation>Współbranding dla twojej witryny. Umieść nazwę swojej witryny i link do niej w tym programie o znakach zwierzęcych i podaruj go odwiedzającym. Kliknij tutaj, aby dowiedzieć się więcej o współbrandingu.</translation>
+        <translation>Oznacz ten program marką swojej witryny: umieść w nim jej nazwę i link, a potem podaruj go odwiedzającym. Kliknij tutaj, aby dowiedzieć się więcej o współbrandingu.</translation>
     </message>
 </context>
 <context>
@@ -1246,7 +1246,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Adapt, Adjustments</source>
-        <translation>Elastyczność, zdolność przystosowania</translation>
+        <translation>Adaptacja, zmiana</translation>
     </message>
     <message>
         <source>Moon</source>

@@ -459,7 +459,7 @@
     <message>
         <source>Click Here To Visit %1 Now</source>
         <extracomment>A link at the top of a report window; %1 is the forum site&apos;s address.</extracomment>
-        <translation>Нажмите, чтобы перейти на %1 прямо сейчас</translation>
+        <translation>Перейти на %1</translation>
     </message>
     <message>
         <source>Discover the tree that watched over the day you were born and the animal that walks beside you. Enter your date of birth to learn your Celtic tree sign and Celtic animal sign, then go on and ask the Celtic Ogham Oracle.</source>
@@ -479,11 +479,11 @@
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this astrology program and share it with your visitors. Click Here for more info on co-branding.</source>
-        <translation>Совместный брендинг для вашего сайта: впишите в эту астрологическую программу название своего сайта и ссылку на него и поделитесь ею с посетителями. Нажмите здесь, чтобы узнать о совместном брендинге подробнее.</translation>
+        <translation>Ваш сайт в этой программе: впишите в неё название сайта и ссылку на него и делитесь ею с посетителями. Нажмите здесь, чтобы узнать о совместном брендинге.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your web site&apos;s name and a link to it into this animal sign program and give it away to your visitors. Click Here for more info on co-branding.</source>
-        <translation>Совместный брендинг для вашего сайта: впишите в эту программу о знаках-животных название своего сайта и ссылку на него и дарите её своим посетителям. Нажмите здесь, чтобы узнать о совместном брендинге подробнее.</translation>
+        <translation>Ваш сайт в этой программе: впишите в неё название сайта и ссылку на него и дарите её посетителям. Нажмите здесь, чтобы узнать о совместном брендинге.</translation>
     </message>
 </context>
 <context>
@@ -753,14 +753,14 @@
     </message>
     <message>
         <source>Click on the above image to get your Celtic Ogham Oracle Reading</source>
-        <translation>Нажмите на картинку выше, чтобы получить толкование кельтского огамического оракула</translation>
+        <translation>Нажмите на картинку, чтобы получить ответ оракула</translation>
     </message>
 </context>
 <context>
     <name>frmMDI</name>
     <message>
         <source>Celtic Animal Birth Sign</source>
-        <translation>Кельтский знак-животное</translation>
+        <translation>Знак-животное</translation>
     </message>
     <message>
         <source>Celtic Astrology</source>
@@ -1206,7 +1206,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wood Anemone,Buttercup</source>
-        <translation>Ветреница дубравная, лютик</translation>
+        <translation>Ветреница, лютик</translation>
     </message>
     <message>
         <source>The Alder Tree </source>
@@ -1246,7 +1246,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Adapt, Adjustments</source>
-        <translation>Гибкость, приспособляемость</translation>
+        <translation>Гибкость, перемены</translation>
     </message>
     <message>
         <source>Moon</source>
@@ -1683,7 +1683,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Forum</source>
-        <translation>Самый популярный мистический форум в Интернете</translation>
+        <translation>Самый популярный форум о мистике</translation>
     </message>
     <message>
         <source>Report</source>
@@ -1692,7 +1692,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Сохранить</translation>
+        <translation>В &amp;файл</translation>
     </message>
     <message>
         <source>&amp;Print</source>
