@@ -14,8 +14,8 @@ mkdir -p "$root/docs/screenshots"
 for name in main-window tree-result animal-result oracle-result tree-report; do
     cp "screenshots/framed-$name.png" "$root/docs/screenshots/$name.png"
 done
-for shot in screenshots/framed-main-window-*.png; do
-    language="${shot#screenshots/framed-main-window-}"
+for shot in screenshots/framed-tree-result-*.png; do
+    language="${shot#screenshots/framed-tree-result-}"
     language="${language%.png}"
     for name in main-window tree-result; do
         cp "screenshots/framed-$name-$language.png" "$root/docs/screenshots/$name-$language.png"
