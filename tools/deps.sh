@@ -10,10 +10,11 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt
               qt6-l10n-tools qt6-translations-l10n xvfb xauth fonts-dejavu-core)
 # The Wayland runs: Qt's Wayland client draws window frames only where EGL works, which under the
 # headless compositor is Mesa's software driver (libgl1-mesa-dri); named so that every machine
-# runs them with frames.
+# runs them with frames. chromium opens the command line's HTML pages headless, as a browser
+# shows them.
 test_packages=(unrtf libreoffice-writer-nogui poppler-utils openbox x11-utils
                desktop-file-utils appstream dpkg-dev weston libxcb1-dev
-               libegl-mesa0 libgl1-mesa-dri)
+               libegl-mesa0 libgl1-mesa-dri chromium)
 
 bench_packages=(valgrind python3)
 

@@ -4,7 +4,9 @@
 # widgets, in English) and an empty Qt window (instructions, wall and CPU time, peak memory), each
 # user action inside one process beside the tree result window's content twin, memory with every
 # window open and over many rounds of use, how the cost of some actions grows with their input,
-# and what a whole text in one event costs the text boxes. Instructions are counted by callgrind.
+# what a whole text in one event costs the text boxes, and the command line: a batch of dates to
+# JSON lines and a single sign's start-up beside a bare QCoreApplication. Instructions are counted
+# by callgrind.
 # Verdicts are given only where a target compares the suite's own work.
 # Usage: tools/run-bench.sh [startup] [paired runs, default 10] [rounds, default 1000]
 # With "startup" first, only the start-up table is built and measured.
@@ -24,7 +26,8 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 targets=(bench_floor bench_twin bench_startup)
 if [ -z "$only_startup" ]; then
-    targets+=(bench_actions bench_memory bench_scaling bench_inputs)
+    targets+=(bench_actions bench_memory bench_scaling bench_inputs bench_coreline
+              celtic-astrology-suite)
 fi
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 bench="$build/bench"
@@ -185,3 +188,57 @@ echo
 echo "## A whole text in one event (instructions; wall ms in one plain run)"
 dumps inputs "$bench/bench_inputs" | awk -F'\t' '{ printf "%-34s %14s\n", $2, $1 }'
 "$bench/bench_inputs" 2>/dev/null
+
+echo
+echo "## Command line"
+suite="$build/src/app/celtic-astrology-suite"
+# A batch of n dates, every day from 1900 on in turn, with a name column.
+dates() {
+    python3 -c '
+import datetime, sys
+n = int(sys.argv[1])
+day, last = datetime.date(1900, 1, 1), datetime.date(2099, 12, 31)
+out = sys.stdout
+out.write("name,date\n")
+for i in range(n):
+    out.write("Person %d,%s\n" % (i, day.isoformat()))
+    day = day + datetime.timedelta(days=1) if day < last else datetime.date(1900, 1, 1)' "$1"
+}
+dates 100000 > "$out/100k.csv"
+dates 10000 > "$out/10k.csv"
+dates 1000000 > "$out/1m.csv"
+dates 0 > "$out/0.csv"
+batch_ir=$(instructions "$suite" tree --batch "$out/100k.csv" --format json)
+empty_ir=$(instructions "$suite" tree --batch "$out/0.csv" --format json)
+: > "$out/batch.times"
+for _ in $(seq 3); do
+    timed "$suite" tree --batch "$out/100k.csv" --format json >> "$out/batch.times"
+done
+batch_wall=$(awk '{ print $1 }' "$out/batch.times" | median)
+awk -v b="$batch_ir" -v e="$empty_ir" -v w="$batch_wall" 'BEGIN {
+    printf "batch of 100000 dates to JSON lines: %.0f instructions and %.2f us wall per row\n",
+           (b - e) / 100000, 1000 * w / 100000 }'
+peak_10k=$(timed "$suite" tree --batch "$out/10k.csv" --format json | awk '{ print $3 }')
+peak_1m=$(timed "$suite" tree --batch "$out/1m.csv" --format json | awk '{ print $3 }')
+awk -v a="$peak_10k" -v b="$peak_1m" 'BEGIN {
+    printf "peak memory: %d KiB for 10000 rows, %d KiB for 1000000 rows (target flat, within " \
+           "1 MiB): %s\n", a, b, (b - a <= 1024 ? "met" : "NOT MET") }'
+core_ir=$(instructions "$bench/bench_coreline")
+tree_ir=$(instructions "$suite" tree 1985-05-15)
+: > "$out/core.times"
+: > "$out/tree.times"
+for _ in $(seq "$runs"); do
+    timed "$bench/bench_coreline" >> "$out/core.times"
+    timed "$suite" tree 1985-05-15 >> "$out/tree.times"
+done
+printf "%-34s %16s %10s %10s %12s\n" "" "instructions" "wall ms" "CPU ms" "peak KiB"
+for which in core tree; do
+    case "$which" in
+        core) ir=$core_ir; label="QCoreApplication, one line" ;;
+        tree) ir=$tree_ir; label="tree 1985-05-15" ;;
+    esac
+    printf "%-34s %16s %10.1f %10.1f %12.0f\n" "$label" "$ir" \
+        "$(awk '{ print $1 }' "$out/$which.times" | median)" \
+        "$(awk '{ print $2 }' "$out/$which.times" | median)" \
+        "$(awk '{ print $3 }' "$out/$which.times" | median)"
+done

@@ -487,6 +487,193 @@
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>&quot;%1&quot; is not a date; give one as YYYY-MM-DD from %2 to %3.</source>
+        <extracomment>%1 is what was typed; %2 and %3 the first and last date the suite knows.</extracomment>
+        <translation>&quot;%1&quot; ist kein Datum; geben Sie eines als JJJJ-MM-TT zwischen %2 und %3 an.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the years the suite knows; give a date from %2 to %3.</source>
+        <translation>%1 liegt außerhalb der Jahre, die die Suite kennt; geben Sie ein Datum zwischen %2 und %3 an.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the calendar; give a date as YYYY-MM-DD from %2 to %3.</source>
+        <translation>Den %1 gibt es im Kalender nicht; geben Sie ein Datum als JJJJ-MM-TT zwischen %2 und %3 an.</translation>
+    </message>
+    <message>
+        <source>The output could not be written: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Die Ausgabe ließ sich nicht schreiben: %1.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>The batch file &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%1 is the batch file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Stapeldatei &quot;%1&quot; lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>The first line of %1 must name a &quot;date&quot; column.</source>
+        <extracomment>&quot;date&quot; is the column&apos;s name and stays as it is.</extracomment>
+        <translation>Die erste Zeile von %1 muss eine Spalte &quot;date&quot; nennen.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the batch file, %2 the line, %3 the problem.</extracomment>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>A PDF is not for a terminal; give --output FILE or send the output to a file or a program.</source>
+        <translation>Ein PDF gehört nicht ins Terminal; geben Sie --output FILE an oder leiten Sie die Ausgabe in eine Datei oder ein Programm.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1&quot; for help.</source>
+        <extracomment>Follows every refusal of the command line; %1 is the command to type.</extracomment>
+        <translation>Hilfe gibt &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>The head of the help; the command lines that follow stay as they are.</extracomment>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Astrology Suite finds the Celtic tree sign and the Celtic animal sign of a birth date and reads the Celtic Ogham Oracle. Without a subcommand it starts the desktop suite.</source>
+        <translation>Ardvel Celtic Astrology Suite ermittelt zu einem Geburtsdatum das keltische Baumzeichen und das keltische Tierzeichen und befragt das keltische Ogham-Orakel. Ohne Unterbefehl startet die Suite auf dem Desktop.</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Unterbefehle:</translation>
+    </message>
+    <message>
+        <source>the Celtic tree sign of a birth date, given as YYYY-MM-DD from %1 to %2</source>
+        <extracomment>%1 and %2 are the first and the last date the suite knows.</extracomment>
+        <translation>das keltische Baumzeichen eines Geburtsdatums, als JJJJ-MM-TT zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>the Celtic animal sign of a birth date</source>
+        <translation>das keltische Tierzeichen eines Geburtsdatums</translation>
+    </message>
+    <message>
+        <source>an Ogham reading: three different trees for the past, the present and the future</source>
+        <translation>eine Ogham-Deutung: drei verschiedene Bäume für Vergangenheit, Gegenwart und Zukunft</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>text (the default), json, rtf (the report as the report window saves it), html or pdf (the report as printed)</source>
+        <extracomment>The format names stay as they are.</extracomment>
+        <translation>text (Vorgabe), json, rtf (der Bericht, wie ihn das Berichtsfenster speichert), html oder pdf (der Bericht, wie er gedruckt wird)</translation>
+    </message>
+    <message>
+        <source>write to FILE, which is replaced only once the new one is complete; without it, standard output</source>
+        <translation>schreibt in FILE; eine vorhandene Datei wird erst ersetzt, wenn die neue vollständig ist. Ohne diese Option auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>one record for each row of a CSV file whose first line names a &quot;date&quot; column (and may name a &quot;name&quot; column); &quot;-&quot; reads standard input</source>
+        <extracomment>&quot;date&quot; and &quot;name&quot; are column names and stay as they are.</extracomment>
+        <translation>ein Datensatz je Zeile einer CSV-Datei, deren erste Zeile eine Spalte &quot;date&quot; nennt (und eine Spalte &quot;name&quot; nennen kann); &quot;-&quot; liest die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>the oracle draws the same trees for the same N, for tests and examples that must repeat</source>
+        <translation>das Orakel zieht für dasselbe N dieselben Bäume – für Tests und Beispiele, die sich wiederholen sollen</translation>
+    </message>
+    <message>
+        <source>the language to speak: %1 (or a form such as de_DE or fr_CA.UTF-8); without it, the desktop&apos;s</source>
+        <extracomment>%1 is the list of language codes.</extracomment>
+        <translation>die Sprache: %1 (auch in Formen wie de_DE oder fr_CA.UTF-8); ohne diese Option die des Desktops</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>zeigt diese Hilfe</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>zeigt die Version</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when everything was done; 1 when anything was refused or failed (an option, a date, a row of a batch, the output).</source>
+        <translation>Rückgabewert: 0, wenn alles erledigt wurde; 1, wenn etwas abgelehnt wurde oder misslang (eine Option, ein Datum, eine Zeile eines Stapels, die Ausgabe).</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a value.</source>
+        <translation>Die Option &quot;%1&quot; braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;; the suite speaks %2.</source>
+        <extracomment>%1 is the language asked for, %2 the list of language codes.</extracomment>
+        <translation>Unbekannte Sprache &quot;%1&quot;; die Suite spricht %2.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <extracomment>%1 is the option as typed, %2 the option meant.</extracomment>
+        <translation>Unbekannte Option &quot;%1&quot;; meinten Sie &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Unbekannte Option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a subcommand: tree, animal or oracle.</source>
+        <extracomment>%1 is an option such as --format.</extracomment>
+        <translation>Die Option &quot;%1&quot; gehört zu einem Unterbefehl: tree, animal oder oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown subcommand &quot;%1&quot;; the subcommands are tree, animal and oracle.</source>
+        <translation>Unbekannter Unterbefehl &quot;%1&quot;; die Unterbefehle sind tree, animal und oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;; the formats are text, json, rtf, html and pdf.</source>
+        <translation>Unbekanntes Format &quot;%1&quot;; die Formate sind text, json, rtf, html und pdf.</translation>
+    </message>
+    <message>
+        <source>The oracle takes no date: &quot;%1&quot;.</source>
+        <translation>Das Orakel braucht kein Datum: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; does not apply to %2.</source>
+        <extracomment>%1 is an option, %2 a subcommand.</extracomment>
+        <translation>Die Option &quot;%1&quot; gilt nicht für %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed; give a whole number from 0 to %2.</source>
+        <translation>&quot;%1&quot; ist kein Startwert; geben Sie eine ganze Zahl von 0 bis %2 an.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Unerwartetes Argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Give a date or --batch FILE, not both.</source>
+        <translation>Geben Sie ein Datum oder --batch FILE an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>Give a birth date as YYYY-MM-DD, from %1 to %2, or --batch FILE.</source>
+        <extracomment>%1 is the first and %2 the last day the suite knows.</extracomment>
+        <translation>Geben Sie ein Geburtsdatum als JJJJ-MM-TT zwischen %1 und %2 an, oder --batch FILE.</translation>
+    </message>
+    <message>
+        <source>A batch writes text or json, one record for each row; &quot;%1&quot; holds one sign.</source>
+        <translation>Ein Stapel schreibt text oder json, einen Datensatz je Zeile; &quot;%1&quot; fasst nur ein einzelnes Zeichen.</translation>
+    </message>
+    <message>
+        <source>the row is too long to be a birth date.</source>
+        <translation>die Zeile ist zu lang für ein Geburtsdatum.</translation>
+    </message>
+    <message>
+        <source>the row is not UTF-8 text.</source>
+        <translation>die Zeile ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end.</source>
+        <translation>ein Feld in Anführungszeichen wird bis zum Ende nicht geschlossen.</translation>
+    </message>
+</context>
+<context>
     <name>editmenu</name>
     <message>
         <source>&amp;Undo</source>
@@ -572,7 +759,7 @@
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation>&amp;Drucken</translation>
+        <translation>Dr&amp;ucken</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -654,7 +841,7 @@
     <message>
         <source>&amp;Print</source>
         <extracomment>Opens the report of the sign.</extracomment>
-        <translation>&amp;Drucken</translation>
+        <translation>Dr&amp;ucken</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -665,7 +852,7 @@
     <name>frmCelticAstrologyMain</name>
     <message>
         <source>Get My &amp;Celtic Astrology Sign</source>
-        <translation>Mein keltisches &amp;Baumzeichen ermitteln</translation>
+        <translation>Mein keltisches Baum&amp;zeichen ermitteln</translation>
     </message>
 </context>
 <context>
@@ -849,7 +1036,7 @@
     <message>
         <source>Please Enter Only Alphabet</source>
         <extracomment>A name box takes letters and blanks only.</extracomment>
-        <translation>Bitte nur Buchstaben eingeben</translation>
+        <translation>Bitte nur Buchstaben von A bis Z eingeben, ohne Umlaute, ß oder Akzente</translation>
     </message>
     <message>
         <source>Please Enter First Name !</source>

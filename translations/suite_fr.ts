@@ -487,6 +487,193 @@
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>&quot;%1&quot; is not a date; give one as YYYY-MM-DD from %2 to %3.</source>
+        <extracomment>%1 is what was typed; %2 and %3 the first and last date the suite knows.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date&#xa0;; indiquez-en une au format AAAA-MM-JJ, du %2 au %3.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the years the suite knows; give a date from %2 to %3.</source>
+        <translation>Le %1 sort des années que la suite connaît&#xa0;; indiquez une date du %2 au %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the calendar; give a date as YYYY-MM-DD from %2 to %3.</source>
+        <translation>Le %1 n’existe pas dans le calendrier&#xa0;; indiquez une date au format AAAA-MM-JJ, du %2 au %3.</translation>
+    </message>
+    <message>
+        <source>The output could not be written: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>La sortie n’a pas pu être écrite&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>The batch file &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%1 is the batch file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier de lot «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The first line of %1 must name a &quot;date&quot; column.</source>
+        <extracomment>&quot;date&quot; is the column&apos;s name and stays as it is.</extracomment>
+        <translation>La première ligne de %1 doit nommer une colonne «&#xa0;date&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the batch file, %2 the line, %3 the problem.</extracomment>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>A PDF is not for a terminal; give --output FILE or send the output to a file or a program.</source>
+        <translation>Un PDF n’a rien à faire dans un terminal&#xa0;; indiquez --output FILE ou envoyez la sortie vers un fichier ou un programme.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1&quot; for help.</source>
+        <extracomment>Follows every refusal of the command line; %1 is the command to type.</extracomment>
+        <translation>Pour de l’aide, tapez «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>The head of the help; the command lines that follow stay as they are.</extracomment>
+        <translation>Utilisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Astrology Suite finds the Celtic tree sign and the Celtic animal sign of a birth date and reads the Celtic Ogham Oracle. Without a subcommand it starts the desktop suite.</source>
+        <translation>Ardvel Celtic Astrology Suite trouve l’arbre celtique et l’animal celtique d’une date de naissance et consulte l’oracle celtique des oghams. Sans sous-commande, la suite s’ouvre sur le bureau.</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Sous-commandes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the Celtic tree sign of a birth date, given as YYYY-MM-DD from %1 to %2</source>
+        <extracomment>%1 and %2 are the first and the last date the suite knows.</extracomment>
+        <translation>l’arbre celtique d’une date de naissance, au format AAAA-MM-JJ, du %1 au %2</translation>
+    </message>
+    <message>
+        <source>the Celtic animal sign of a birth date</source>
+        <translation>l’animal celtique d’une date de naissance</translation>
+    </message>
+    <message>
+        <source>an Ogham reading: three different trees for the past, the present and the future</source>
+        <translation>un tirage des oghams&#xa0;: trois arbres différents pour le passé, le présent et l’avenir</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>text (the default), json, rtf (the report as the report window saves it), html or pdf (the report as printed)</source>
+        <extracomment>The format names stay as they are.</extracomment>
+        <translation>text (par défaut), json, rtf (le rapport tel que la fenêtre du rapport l’enregistre), html ou pdf (le rapport tel qu’il s’imprime)</translation>
+    </message>
+    <message>
+        <source>write to FILE, which is replaced only once the new one is complete; without it, standard output</source>
+        <translation>écrit dans FILE, qui n’est remplacé qu’une fois le nouveau fichier complet&#xa0;; sans cette option, sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>one record for each row of a CSV file whose first line names a &quot;date&quot; column (and may name a &quot;name&quot; column); &quot;-&quot; reads standard input</source>
+        <extracomment>&quot;date&quot; and &quot;name&quot; are column names and stay as they are.</extracomment>
+        <translation>un enregistrement par ligne d’un fichier CSV dont la première ligne nomme une colonne «&#xa0;date&#xa0;» (et peut nommer une colonne «&#xa0;name&#xa0;»)&#xa0;; «&#xa0;-&#xa0;» lit l’entrée standard</translation>
+    </message>
+    <message>
+        <source>the oracle draws the same trees for the same N, for tests and examples that must repeat</source>
+        <translation>l’oracle tire les mêmes arbres pour le même N, pour les essais et les exemples qui doivent se répéter</translation>
+    </message>
+    <message>
+        <source>the language to speak: %1 (or a form such as de_DE or fr_CA.UTF-8); without it, the desktop&apos;s</source>
+        <extracomment>%1 is the list of language codes.</extracomment>
+        <translation>la langue&#xa0;: %1 (ou une forme comme de_DE ou fr_CA.UTF-8)&#xa0;; sans cette option, celle du bureau</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>affiche cette aide</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>affiche la version</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when everything was done; 1 when anything was refused or failed (an option, a date, a row of a batch, the output).</source>
+        <translation>Code de sortie&#xa0;: 0 quand tout a été fait&#xa0;; 1 quand quelque chose a été refusé ou a échoué (une option, une date, une ligne d’un lot, la sortie).</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a value.</source>
+        <translation>L’option «&#xa0;%1&#xa0;» attend une valeur.</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;; the suite speaks %2.</source>
+        <extracomment>%1 is the language asked for, %2 the list of language codes.</extracomment>
+        <translation>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;; la suite parle %2.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <extracomment>%1 is the option as typed, %2 the option meant.</extracomment>
+        <translation>Option inconnue «&#xa0;%1&#xa0;»&#xa0;; vouliez-vous dire «&#xa0;%2&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a subcommand: tree, animal or oracle.</source>
+        <extracomment>%1 is an option such as --format.</extracomment>
+        <translation>L’option «&#xa0;%1&#xa0;» s’emploie avec une sous-commande&#xa0;: tree, animal ou oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown subcommand &quot;%1&quot;; the subcommands are tree, animal and oracle.</source>
+        <translation>Sous-commande inconnue «&#xa0;%1&#xa0;»&#xa0;; les sous-commandes sont tree, animal et oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;; the formats are text, json, rtf, html and pdf.</source>
+        <translation>Format inconnu «&#xa0;%1&#xa0;»&#xa0;; les formats sont text, json, rtf, html et pdf.</translation>
+    </message>
+    <message>
+        <source>The oracle takes no date: &quot;%1&quot;.</source>
+        <translation>L’oracle ne prend pas de date&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; does not apply to %2.</source>
+        <extracomment>%1 is an option, %2 a subcommand.</extracomment>
+        <translation>L’option «&#xa0;%1&#xa0;» ne s’applique pas à %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed; give a whole number from 0 to %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une graine&#xa0;; indiquez un nombre entier de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Give a date or --batch FILE, not both.</source>
+        <translation>Indiquez une date ou --batch FILE, pas les deux.</translation>
+    </message>
+    <message>
+        <source>Give a birth date as YYYY-MM-DD, from %1 to %2, or --batch FILE.</source>
+        <extracomment>%1 is the first and %2 the last day the suite knows.</extracomment>
+        <translation>Indiquez une date de naissance au format AAAA-MM-JJ, du %1 au %2, ou --batch FILE.</translation>
+    </message>
+    <message>
+        <source>A batch writes text or json, one record for each row; &quot;%1&quot; holds one sign.</source>
+        <translation>Un lot s’écrit en text ou en json, un enregistrement par ligne&#xa0;; «&#xa0;%1&#xa0;» ne contient qu’un signe.</translation>
+    </message>
+    <message>
+        <source>the row is too long to be a birth date.</source>
+        <translation>la ligne est trop longue pour une date de naissance.</translation>
+    </message>
+    <message>
+        <source>the row is not UTF-8 text.</source>
+        <translation>la ligne n’est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end.</source>
+        <translation>un champ entre guillemets n’est pas refermé avant la fin.</translation>
+    </message>
+</context>
+<context>
     <name>editmenu</name>
     <message>
         <source>&amp;Undo</source>
@@ -583,7 +770,7 @@
     <name>frmCelticAnimalBirthSignMain</name>
     <message>
         <source>Get My Celtic &amp;Animal Birth Sign</source>
-        <translation>Découvrir mon signe &amp;animal celtique</translation>
+        <translation>Découvrir mon &amp;signe animal celtique</translation>
     </message>
     <message>
         <source>Know your Celtic Animal Birth Sign Personality now.  Ardvel Celtic Animal Birth Sign gives you the result based on your date if birth. Get started now!</source>
@@ -665,7 +852,7 @@
     <name>frmCelticAstrologyMain</name>
     <message>
         <source>Get My &amp;Celtic Astrology Sign</source>
-        <translation>Découvrir mon &amp;arbre celtique</translation>
+        <translation>Découvrir mon arbre &amp;celtique</translation>
     </message>
 </context>
 <context>
@@ -849,7 +1036,7 @@
     <message>
         <source>Please Enter Only Alphabet</source>
         <extracomment>A name box takes letters and blanks only.</extracomment>
-        <translation>Veuillez n&apos;entrer que des lettres</translation>
+        <translation>Veuillez n&apos;utiliser que les lettres de A à Z, sans accent ni cédille</translation>
     </message>
     <message>
         <source>Please Enter First Name !</source>

@@ -2,6 +2,8 @@
 
 #include "animal/animalcatalogue.h"
 
+#include <QCoreApplication>
+
 namespace animalreport {
 
 QList<reportcomposition::Field> fields(const signcard::Card &card)
@@ -25,6 +27,12 @@ QList<reportcomposition::Run> report(const signcard::Card &card)
 QList<reportcomposition::Run> report(animalcalendar::AnimalSign sign)
 {
     return report(animalcatalogue::card(sign));
+}
+
+QString documentName()
+{
+    //: The name of the print job, and of the PDF file printing to a file suggests.
+    return QCoreApplication::translate("report", "Celtic animal sign report");
 }
 
 } // namespace animalreport

@@ -19,4 +19,8 @@ QList<reportcomposition::Field> fields(animalcalendar::AnimalSign sign);
 QList<reportcomposition::Run> report(const signcard::Card &card);
 QList<reportcomposition::Run> report(animalcalendar::AnimalSign sign);
 
+// What the report is called where it leaves the suite (a print job, a PDF file's name and
+// title), in the reader's language.
+QString documentName();
+
 } // namespace animalreport

@@ -94,6 +94,20 @@ QString choose(const QString &requested, const QString &messagesLocale, const QS
     return QLatin1String(english);
 }
 
+QString named(const QString &name, const QStringList &offered)
+{
+    const QString language = languageOf(name);
+    if (language == QLatin1String("c") || language == QLatin1String("posix")) {
+        return QLatin1String(english);
+    }
+    // Nothing may follow the language but a territory, script, encoding or modifier.
+    const qsizetype end = language.size();
+    if (end < name.size() && !QStringLiteral("_-.@").contains(name.at(end))) {
+        return QString();
+    }
+    return offered.contains(language) ? language : QString();
+}
+
 QString fromDesktop()
 {
     QString messagesLocale;

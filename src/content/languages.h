@@ -29,6 +29,11 @@ QString matching(const QString &name, const QStringList &offered);
 QString choose(const QString &requested, const QString &messagesLocale, const QStringList &desktop,
                const QStringList &offered);
 
+// The offered language that `name` asks for, in any form the desktop's variables take ("de",
+// "de_DE", "de-AT", "fr_CA.UTF-8"; "C" and "POSIX" ask for English); empty when the suite does not
+// speak it.
+QString named(const QString &name, const QStringList &offered);
+
 // The language the desktop asks for: its messages locale and its list of languages
 // (QLocale::system().uiLanguages(), from LANGUAGE, LC_ALL, LC_MESSAGES and LANG) put to choose().
 QString fromDesktop();

@@ -45,7 +45,10 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         event->accept();
-        emit clicked();
+        // A key held down opens one page, not one for every repeat.
+        if (!event->isAutoRepeat()) {
+            emit clicked();
+        }
         return;
     default:
         QLabel::keyPressEvent(event);

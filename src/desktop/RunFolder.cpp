@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
 #include <dirent.h>
@@ -111,9 +110,8 @@ void RunFolder::removeLeftovers()
         const int lock
                 = ::open((encoded + '/' + lockName).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (lock < 0) {
-            if (errno == ENOENT) {
-                ::rmdir(encoded.constData()); // fails, as it should, unless it is empty
-            }
+            // No lock, no run of ours: the folder may be another program's or a test's temporary
+            // folder under the same name pattern (QTemporaryDir's default), even while empty.
             continue;
         }
         // A live run holds its lock: only the folder of a run that is gone can be locked here.

@@ -19,8 +19,8 @@ public:
     bool isValid() const { return !m_path.isEmpty(); }
     QString path() const { return m_path; }
 
-    // Removes the folders of this user's earlier runs whose lock no live process holds, and
-    // empty ones without a lock (left by runs older than the lock).
+    // Removes the folders of this user's earlier runs whose lock no live process holds. A folder
+    // of that name without a lock is left alone: it is not a run folder.
     static void removeLeftovers();
 
 private:

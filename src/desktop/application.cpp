@@ -72,6 +72,15 @@ private:
 
 bool useLanguage(const QString &language)
 {
+    // Dates and numbers, the suite's and those in Qt's dialogs, follow the language spoken: in
+    // the desktop's own variant of it where the desktop speaks it too (Austrian German stays
+    // Austrian), else in the language's main one.
+    const QLocale desktop = QLocale::system();
+    const QLocale spoken(language);
+    const bool desktopSpeaksIt = desktop.language() == spoken.language()
+            || (language == QLatin1String(languages::english) && desktop.language() == QLocale::C);
+    QLocale::setDefault(desktopSpeaksIt ? desktop : spoken);
+
     for (int which : { 0, 1 }) {
         if (QTranslator *old = std::exchange(installed(which), nullptr)) {
             QCoreApplication::removeTranslator(old);

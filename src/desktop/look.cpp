@@ -95,7 +95,9 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, Q
     auto *push = new QPushButton(caption, parent);
     push->setObjectName(QLatin1String(name));
     push->setFont(verdana(8.25, true));
-    push->setAutoDefault(false);
+    // Enter presses the button the keyboard is on, in every window, as on the desktops people
+    // come from; a dialog's own default button still answers Enter elsewhere in it.
+    push->setAutoDefault(true);
     setButtonFace(push, face, QColor(colours::black));
     return push;
 }

@@ -1,6 +1,7 @@
 #include "desktop/modDesktop.h"
 
 #include "desktop/OrderlyEnd.h"
+#include "desktop/randomsource.h"
 #include "desktop/savepath.h"
 
 #include <QAbstractButton>
@@ -8,12 +9,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -23,8 +26,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <random>
-
 #include <pwd.h>
 #include <unistd.h>
 
@@ -32,19 +33,30 @@ namespace modDesktop {
 
 namespace {
 
-std::function<double()> &replacedRandomSource()
+// Qt's list of files writes sizes and dates in the desktop's locale whatever language the suite
+// speaks; this shows them in the suite's (QLocale's default), as the rest of the dialog is.
+class FilesInSpokenLocale : public QIdentityProxyModel
 {
-    static std::function<double()> source;
-    return source;
-}
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
 
-double clockSeededRandom()
-{
-    static std::mt19937_64 engine(
-            static_cast<std::mt19937_64::result_type>(QDateTime::currentMSecsSinceEpoch()));
-    static std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    return uniform(engine);
-}
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid()) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QModelIndex file = mapToSource(index);
+        enum Column { Name, Size, Type, Modified };
+        if (index.column() == Size && !files->isDir(file)) {
+            return QLocale().formattedDataSize(files->size(file));
+        }
+        if (index.column() == Modified) {
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 // The save dialog, taking the name as the user typed it. Qt's own dialog reads quotes in the name
 // as a list of names, will not go up with "..", and ignores a folder that does not exist; here
@@ -360,6 +372,7 @@ QString chooseSavePath(QWidget *parent, const SaveDialogSetup &setup)
     dialog->setDefaultSuffix(setup.defaultSuffix);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setProxyModel(new FilesInSpokenLocale(dialog));
     dialog->selectFile(QString());
     QString path;
     const bool accepted = runModal(dialog, [&] { path = dialog->chosenPath(); });
@@ -391,13 +404,12 @@ std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection,
 
 double nextRandom()
 {
-    const auto &source = replacedRandomSource();
-    return source ? source() : clockSeededRandom();
+    return randomsource::next();
 }
 
 void setRandomSource(std::function<double()> source)
 {
-    replacedRandomSource() = std::move(source);
+    randomsource::replace(std::move(source));
 }
 
 } // namespace modDesktop

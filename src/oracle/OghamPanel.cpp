@@ -7,6 +7,7 @@
 #include "desktop/PictureList.h"
 #include "desktop/look.h"
 #include "desktop/twips.h"
+#include "oracle/oraclecatalogue.h"
 #include "shell/modHelp.h"
 
 #include <QCoreApplication>
@@ -18,24 +19,11 @@ using twips::tw;
 
 namespace {
 
-// Captions are translated in the context of the reading window, "frmCelticOghamOracleDisplay".
-struct Row
-{
-    const char *caption;
-    const char *valueName; // followed by the panel's suffix
+// The value labels' names, in the card's order (the catalogue has their captions).
+constexpr std::array<const char *, 9> valueNames {
+    "lblKeywords",   "lblRulingPlanet", "lblRulingAnimal",  "lblOghamTerm",   "lblLuckyColor",
+    "lblLuckyMonth", "lblLuckyLetter",  "lblLuckyGemstone", "lblLuckyFlower",
 };
-
-constexpr std::array<Row, 9> rows { {
-        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Keywords"), "lblKeywords" },
-        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Ruling Planet"), "lblRulingPlanet" },
-        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Ruling Animal"), "lblRulingAnimal" },
-        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Ogham Term"), "lblOghamTerm" },
-        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Color"), "lblLuckyColor" },
-        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Month"), "lblLuckyMonth" },
-        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Letter"), "lblLuckyLetter" },
-        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Gemstone"), "lblLuckyGemstone" },
-        { QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Flower"), "lblLuckyFlower" },
-} };
 constexpr std::size_t rulingAnimalRow = 2;
 
 constexpr int firstRowTop = 2880;
@@ -57,7 +45,7 @@ QByteArray named(const char *name, const char *suffix)
 }
 
 // A row caption; the one that is a link looks and points like the others.
-QLabel *rowCaption(QWidget *parent, const char *name, const char *text, bool link)
+QLabel *rowCaption(QWidget *parent, const char *name, const QString &text, bool link)
 {
     ClickLabel::LinkLook style { colours::white, std::nullopt };
     style.underline = false;
@@ -65,18 +53,17 @@ QLabel *rowCaption(QWidget *parent, const char *name, const char *text, bool lin
     style.wordWrap = false;
     style.pointer = Qt::ArrowCursor;
     if (link) {
-        return ClickLabel::makeLink(parent, name, translated(text), style,
-                                    modHelp::OpenCoBrandInfo);
+        return ClickLabel::makeLink(parent, name, text, style, modHelp::OpenCoBrandInfo);
     }
-    QLabel *caption = look::label(parent, name, translated(text), look::verdana(8.25, true),
-                                  QColor(colours::white));
+    QLabel *caption
+            = look::label(parent, name, text, look::verdana(8.25, true), QColor(colours::white));
     return caption;
 }
 
 } // namespace
 
 OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
-    : QGroupBox(translated(setup.caption), parent)
+    : QGroupBox(oraclecatalogue::placeCaption(setup.place), parent)
 {
     setObjectName(QLatin1String(setup.frameName));
     look::nameAsShown(this);
@@ -102,28 +89,30 @@ OghamPanel::OghamPanel(QWidget *parent, const Setup &setup)
             m_picture,
             translated(QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Picture of the tree")));
 
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    const QStringList captions = oraclecatalogue::valueCaptions();
+    for (std::size_t i = 0; i < valueNames.size(); ++i) {
         const int top = tw(firstRowTop + static_cast<int>(i) * rowStep);
         const bool link = i == rulingAnimalRow && setup.rulingAnimalLink;
         const QByteArray captionName = link
                 ? QByteArray(setup.rulingAnimalLink)
                 : named("Caption", setup.suffix) + QByteArray::number(static_cast<int>(i));
-        QLabel *caption = rowCaption(this, captionName.constData(), rows[i].caption, link);
+        QLabel *caption = rowCaption(this, captionName.constData(),
+                                     captions.value(static_cast<qsizetype>(i)), link);
         look::place(caption, tw(captionLeft), top, tw(valueLeft - captionLeft), tw(rowHeight));
         // A caption longer in another language steps its font down rather than lose its end.
         look::shrinkToFit(caption, 0);
-        QLabel *value = look::label(this, named(rows[i].valueName, setup.suffix).constData(),
-                                    QString(), valueFont(), QColor(colours::paleYellowValue));
+        QLabel *value = look::label(this, named(valueNames[i], setup.suffix).constData(), QString(),
+                                    valueFont(), QColor(colours::paleYellowValue));
         look::place(value, tw(valueLeft), top, width() - tw(valueLeft) - tw(captionLeft),
                     tw(rowHeight));
         look::nameAfter(value, caption->text());
         m_values[i] = value;
     }
 
-    QLabel *characteristics = look::label(
-            this, named("CaptionCharacteristics", setup.suffix).constData(),
-            translated(QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Characteristics")),
-            look::verdana(8.25, true), QColor(colours::white));
+    QLabel *characteristics
+            = look::label(this, named("CaptionCharacteristics", setup.suffix).constData(),
+                          oraclecatalogue::characteristicsCaption(), look::verdana(8.25, true),
+                          QColor(colours::white));
     look::place(characteristics, tw(120), tw(5760), tw(1470), tw(195));
     look::shrinkToFit(characteristics, 0);
     m_characteristics

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/signcard.h"
+#include "oracle/oraclecatalogue.h"
 
 #include <QGroupBox>
 
@@ -19,7 +20,7 @@ public:
     struct Setup
     {
         const char *frameName; // "Frame1"
-        const char *caption; // "The Past", translated in the reading window's context
+        oraclecatalogue::Place place; // its caption: "The Past", ...
         const char *suffix; // "One": the panel's controls are lblTreeNameOne, ...
         int left; // twips in the window
         int nameLeft; // twips in the panel

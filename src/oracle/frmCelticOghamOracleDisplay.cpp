@@ -22,7 +22,7 @@ namespace {
 // present.
 constexpr std::array<OghamPanel::Setup, 3> panels { {
         { .frameName = "Frame1",
-          .caption = QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Past"),
+          .place = oraclecatalogue::Place::Past,
           .suffix = "One",
           .left = 0,
           .nameLeft = 1132,
@@ -30,7 +30,7 @@ constexpr std::array<OghamPanel::Setup, 3> panels { {
           .pictureLeft = 1080,
           .rulingAnimalLink = nullptr },
         { .frameName = "Frame3",
-          .caption = QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Present"),
+          .place = oraclecatalogue::Place::Present,
           .suffix = "Two",
           .left = 8880,
           .nameLeft = 1132,
@@ -38,7 +38,7 @@ constexpr std::array<OghamPanel::Setup, 3> panels { {
           .pictureLeft = 1080,
           .rulingAnimalLink = "Label19" },
         { .frameName = "Frame4",
-          .caption = QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Future"),
+          .place = oraclecatalogue::Place::Future,
           .suffix = "Three",
           .left = 4440,
           .nameLeft = 1162,

@@ -184,4 +184,38 @@ int pictureSlot(TreeSign tree)
     return trees::ordinal(tree);
 }
 
+QStringList valueCaptions()
+{
+    // The reading window's words: translated in its context.
+    static constexpr const char *english[] = {
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Keywords"),
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Ruling Planet"),
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Ruling Animal"),
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Ogham Term"),
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Color"),
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Month"),
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Letter"),
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Gemstone"),
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Lucky Flower"),
+    };
+    return strings::translatedListOf("frmCelticOghamOracleDisplay", english);
+}
+
+QString characteristicsCaption()
+{
+    return strings::translated("frmCelticOghamOracleDisplay",
+                               QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "Characteristics"));
+}
+
+QString placeCaption(Place place)
+{
+    static constexpr const char *english[] = {
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Past"),
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Present"),
+        QT_TRANSLATE_NOOP("frmCelticOghamOracleDisplay", "The Future"),
+    };
+    return strings::translated("frmCelticOghamOracleDisplay",
+                               english[static_cast<std::size_t>(place)]);
+}
+
 } // namespace oraclecatalogue

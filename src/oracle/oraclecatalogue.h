@@ -22,4 +22,21 @@ const QStringList &pictureSlotOrder();
 // Slot of a tree's picture in a picture list, from 1: its ordinal.
 int pictureSlot(trees::TreeSign tree);
 
+// The captions of a card's nine values, in the card's order, and of its characteristics, as a
+// panel of the reading shows them in the reader's language.
+QStringList valueCaptions();
+// The names the suite's outputs key the nine values by, in the card's order.
+inline constexpr const char *valueKeys[] = {
+    "keywords",   "rulingPlanet", "rulingAnimal",  "oghamTerm",   "luckyColor",
+    "luckyMonth", "luckyLetter",  "luckyGemStone", "luckyFlower",
+};
+QString characteristicsCaption();
+
+// Where a drawn tree stands in a reading, in the order of the draw.
+enum class Place { Past, Present, Future };
+inline constexpr Place places[] = { Place::Past, Place::Present, Place::Future };
+
+// The place as a panel of the reading is captioned, in the reader's language ("The Past").
+QString placeCaption(Place place);
+
 } // namespace oraclecatalogue

@@ -20,6 +20,8 @@
 #include <QIcon>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QTextEdit>
 
 using twips::tw;
@@ -36,11 +38,20 @@ ClickLabel *reportLink(QWidget *parent, const char *name, const QString &text, Q
 
 constexpr strings::InContext translated { "report" };
 
-QPushButton *reportButton(QWidget *parent, const char *name, const char *caption, int left)
+// A button that `key` presses too, from anywhere in the window; its tooltip names the key.
+QPushButton *reportButton(QWidget *parent, const char *name, const char *caption, int left,
+                          QKeySequence::StandardKey key)
 {
-    QPushButton *button
-            = look::button(parent, name, translated(caption), QColor(colours::lightBlueViolet));
+    const QString text = translated(caption);
+    QPushButton *button = look::button(parent, name, text, QColor(colours::lightBlueViolet));
     look::placeAndFitCaption(button, tw(left), tw(6570), tw(1125), tw(345));
+    auto *shortcut = new QShortcut(key, parent);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    // The caption as it shows: "&&" is one "&", a single "&" marks the access key.
+    const QString shown = QString(text).replace(QRegularExpression(QStringLiteral("&(.)")),
+                                                QStringLiteral("\\1"));
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(
+            shown, QKeySequence(key).toString(QKeySequence::NativeText)));
     return button;
 }
 
@@ -79,8 +90,8 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     look::nameAfter(m_report, translated(QT_TRANSLATE_NOOP("report", "Report")));
     m_report->setReadOnly(true);
     m_report->setAcceptRichText(true);
-    m_report->setFont(look::verdana(9.75));
-    m_report->document()->setDefaultFont(look::verdana(9.75));
+    m_report->setFont(reportcomposition::reportFont());
+    m_report->document()->setDefaultFont(reportcomposition::reportFont());
     m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The desktop's window-text colour, unless a dark desktop palette makes it unreadable on the
     // pale yellow box.
@@ -90,10 +101,11 @@ ReportWindow::ReportWindow(const char *name, const QString &caption, const QStri
     look::place(m_report, tw(30), tw(390), tw(7665), tw(6135));
     CopyBarrier::install(m_report);
 
-    QPushButton *save = reportButton(this, "cmdSave", QT_TRANSLATE_NOOP("report", "&Save"), 5400);
+    QPushButton *save = reportButton(this, "cmdSave", QT_TRANSLATE_NOOP("report", "&Save"), 5400,
+                                     QKeySequence::Save);
     connect(save, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
-    QPushButton *print
-            = reportButton(this, "cmdPrint", QT_TRANSLATE_NOOP("report", "&Print"), 6555);
+    QPushButton *print = reportButton(this, "cmdPrint", QT_TRANSLATE_NOOP("report", "&Print"), 6555,
+                                      QKeySequence::Print);
     connect(print, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
 
     ClickLabel *business = reportLink(this, "Label2", captions::businessCaption(),
@@ -133,13 +145,8 @@ void ReportWindow::cmdSave_Click()
     }
     const reportfile::Outcome outcome = reportfile::saveRtfFile(path, *m_report->document());
     if (!outcome.ok()) {
-        modDesktop::showMessage(
-                this,
-                //: %1 is the file's path, %2 why it could not be saved.
-                QCoreApplication::translate("messages",
-                                            "The report could not be saved as \"%1\".\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), outcome.failure),
-                modDesktop::MessageIcon::Information);
+        modDesktop::showMessage(this, reportfile::failureMessage(path, outcome),
+                                modDesktop::MessageIcon::Information);
     }
 }
 

@@ -4,7 +4,9 @@
 #include "content/webpages.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace reportcomposition {
 
@@ -62,6 +64,26 @@ void insertRuns(QTextCursor &cursor, const QList<Run> &runs)
         }
         cursor.insertText(run.text, format);
     }
+}
+
+QFont reportFont()
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(9.75);
+    // Latin text reads the same without OpenType shaping, as everywhere in the suite.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+std::unique_ptr<QTextDocument> document(const QList<Run> &runs)
+{
+    auto report = std::make_unique<QTextDocument>();
+    report->setDefaultFont(reportFont());
+    QTextCursor cursor(report.get());
+    cursor.beginEditBlock();
+    insertRuns(cursor, runs);
+    cursor.endEditBlock();
+    return report;
 }
 
 } // namespace reportcomposition

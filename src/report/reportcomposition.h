@@ -9,9 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
+class QFont;
 class QTextCursor;
+class QTextDocument;
 
 namespace reportcomposition {
 
@@ -79,5 +82,12 @@ QList<Run> compose(const QList<Section> &sections);
 // Inserts the runs at `cursor`, each in its own weight and colour; a run without a colour is in
 // the document's default colour, and in its default weight unless it is bold.
 void insertRuns(QTextCursor &cursor, const QList<Run> &runs);
+
+// The report's font: Verdana at 9.75 points, the report box's default.
+QFont reportFont();
+
+// The report as the report box holds it: a document in the report's font with the runs
+// inserted; what is saved and printed from the box is made from the same.
+std::unique_ptr<QTextDocument> document(const QList<Run> &runs);
 
 } // namespace reportcomposition

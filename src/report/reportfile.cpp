@@ -110,6 +110,13 @@ QString reasonFor(int error, const QString &systemText, const QFileInfo &target)
 
 } // namespace
 
+QString failureMessage(const QString &path, const Outcome &outcome)
+{
+    //: %1 is the file's path, %2 why it could not be saved.
+    return QCoreApplication::translate("messages", "The report could not be saved as \"%1\".\n\n%2")
+            .arg(QDir::toNativeSeparators(path), outcome.failure);
+}
+
 Outcome saveFile(const QString &path, const QByteArray &bytes)
 {
     FileReplacement steps;
@@ -118,10 +125,42 @@ Outcome saveFile(const QString &path, const QByteArray &bytes)
 
 Outcome saveFile(const QString &path, const QByteArray &bytes, FileReplacement &steps)
 {
-    if (path.isEmpty()) {
+    Save save(path, steps);
+    if (Outcome begun = save.begin(); !begun.ok()) {
+        return begun;
+    }
+    if (Outcome written = save.write(bytes); !written.ok()) {
+        return written;
+    }
+    return save.finish();
+}
+
+Save::Save(const QString &path)
+    : m_ownSteps(std::make_unique<FileReplacement>())
+    , m_steps(*m_ownSteps)
+    , m_path(path)
+{
+}
+
+Save::Save(const QString &path, FileReplacement &steps)
+    : m_steps(steps)
+    , m_path(path)
+{
+}
+
+Save::~Save()
+{
+    if (m_open) {
+        m_steps.discard();
+    }
+}
+
+Outcome Save::begin()
+{
+    if (m_path.isEmpty()) {
         return { QCoreApplication::translate("messages", "No file name was given.") };
     }
-    QFileInfo target(path);
+    QFileInfo target(m_path);
     // A link is followed: the file it names is the one replaced.
     if (target.isSymLink() && target.exists()) {
         target = QFileInfo(target.canonicalFilePath());
@@ -142,30 +181,56 @@ Outcome saveFile(const QString &path, const QByteArray &bytes, FileReplacement &
         return { refusal };
     }
 
-    if (!steps.open(target.absoluteFilePath())) {
-        return { reasonFor(steps.error(), steps.errorString(), target) };
+    m_target = target.absoluteFilePath();
+    if (!m_steps.open(m_target)) {
+        return failed();
     }
+    m_open = true;
     if (replacing) {
-        steps.setPermissions(target.permissions());
+        m_steps.setPermissions(target.permissions());
+    }
+    return {};
+}
+
+Outcome Save::write(const QByteArray &bytes)
+{
+    if (!m_open) {
+        return { QCoreApplication::translate("messages", "The file could not be written.") };
     }
     qint64 written = 0;
     while (written < bytes.size()) {
-        const qint64 chunk = steps.write(bytes.constData() + written, bytes.size() - written);
+        const qint64 chunk = m_steps.write(bytes.constData() + written, bytes.size() - written);
         if (chunk <= 0) {
-            steps.discard();
-            return { reasonFor(steps.error(), steps.errorString(), target) };
+            return failed();
         }
         written += chunk;
     }
-    // The data must be on the disk, not only in the system's cache, before the old file goes.
-    if (!steps.flush()) {
-        steps.discard();
-        return { reasonFor(steps.error(), steps.errorString(), target) };
+    return {};
+}
+
+Outcome Save::finish()
+{
+    if (!m_open) {
+        return { QCoreApplication::translate("messages", "The file could not be written.") };
     }
-    if (!steps.commit()) {
-        return { reasonFor(steps.error(), steps.errorString(), target) };
+    // The data must be on the disk, not only in the system's cache, before the old file goes.
+    if (!m_steps.flush()) {
+        return failed();
+    }
+    m_open = false;
+    if (!m_steps.commit()) {
+        return { reasonFor(m_steps.error(), m_steps.errorString(), QFileInfo(m_target)) };
     }
     return {};
+}
+
+Outcome Save::failed()
+{
+    if (m_open) {
+        m_steps.discard();
+        m_open = false;
+    }
+    return { reasonFor(m_steps.error(), m_steps.errorString(), QFileInfo(m_target)) };
 }
 
 Outcome saveRtfFile(const QString &path, const QTextDocument &document)

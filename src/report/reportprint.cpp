@@ -1,8 +1,8 @@
 #include "report/reportprint.h"
 
-#include <QBuffer>
+#include "report/reportpdf.h"
+
 #include <QCoreApplication>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -51,23 +51,6 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextEdit &box, bool grey)
     return copy;
 }
 
-// The report as a PDF laid out on the pages the dialog set up, in memory: a file-size limit or a
-// full disk cannot cut it short unseen.
-QByteArray pdfOf(const QTextDocument &document, const QPrinter &printer)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(printer.pageLayout());
-        writer.setResolution(printer.resolution());
-        writer.setTitle(printer.docName());
-        writer.setCreator(printer.creator());
-        document.print(&writer);
-    }
-    return buffer.data();
-}
-
 } // namespace
 
 reportfile::Outcome printReport(QPrinter &printer, const QTextEdit &box)
@@ -78,7 +61,10 @@ reportfile::Outcome printReport(QPrinter &printer, const QTextEdit &box)
             = printedCopy(box, toFile && printer.colorMode() == QPrinter::GrayScale);
     const QTextDocument &printed = copy ? *copy : *box.document();
     if (toFile) {
-        return reportfile::saveFile(printer.outputFileName(), pdfOf(printed, printer));
+        return reportfile::saveFile(printer.outputFileName(),
+                                    reportpdf::pdfOf(printed, printer.pageLayout(),
+                                                     printer.resolution(), printer.docName(),
+                                                     printer.creator()));
     }
     printed.print(&printer);
     if (printer.printerState() == QPrinter::Error) {

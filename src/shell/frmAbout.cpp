@@ -35,6 +35,8 @@ void aboutLink(QWidget *parent, const char *name, const QString &text, int left,
     style.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     style.wordWrap = false;
     ClickLabel *link = ClickLabel::makeLink(parent, name, text, style, open);
+    // Tab reaches the links; Enter or Space opens one as a click does.
+    link->setFocusPolicy(Qt::StrongFocus);
     link->move(tw(left), tw(top));
     // A longer text moves left as far as the window's margin, and steps its font down from there.
     const int margin = tw(240);

@@ -12,19 +12,25 @@
 #include "shell/menus.h"
 #include "shell/modHelp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using twips::tw;
 
@@ -94,6 +100,19 @@ QPushButton *greyButton(QWidget *parent, const char *name, const QString &captio
     return look::button(parent, name, caption, QColor(colours::buttonGrey));
 }
 
+// The keys that close a program window, as a person reads them ("Ctrl+F4, Ctrl+W").
+QString closeKeysText()
+{
+    QStringList keys { QKeySequence(Qt::CTRL | Qt::Key_F4).toString(QKeySequence::NativeText) };
+    for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Close)) {
+        const QString text = key.toString(QKeySequence::NativeText);
+        if (!keys.contains(text)) {
+            keys << text;
+        }
+    }
+    return keys.join(QStringLiteral(", "));
+}
+
 void centreAcross(QWidget *widget, int width)
 {
     widget->move((width - widget->width()) / 2, widget->y());
@@ -128,7 +147,18 @@ frmMDI::frmMDI(QList<Program> programs)
         if (now && now->window() == this && now != menuBar()) {
             m_lastControl = now;
         }
+        if (auto *button = qobject_cast<QPushButton *>(now);
+            button && m_buttonContainer->isAncestorOf(button)) {
+            m_lastBarButton = button;
+        }
     });
+
+    // The keys of desktops with panes and sub-windows: F6 and Shift+F6 go from pane to pane,
+    // Ctrl+F4 closes the program window as its close box does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
+            [this] { nextPane(true); });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, this,
+            [this] { nextPane(false); });
 }
 
 QWidget *frmMDI::buildProgramArea(QWidget *parent)
@@ -337,6 +367,20 @@ QMdiSubWindow *frmMDI::addProgramWindow(QWidget *form)
     // edge shows.
     frame->setPalette(QApplication::palette());
     frame->setOption(QMdiSubWindow::RubberBandMove, false);
+    // Ctrl+F4 closes a program window on every desktop, beside the desktop's own key for it
+    // (Ctrl+W on most Linux desktops, which give Ctrl+F4 nothing); the window menu names both.
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (QAction *entry : frame->systemMenu()->actions()) {
+        if (!closeKeys.isEmpty() && entry->shortcuts() == closeKeys) {
+            QList<QKeySequence> keys { QKeySequence(Qt::CTRL | Qt::Key_F4) };
+            for (const QKeySequence &key : closeKeys) {
+                if (!keys.contains(key)) {
+                    keys << key;
+                }
+            }
+            entry->setShortcuts(keys);
+        }
+    }
     frame->hide();
     frame->installEventFilter(this);
     return frame;
@@ -353,6 +397,72 @@ void frmMDI::programWindowsChanged()
 {
     refreshMenus();
     refreshWelcome();
+    const bool wasShown = std::exchange(m_programShown, m_picMain->isHidden());
+    if (wasShown && !m_programShown) {
+        // Going from one window of a program to the next (Back) closes one before it shows
+        // the other: only when none is shown once that is done has the program closed.
+        QTimer::singleShot(0, this, &frmMDI::focusProgramButtonIfNoneShown);
+    }
+}
+
+void frmMDI::focusProgramButtonIfNoneShown()
+{
+    if (m_closed || m_programShown) {
+        return;
+    }
+    if (QPushButton *button = selectorButton(m_openProgram)) {
+        button->setFocus(Qt::TabFocusReason);
+    }
+}
+
+QPushButton *frmMDI::selectorButton(int selectorIndex) const
+{
+    return selectorIndex < 0 ? nullptr
+                             : m_buttonContainer->findChild<QPushButton *>(
+                                     QStringLiteral("cmdSelectOption_%1").arg(selectorIndex));
+}
+
+void frmMDI::nextPane(bool forward)
+{
+    enum Pane { BarPane, WindowPane, StripPane, paneCount };
+    QMdiSubWindow *current = m_mdiArea->currentSubWindow();
+    QWidget *program = current && !current->isHidden() ? current->widget() : nullptr;
+    const QWidget *focused = QApplication::focusWidget();
+    int pane = StripPane; // also where no control has the keyboard yet, so F6 starts at the bar
+    if (focused && m_buttonContainer->isAncestorOf(focused)) {
+        pane = BarPane;
+    } else if (focused && program && program->isAncestorOf(focused)) {
+        pane = WindowPane;
+    }
+    do {
+        pane = (pane + (forward ? 1 : paneCount - 1)) % paneCount;
+    } while (pane == WindowPane && !program);
+
+    QWidget *target = m_exit;
+    if (pane == BarPane) {
+        // The open program's button; else the one last left; else the first along the bar.
+        target = program ? selectorButton(m_openProgram) : nullptr;
+        if (!target) {
+            target = m_lastBarButton;
+        }
+        for (auto place = barPlaces.cbegin(); !target && place != barPlaces.cend(); ++place) {
+            target = selectorButton(place->selectorIndex);
+        }
+    } else if (pane == WindowPane) {
+        // The control the window last had the keyboard on, else its first in the order Tab goes.
+        target = program->focusWidget();
+        for (QWidget *next = program->nextInFocusChain(); !target && next != program;
+             next = next->nextInFocusChain()) {
+            if (program->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus)
+                && next->isVisible() && next->isEnabled()) {
+                target = next;
+            }
+        }
+        m_mdiArea->setActiveSubWindow(current);
+    }
+    if (target) {
+        target->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void frmMDI::refreshMenus()
@@ -397,6 +507,7 @@ void frmMDI::cmdSelectOption_Click(int index)
     closeProgramWindows();
     if (const Program *program
         = findProgram([&](const Program &candidate) { return candidate.selectorIndex == index; })) {
+        m_openProgram = program->selectorIndex;
         program->open();
     }
 }
@@ -405,6 +516,7 @@ void frmMDI::lblCaption_Click(int index)
 {
     closeProgramWindows();
     if (const Program *program = linkedProgram(index)) {
+        m_openProgram = program->selectorIndex;
         program->open();
     }
 }
@@ -454,6 +566,20 @@ bool frmMDI::eventFilter(QObject *watched, QEvent *event)
     } else if (qobject_cast<QMdiSubWindow *>(watched)
                && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         programWindowsChanged();
+    } else if (auto *frame = qobject_cast<QMdiSubWindow *>(watched);
+               frame && event->type() == QEvent::ToolTip) {
+        // The close box's tooltip names the keys that close the window too.
+        static_cast<QObject *>(frame)->event(event);
+        // Qt's own text, from Qt's catalogue: named through variables, so that it stays out of
+        // the suite's.
+        const char *frameContext = "QMdiSubWindow";
+        const char *closeText = "Close";
+        const QString close = QCoreApplication::translate(frameContext, closeText);
+        if (QToolTip::isVisible() && QToolTip::text() == close) {
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                               QStringLiteral("%1 (%2)").arg(close, closeKeysText()), frame);
+        }
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -90,6 +90,14 @@ private:
     // Qt leaves it on the menu bar when Escape closes a menu, where Tab and access keys do
     // nothing a person can see.
     void menuClosed();
+    // F6 (forward) and Shift+F6 move the keyboard from pane to pane: the program bar, the program
+    // window shown, the bottom strip, and round again.
+    void nextPane(bool forward);
+    // The selector button of the program with `selectorIndex`, or null.
+    QPushButton *selectorButton(int selectorIndex) const;
+    // Once the last program window shown has closed, the keyboard goes to that program's button,
+    // where a person sees it, not to the hidden area the window left.
+    void focusProgramButtonIfNoneShown();
 
     QWidget *m_programArea = nullptr;
     QMdiArea *m_mdiArea = nullptr;
@@ -101,5 +109,8 @@ private:
     QList<QAction *> m_ownMenus;
     QList<Program> m_programs;
     QPointer<QWidget> m_lastControl; // the control that last had the focus, not the menu bar
+    QPointer<QPushButton> m_lastBarButton; // the program bar's button the keyboard was last on
+    int m_openProgram = -1; // selector index of the program whose windows are open
+    bool m_programShown = false;
     bool m_closed = false;
 };

@@ -2,6 +2,8 @@
 
 #include "tree/treecatalogue.h"
 
+#include <QCoreApplication>
+
 namespace treereport {
 
 QList<reportcomposition::Field> fields(const signcard::Card &card)
@@ -25,6 +27,12 @@ QList<reportcomposition::Run> report(const signcard::Card &card)
 QList<reportcomposition::Run> report(trees::TreeSign sign)
 {
     return report(treecatalogue::card(sign));
+}
+
+QString documentName()
+{
+    //: The name of the print job, and of the PDF file printing to a file suggests.
+    return QCoreApplication::translate("report", "Celtic tree sign report");
 }
 
 } // namespace treereport
