@@ -487,6 +487,193 @@
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>&quot;%1&quot; is not a date; give one as YYYY-MM-DD from %2 to %3.</source>
+        <extracomment>%1 is what was typed; %2 and %3 the first and last date the suite knows.</extracomment>
+        <translation>"%1" no es una fecha; escríbela como AAAA-MM-DD entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the years the suite knows; give a date from %2 to %3.</source>
+        <translation>%1 queda fuera de los años que conoce la suite; indica una fecha entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the calendar; give a date as YYYY-MM-DD from %2 to %3.</source>
+        <translation>%1 no existe en el calendario; indica una fecha como AAAA-MM-DD entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>The output could not be written: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>No se pudo escribir la salida: %1.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>The batch file &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%1 is the batch file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede leer el archivo de lote "%1": %2.</translation>
+    </message>
+    <message>
+        <source>The first line of %1 must name a &quot;date&quot; column.</source>
+        <extracomment>&quot;date&quot; is the column&apos;s name and stays as it is.</extracomment>
+        <translation>La primera línea de %1 debe nombrar una columna "date".</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the batch file, %2 the line, %3 the problem.</extracomment>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>A PDF is not for a terminal; give --output FILE or send the output to a file or a program.</source>
+        <translation>Un PDF no va a un terminal; indica --output FILE o envía la salida a un archivo o a un programa.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1&quot; for help.</source>
+        <extracomment>Follows every refusal of the command line; %1 is the command to type.</extracomment>
+        <translation>Prueba "%1" para ver la ayuda.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>The head of the help; the command lines that follow stay as they are.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Astrology Suite finds the Celtic tree sign and the Celtic animal sign of a birth date and reads the Celtic Ogham Oracle. Without a subcommand it starts the desktop suite.</source>
+        <translation>Ardvel Celtic Astrology Suite encuentra el árbol celta y el signo animal celta de una fecha de nacimiento y consulta el oráculo ogham celta. Sin subcomando, abre la suite de escritorio.</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Subcomandos:</translation>
+    </message>
+    <message>
+        <source>the Celtic tree sign of a birth date, given as YYYY-MM-DD from %1 to %2</source>
+        <extracomment>%1 and %2 are the first and the last date the suite knows.</extracomment>
+        <translation>el árbol celta de una fecha de nacimiento, como AAAA-MM-DD entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>the Celtic animal sign of a birth date</source>
+        <translation>el signo animal celta de una fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>an Ogham reading: three different trees for the past, the present and the future</source>
+        <translation>una tirada ogham: tres árboles distintos para el pasado, el presente y el futuro</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>text (the default), json, rtf (the report as the report window saves it), html or pdf (the report as printed)</source>
+        <extracomment>The format names stay as they are.</extracomment>
+        <translation>text (predeterminado), json, rtf (el informe tal como lo guarda su ventana), html o pdf (el informe tal como se imprime)</translation>
+    </message>
+    <message>
+        <source>write to FILE, which is replaced only once the new one is complete; without it, standard output</source>
+        <translation>escribe en FILE, que solo se reemplaza cuando el nuevo está completo; sin esta opción, en la salida estándar</translation>
+    </message>
+    <message>
+        <source>one record for each row of a CSV file whose first line names a &quot;date&quot; column (and may name a &quot;name&quot; column); &quot;-&quot; reads standard input</source>
+        <extracomment>&quot;date&quot; and &quot;name&quot; are column names and stay as they are.</extracomment>
+        <translation>un registro por cada fila de un archivo CSV cuya primera línea nombra una columna "date" (y puede nombrar una columna "name"); "-" lee la entrada estándar</translation>
+    </message>
+    <message>
+        <source>the oracle draws the same trees for the same N, for tests and examples that must repeat</source>
+        <translation>el oráculo saca los mismos árboles con el mismo N, para pruebas y ejemplos que deben repetirse</translation>
+    </message>
+    <message>
+        <source>the language to speak: %1 (or a form such as de_DE or fr_CA.UTF-8); without it, the desktop&apos;s</source>
+        <extracomment>%1 is the list of language codes.</extracomment>
+        <translation>el idioma: %1 (o una forma como de_DE o fr_CA.UTF-8); sin esta opción, el del escritorio</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>muestra esta ayuda</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>muestra la versión</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when everything was done; 1 when anything was refused or failed (an option, a date, a row of a batch, the output).</source>
+        <translation>Estado de salida: 0 si se hizo todo; 1 si algo se rechazó o falló (una opción, una fecha, una fila de un lote, la salida).</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a value.</source>
+        <translation>La opción "%1" necesita un valor.</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;; the suite speaks %2.</source>
+        <extracomment>%1 is the language asked for, %2 the list of language codes.</extracomment>
+        <translation>Idioma desconocido "%1"; la suite habla %2.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <extracomment>%1 is the option as typed, %2 the option meant.</extracomment>
+        <translation>Opción desconocida "%1"; ¿quisiste decir "%2"?</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Opción desconocida "%1".</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a subcommand: tree, animal or oracle.</source>
+        <extracomment>%1 is an option such as --format.</extracomment>
+        <translation>La opción "%1" necesita un subcomando: tree, animal u oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown subcommand &quot;%1&quot;; the subcommands are tree, animal and oracle.</source>
+        <translation>Subcomando desconocido "%1"; los subcomandos son tree, animal y oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;; the formats are text, json, rtf, html and pdf.</source>
+        <translation>Formato desconocido "%1"; los formatos son text, json, rtf, html y pdf.</translation>
+    </message>
+    <message>
+        <source>The oracle takes no date: &quot;%1&quot;.</source>
+        <translation>El oráculo no usa ninguna fecha: "%1".</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; does not apply to %2.</source>
+        <extracomment>%1 is an option, %2 a subcommand.</extracomment>
+        <translation>La opción "%1" no se aplica a %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed; give a whole number from 0 to %2.</source>
+        <translation>"%1" no es una semilla; indica un número entero de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argumento inesperado "%1".</translation>
+    </message>
+    <message>
+        <source>Give a date or --batch FILE, not both.</source>
+        <translation>Indica una fecha o --batch FILE, no ambos.</translation>
+    </message>
+    <message>
+        <source>Give a birth date as YYYY-MM-DD, from %1 to %2, or --batch FILE.</source>
+        <extracomment>%1 is the first and %2 the last day the suite knows.</extracomment>
+        <translation>Indica una fecha de nacimiento como AAAA-MM-DD, entre %1 y %2, o --batch FILE.</translation>
+    </message>
+    <message>
+        <source>A batch writes text or json, one record for each row; &quot;%1&quot; holds one sign.</source>
+        <translation>Un lote escribe text o json, un registro por fila; "%1" contiene un solo signo.</translation>
+    </message>
+    <message>
+        <source>the row is too long to be a birth date.</source>
+        <translation>la fila es demasiado larga para ser una fecha de nacimiento.</translation>
+    </message>
+    <message>
+        <source>the row is not UTF-8 text.</source>
+        <translation>la fila no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end.</source>
+        <translation>un campo entre comillas no se cierra antes del final.</translation>
+    </message>
+</context>
+<context>
     <name>editmenu</name>
     <message>
         <source>&amp;Undo</source>

@@ -487,6 +487,193 @@
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>&quot;%1&quot; is not a date; give one as YYYY-MM-DD from %2 to %3.</source>
+        <extracomment>%1 is what was typed; %2 and %3 the first and last date the suite knows.</extracomment>
+        <translation>"%1" non è una data; scrivila come AAAA-MM-GG tra %2 e %3.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the years the suite knows; give a date from %2 to %3.</source>
+        <translation>%1 è fuori dagli anni che la suite conosce; indica una data tra %2 e %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the calendar; give a date as YYYY-MM-DD from %2 to %3.</source>
+        <translation>%1 non esiste nel calendario; indica una data come AAAA-MM-GG tra %2 e %3.</translation>
+    </message>
+    <message>
+        <source>The output could not be written: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Impossibile scrivere l’output: %1.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>The batch file &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%1 is the batch file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossibile leggere il file batch "%1": %2.</translation>
+    </message>
+    <message>
+        <source>The first line of %1 must name a &quot;date&quot; column.</source>
+        <extracomment>&quot;date&quot; is the column&apos;s name and stays as it is.</extracomment>
+        <translation>La prima riga di %1 deve indicare una colonna "date".</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the batch file, %2 the line, %3 the problem.</extracomment>
+        <translation>%1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>A PDF is not for a terminal; give --output FILE or send the output to a file or a program.</source>
+        <translation>Un PDF non va su un terminale; indica --output FILE oppure invia l’output a un file o a un programma.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1&quot; for help.</source>
+        <extracomment>Follows every refusal of the command line; %1 is the command to type.</extracomment>
+        <translation>Prova "%1" per l’aiuto.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>The head of the help; the command lines that follow stay as they are.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Astrology Suite finds the Celtic tree sign and the Celtic animal sign of a birth date and reads the Celtic Ogham Oracle. Without a subcommand it starts the desktop suite.</source>
+        <translation>Ardvel Celtic Astrology Suite trova l’albero celtico e il segno animale celtico di una data di nascita e consulta l’oracolo ogham celtico. Senza sottocomando avvia la suite sul desktop.</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Sottocomandi:</translation>
+    </message>
+    <message>
+        <source>the Celtic tree sign of a birth date, given as YYYY-MM-DD from %1 to %2</source>
+        <extracomment>%1 and %2 are the first and the last date the suite knows.</extracomment>
+        <translation>l’albero celtico di una data di nascita, nella forma AAAA-MM-GG tra %1 e %2</translation>
+    </message>
+    <message>
+        <source>the Celtic animal sign of a birth date</source>
+        <translation>il segno animale celtico di una data di nascita</translation>
+    </message>
+    <message>
+        <source>an Ogham reading: three different trees for the past, the present and the future</source>
+        <translation>un responso ogham: tre alberi diversi per il passato, il presente e il futuro</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>text (the default), json, rtf (the report as the report window saves it), html or pdf (the report as printed)</source>
+        <extracomment>The format names stay as they are.</extracomment>
+        <translation>text (predefinito), json, rtf (la scheda come la salva la sua finestra), html o pdf (la scheda come viene stampata)</translation>
+    </message>
+    <message>
+        <source>write to FILE, which is replaced only once the new one is complete; without it, standard output</source>
+        <translation>scrive in FILE, che viene sostituito solo quando il nuovo è completo; senza questa opzione, sullo standard output</translation>
+    </message>
+    <message>
+        <source>one record for each row of a CSV file whose first line names a &quot;date&quot; column (and may name a &quot;name&quot; column); &quot;-&quot; reads standard input</source>
+        <extracomment>&quot;date&quot; and &quot;name&quot; are column names and stay as they are.</extracomment>
+        <translation>un record per ogni riga di un file CSV la cui prima riga indica una colonna "date" (e può indicare una colonna "name"); "-" legge lo standard input</translation>
+    </message>
+    <message>
+        <source>the oracle draws the same trees for the same N, for tests and examples that must repeat</source>
+        <translation>l’oracolo estrae gli stessi alberi con lo stesso N, per test ed esempi che devono ripetersi</translation>
+    </message>
+    <message>
+        <source>the language to speak: %1 (or a form such as de_DE or fr_CA.UTF-8); without it, the desktop&apos;s</source>
+        <extracomment>%1 is the list of language codes.</extracomment>
+        <translation>la lingua: %1 (o una forma come de_DE o fr_CA.UTF-8); senza questa opzione, quella del desktop</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>mostra questo aiuto</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostra la versione</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when everything was done; 1 when anything was refused or failed (an option, a date, a row of a batch, the output).</source>
+        <translation>Stato di uscita: 0 se tutto è andato a buon fine; 1 se qualcosa è stato rifiutato o non è riuscito (un’opzione, una data, una riga di un batch, l’output).</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a value.</source>
+        <translation>L’opzione "%1" richiede un valore.</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;; the suite speaks %2.</source>
+        <extracomment>%1 is the language asked for, %2 the list of language codes.</extracomment>
+        <translation>Lingua sconosciuta "%1"; la suite parla %2.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <extracomment>%1 is the option as typed, %2 the option meant.</extracomment>
+        <translation>Opzione sconosciuta "%1"; forse intendevi "%2"?</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Opzione sconosciuta "%1".</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a subcommand: tree, animal or oracle.</source>
+        <extracomment>%1 is an option such as --format.</extracomment>
+        <translation>L’opzione "%1" richiede un sottocomando: tree, animal o oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown subcommand &quot;%1&quot;; the subcommands are tree, animal and oracle.</source>
+        <translation>Sottocomando sconosciuto "%1"; i sottocomandi sono tree, animal e oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;; the formats are text, json, rtf, html and pdf.</source>
+        <translation>Formato sconosciuto "%1"; i formati sono text, json, rtf, html e pdf.</translation>
+    </message>
+    <message>
+        <source>The oracle takes no date: &quot;%1&quot;.</source>
+        <translation>L’oracolo non prende date: "%1".</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; does not apply to %2.</source>
+        <extracomment>%1 is an option, %2 a subcommand.</extracomment>
+        <translation>L’opzione "%1" non vale per %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed; give a whole number from 0 to %2.</source>
+        <translation>"%1" non è un seme valido; indica un numero intero da 0 a %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argomento inatteso "%1".</translation>
+    </message>
+    <message>
+        <source>Give a date or --batch FILE, not both.</source>
+        <translation>Indica una data o --batch FILE, non entrambi.</translation>
+    </message>
+    <message>
+        <source>Give a birth date as YYYY-MM-DD, from %1 to %2, or --batch FILE.</source>
+        <extracomment>%1 is the first and %2 the last day the suite knows.</extracomment>
+        <translation>Indica una data di nascita come AAAA-MM-GG, tra %1 e %2, oppure --batch FILE.</translation>
+    </message>
+    <message>
+        <source>A batch writes text or json, one record for each row; &quot;%1&quot; holds one sign.</source>
+        <translation>Un batch scrive text o json, un record per riga; "%1" contiene un solo segno.</translation>
+    </message>
+    <message>
+        <source>the row is too long to be a birth date.</source>
+        <translation>la riga è troppo lunga per essere una data di nascita.</translation>
+    </message>
+    <message>
+        <source>the row is not UTF-8 text.</source>
+        <translation>la riga non è testo UTF-8.</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end.</source>
+        <translation>un campo tra virgolette non viene chiuso prima della fine.</translation>
+    </message>
+</context>
+<context>
     <name>editmenu</name>
     <message>
         <source>&amp;Undo</source>

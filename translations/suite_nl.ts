@@ -487,6 +487,193 @@
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>&quot;%1&quot; is not a date; give one as YYYY-MM-DD from %2 to %3.</source>
+        <extracomment>%1 is what was typed; %2 and %3 the first and last date the suite knows.</extracomment>
+        <translation>"%1" is geen datum; geef er een als JJJJ-MM-DD van %2 tot %3.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the years the suite knows; give a date from %2 to %3.</source>
+        <translation>%1 valt buiten de jaren die de suite kent; geef een datum van %2 tot %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the calendar; give a date as YYYY-MM-DD from %2 to %3.</source>
+        <translation>%1 bestaat niet in de kalender; geef een datum als JJJJ-MM-DD van %2 tot %3.</translation>
+    </message>
+    <message>
+        <source>The output could not be written: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>De uitvoer kon niet worden geschreven: %1.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standaardinvoer</translation>
+    </message>
+    <message>
+        <source>The batch file &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%1 is the batch file, %2 the system&apos;s reason.</extracomment>
+        <translation>Het batchbestand "%1" kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The first line of %1 must name a &quot;date&quot; column.</source>
+        <extracomment>&quot;date&quot; is the column&apos;s name and stays as it is.</extracomment>
+        <translation>De eerste regel van %1 moet een kolom "date" noemen.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the batch file, %2 the line, %3 the problem.</extracomment>
+        <translation>%1, regel %2: %3</translation>
+    </message>
+    <message>
+        <source>A PDF is not for a terminal; give --output FILE or send the output to a file or a program.</source>
+        <translation>Een pdf hoort niet in een terminal; geef --output FILE of stuur de uitvoer naar een bestand of een programma.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1&quot; for help.</source>
+        <extracomment>Follows every refusal of the command line; %1 is the command to type.</extracomment>
+        <translation>Typ "%1" voor hulp.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>The head of the help; the command lines that follow stay as they are.</extracomment>
+        <translation>Gebruik:</translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Astrology Suite finds the Celtic tree sign and the Celtic animal sign of a birth date and reads the Celtic Ogham Oracle. Without a subcommand it starts the desktop suite.</source>
+        <translation>Ardvel Celtic Astrology Suite bepaalt het Keltische boomteken en het Keltische dierteken van een geboortedatum en raadpleegt het Keltische Ogham-orakel. Zonder subopdracht start de suite op het bureaublad.</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Subopdrachten:</translation>
+    </message>
+    <message>
+        <source>the Celtic tree sign of a birth date, given as YYYY-MM-DD from %1 to %2</source>
+        <extracomment>%1 and %2 are the first and the last date the suite knows.</extracomment>
+        <translation>het Keltische boomteken van een geboortedatum, als JJJJ-MM-DD van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>the Celtic animal sign of a birth date</source>
+        <translation>het Keltische dierteken van een geboortedatum</translation>
+    </message>
+    <message>
+        <source>an Ogham reading: three different trees for the past, the present and the future</source>
+        <translation>een Ogham-lezing: drie verschillende bomen voor het verleden, het heden en de toekomst</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>text (the default), json, rtf (the report as the report window saves it), html or pdf (the report as printed)</source>
+        <extracomment>The format names stay as they are.</extracomment>
+        <translation>text (standaard), json, rtf (het rapport zoals het rapportvenster het opslaat), html of pdf (het rapport zoals het wordt afgedrukt)</translation>
+    </message>
+    <message>
+        <source>write to FILE, which is replaced only once the new one is complete; without it, standard output</source>
+        <translation>schrijft naar FILE, dat pas wordt vervangen als het nieuwe bestand compleet is; zonder deze optie naar de standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>one record for each row of a CSV file whose first line names a &quot;date&quot; column (and may name a &quot;name&quot; column); &quot;-&quot; reads standard input</source>
+        <extracomment>&quot;date&quot; and &quot;name&quot; are column names and stay as they are.</extracomment>
+        <translation>één record per rij van een csv-bestand waarvan de eerste regel een kolom "date" noemt (en een kolom "name" mag noemen); "-" leest de standaardinvoer</translation>
+    </message>
+    <message>
+        <source>the oracle draws the same trees for the same N, for tests and examples that must repeat</source>
+        <translation>het orakel trekt bij dezelfde N dezelfde bomen, voor tests en voorbeelden die zich moeten herhalen</translation>
+    </message>
+    <message>
+        <source>the language to speak: %1 (or a form such as de_DE or fr_CA.UTF-8); without it, the desktop&apos;s</source>
+        <extracomment>%1 is the list of language codes.</extracomment>
+        <translation>de taal: %1 (of een vorm als de_DE of fr_CA.UTF-8); zonder deze optie die van het bureaublad</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>toont deze hulp</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>toont de versie</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when everything was done; 1 when anything was refused or failed (an option, a date, a row of a batch, the output).</source>
+        <translation>Afsluitstatus: 0 als alles is gedaan; 1 als er iets is geweigerd of mislukt (een optie, een datum, een rij van een batch, de uitvoer).</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a value.</source>
+        <translation>De optie "%1" heeft een waarde nodig.</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;; the suite speaks %2.</source>
+        <extracomment>%1 is the language asked for, %2 the list of language codes.</extracomment>
+        <translation>Onbekende taal "%1"; de suite spreekt %2.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <extracomment>%1 is the option as typed, %2 the option meant.</extracomment>
+        <translation>Onbekende optie "%1"; bedoelde je "%2"?</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Onbekende optie "%1".</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a subcommand: tree, animal or oracle.</source>
+        <extracomment>%1 is an option such as --format.</extracomment>
+        <translation>De optie "%1" hoort bij een subopdracht: tree, animal of oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown subcommand &quot;%1&quot;; the subcommands are tree, animal and oracle.</source>
+        <translation>Onbekende subopdracht "%1"; de subopdrachten zijn tree, animal en oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;; the formats are text, json, rtf, html and pdf.</source>
+        <translation>Onbekende opmaak "%1"; de opmaken zijn text, json, rtf, html en pdf.</translation>
+    </message>
+    <message>
+        <source>The oracle takes no date: &quot;%1&quot;.</source>
+        <translation>Het orakel neemt geen datum: "%1".</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; does not apply to %2.</source>
+        <extracomment>%1 is an option, %2 a subcommand.</extracomment>
+        <translation>De optie "%1" geldt niet voor %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed; give a whole number from 0 to %2.</source>
+        <translation>"%1" is geen beginwaarde; geef een geheel getal van 0 tot %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Onverwacht argument "%1".</translation>
+    </message>
+    <message>
+        <source>Give a date or --batch FILE, not both.</source>
+        <translation>Geef een datum of --batch FILE, niet allebei.</translation>
+    </message>
+    <message>
+        <source>Give a birth date as YYYY-MM-DD, from %1 to %2, or --batch FILE.</source>
+        <extracomment>%1 is the first and %2 the last day the suite knows.</extracomment>
+        <translation>Geef een geboortedatum als JJJJ-MM-DD, van %1 tot %2, of --batch FILE.</translation>
+    </message>
+    <message>
+        <source>A batch writes text or json, one record for each row; &quot;%1&quot; holds one sign.</source>
+        <translation>Een batch schrijft text of json, één record per rij; "%1" bevat één teken.</translation>
+    </message>
+    <message>
+        <source>the row is too long to be a birth date.</source>
+        <translation>de rij is te lang voor een geboortedatum.</translation>
+    </message>
+    <message>
+        <source>the row is not UTF-8 text.</source>
+        <translation>de rij is geen UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end.</source>
+        <translation>een veld tussen aanhalingstekens wordt voor het einde niet gesloten.</translation>
+    </message>
+</context>
+<context>
     <name>editmenu</name>
     <message>
         <source>&amp;Undo</source>

@@ -487,6 +487,193 @@
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>&quot;%1&quot; is not a date; give one as YYYY-MM-DD from %2 to %3.</source>
+        <extracomment>%1 is what was typed; %2 and %3 the first and last date the suite knows.</extracomment>
+        <translation>"%1" não é uma data; digite-a como AAAA-MM-DD entre %2 e %3.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the years the suite knows; give a date from %2 to %3.</source>
+        <translation>%1 está fora dos anos que a suíte conhece; informe uma data entre %2 e %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the calendar; give a date as YYYY-MM-DD from %2 to %3.</source>
+        <translation>%1 não existe no calendário; informe uma data como AAAA-MM-DD entre %2 e %3.</translation>
+    </message>
+    <message>
+        <source>The output could not be written: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Não foi possível gravar a saída: %1.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada padrão</translation>
+    </message>
+    <message>
+        <source>The batch file &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%1 is the batch file, %2 the system&apos;s reason.</extracomment>
+        <translation>Não é possível ler o arquivo de lote "%1": %2.</translation>
+    </message>
+    <message>
+        <source>The first line of %1 must name a &quot;date&quot; column.</source>
+        <extracomment>&quot;date&quot; is the column&apos;s name and stays as it is.</extracomment>
+        <translation>A primeira linha de %1 deve indicar uma coluna "date".</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the batch file, %2 the line, %3 the problem.</extracomment>
+        <translation>%1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>A PDF is not for a terminal; give --output FILE or send the output to a file or a program.</source>
+        <translation>Um PDF não vai para um terminal; informe --output FILE ou envie a saída para um arquivo ou um programa.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1&quot; for help.</source>
+        <extracomment>Follows every refusal of the command line; %1 is the command to type.</extracomment>
+        <translation>Use "%1" para ver a ajuda.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>The head of the help; the command lines that follow stay as they are.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Astrology Suite finds the Celtic tree sign and the Celtic animal sign of a birth date and reads the Celtic Ogham Oracle. Without a subcommand it starts the desktop suite.</source>
+        <translation>Ardvel Celtic Astrology Suite encontra o signo celta das árvores e o signo animal celta de uma data de nascimento e consulta o oráculo ogham celta. Sem subcomando, abre a suíte na área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Subcomandos:</translation>
+    </message>
+    <message>
+        <source>the Celtic tree sign of a birth date, given as YYYY-MM-DD from %1 to %2</source>
+        <extracomment>%1 and %2 are the first and the last date the suite knows.</extracomment>
+        <translation>o signo celta das árvores de uma data de nascimento, no formato AAAA-MM-DD entre %1 e %2</translation>
+    </message>
+    <message>
+        <source>the Celtic animal sign of a birth date</source>
+        <translation>o signo animal celta de uma data de nascimento</translation>
+    </message>
+    <message>
+        <source>an Ogham reading: three different trees for the past, the present and the future</source>
+        <translation>uma leitura ogham: três árvores diferentes para o passado, o presente e o futuro</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>text (the default), json, rtf (the report as the report window saves it), html or pdf (the report as printed)</source>
+        <extracomment>The format names stay as they are.</extracomment>
+        <translation>text (o padrão), json, rtf (o relatório como a janela do relatório o salva), html ou pdf (o relatório como é impresso)</translation>
+    </message>
+    <message>
+        <source>write to FILE, which is replaced only once the new one is complete; without it, standard output</source>
+        <translation>grava em FILE, que só é substituído quando o novo estiver completo; sem esta opção, na saída padrão</translation>
+    </message>
+    <message>
+        <source>one record for each row of a CSV file whose first line names a &quot;date&quot; column (and may name a &quot;name&quot; column); &quot;-&quot; reads standard input</source>
+        <extracomment>&quot;date&quot; and &quot;name&quot; are column names and stay as they are.</extracomment>
+        <translation>um registro para cada linha de um arquivo CSV cuja primeira linha indica uma coluna "date" (e pode indicar uma coluna "name"); "-" lê a entrada padrão</translation>
+    </message>
+    <message>
+        <source>the oracle draws the same trees for the same N, for tests and examples that must repeat</source>
+        <translation>o oráculo tira as mesmas árvores para o mesmo N, para testes e exemplos que precisam se repetir</translation>
+    </message>
+    <message>
+        <source>the language to speak: %1 (or a form such as de_DE or fr_CA.UTF-8); without it, the desktop&apos;s</source>
+        <extracomment>%1 is the list of language codes.</extracomment>
+        <translation>o idioma: %1 (ou uma forma como de_DE ou fr_CA.UTF-8); sem esta opção, o do sistema</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>mostra esta ajuda</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostra a versão</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when everything was done; 1 when anything was refused or failed (an option, a date, a row of a batch, the output).</source>
+        <translation>Status de saída: 0 quando tudo foi feito; 1 quando algo foi recusado ou falhou (uma opção, uma data, uma linha de um lote, a saída).</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a value.</source>
+        <translation>A opção "%1" precisa de um valor.</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;; the suite speaks %2.</source>
+        <extracomment>%1 is the language asked for, %2 the list of language codes.</extracomment>
+        <translation>Idioma desconhecido "%1"; a suíte fala %2.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <extracomment>%1 is the option as typed, %2 the option meant.</extracomment>
+        <translation>Opção desconhecida "%1"; você quis dizer "%2"?</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Opção desconhecida "%1".</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a subcommand: tree, animal or oracle.</source>
+        <extracomment>%1 is an option such as --format.</extracomment>
+        <translation>A opção "%1" precisa de um subcomando: tree, animal ou oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown subcommand &quot;%1&quot;; the subcommands are tree, animal and oracle.</source>
+        <translation>Subcomando desconhecido "%1"; os subcomandos são tree, animal e oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;; the formats are text, json, rtf, html and pdf.</source>
+        <translation>Formato desconhecido "%1"; os formatos são text, json, rtf, html e pdf.</translation>
+    </message>
+    <message>
+        <source>The oracle takes no date: &quot;%1&quot;.</source>
+        <translation>O oráculo não usa data: "%1".</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; does not apply to %2.</source>
+        <extracomment>%1 is an option, %2 a subcommand.</extracomment>
+        <translation>A opção "%1" não se aplica a %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed; give a whole number from 0 to %2.</source>
+        <translation>"%1" não é uma semente; informe um número inteiro de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argumento inesperado "%1".</translation>
+    </message>
+    <message>
+        <source>Give a date or --batch FILE, not both.</source>
+        <translation>Informe uma data ou --batch FILE, não os dois.</translation>
+    </message>
+    <message>
+        <source>Give a birth date as YYYY-MM-DD, from %1 to %2, or --batch FILE.</source>
+        <extracomment>%1 is the first and %2 the last day the suite knows.</extracomment>
+        <translation>Informe uma data de nascimento como AAAA-MM-DD, entre %1 e %2, ou --batch FILE.</translation>
+    </message>
+    <message>
+        <source>A batch writes text or json, one record for each row; &quot;%1&quot; holds one sign.</source>
+        <translation>Um lote grava text ou json, um registro por linha; "%1" comporta um só signo.</translation>
+    </message>
+    <message>
+        <source>the row is too long to be a birth date.</source>
+        <translation>a linha é longa demais para ser uma data de nascimento.</translation>
+    </message>
+    <message>
+        <source>the row is not UTF-8 text.</source>
+        <translation>a linha não é texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end.</source>
+        <translation>um campo entre aspas não é fechado antes do fim.</translation>
+    </message>
+</context>
+<context>
     <name>editmenu</name>
     <message>
         <source>&amp;Undo</source>

@@ -487,6 +487,193 @@
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>&quot;%1&quot; is not a date; give one as YYYY-MM-DD from %2 to %3.</source>
+        <extracomment>%1 is what was typed; %2 and %3 the first and last date the suite knows.</extracomment>
+        <translation>«%1» — не дата; укажите её в виде ГГГГ-ММ-ДД, от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the years the suite knows; give a date from %2 to %3.</source>
+        <translation>%1 лежит за пределами лет, известных программе; укажите дату от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the calendar; give a date as YYYY-MM-DD from %2 to %3.</source>
+        <translation>Дня %1 нет в календаре; укажите дату в виде ГГГГ-ММ-ДД, от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>The output could not be written: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Не удалось записать вывод: %1.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
+    <message>
+        <source>The batch file &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%1 is the batch file, %2 the system&apos;s reason.</extracomment>
+        <translation>Не удаётся прочитать пакетный файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The first line of %1 must name a &quot;date&quot; column.</source>
+        <extracomment>&quot;date&quot; is the column&apos;s name and stays as it is.</extracomment>
+        <translation>В первой строке %1 должен быть столбец «date».</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the batch file, %2 the line, %3 the problem.</extracomment>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>A PDF is not for a terminal; give --output FILE or send the output to a file or a program.</source>
+        <translation>PDF не выводится в терминал; укажите --output FILE или перенаправьте вывод в файл или программу.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1&quot; for help.</source>
+        <extracomment>Follows every refusal of the command line; %1 is the command to type.</extracomment>
+        <translation>Справка: «%1».</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>The head of the help; the command lines that follow stay as they are.</extracomment>
+        <translation>Использование:</translation>
+    </message>
+    <message>
+        <source>Ardvel Celtic Astrology Suite finds the Celtic tree sign and the Celtic animal sign of a birth date and reads the Celtic Ogham Oracle. Without a subcommand it starts the desktop suite.</source>
+        <translation>Ardvel Celtic Astrology Suite находит кельтский знак-дерево и кельтский знак-животное по дате рождения и раскладывает огамический оракул. Без подкоманды запускается настольная программа.</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Подкоманды:</translation>
+    </message>
+    <message>
+        <source>the Celtic tree sign of a birth date, given as YYYY-MM-DD from %1 to %2</source>
+        <extracomment>%1 and %2 are the first and the last date the suite knows.</extracomment>
+        <translation>кельтский знак-дерево по дате рождения в виде ГГГГ-ММ-ДД, от %1 до %2</translation>
+    </message>
+    <message>
+        <source>the Celtic animal sign of a birth date</source>
+        <translation>кельтский знак-животное по дате рождения</translation>
+    </message>
+    <message>
+        <source>an Ogham reading: three different trees for the past, the present and the future</source>
+        <translation>гадание по огаму: три разных дерева для прошлого, настоящего и будущего</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>text (the default), json, rtf (the report as the report window saves it), html or pdf (the report as printed)</source>
+        <extracomment>The format names stay as they are.</extracomment>
+        <translation>text (по умолчанию), json, rtf (отчёт в том виде, в каком его сохраняет окно отчёта), html или pdf (отчёт в том виде, в каком он печатается)</translation>
+    </message>
+    <message>
+        <source>write to FILE, which is replaced only once the new one is complete; without it, standard output</source>
+        <translation>записать в FILE; существующий файл заменяется, только когда новый записан полностью; без этого параметра — в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>one record for each row of a CSV file whose first line names a &quot;date&quot; column (and may name a &quot;name&quot; column); &quot;-&quot; reads standard input</source>
+        <extracomment>&quot;date&quot; and &quot;name&quot; are column names and stay as they are.</extracomment>
+        <translation>по одной записи на каждую строку CSV-файла, в первой строке которого есть столбец «date» (и может быть столбец «name»); «-» читает стандартный ввод</translation>
+    </message>
+    <message>
+        <source>the oracle draws the same trees for the same N, for tests and examples that must repeat</source>
+        <translation>оракул вытягивает одни и те же деревья при одном и том же N — для тестов и примеров, которые должны повторяться</translation>
+    </message>
+    <message>
+        <source>the language to speak: %1 (or a form such as de_DE or fr_CA.UTF-8); without it, the desktop&apos;s</source>
+        <extracomment>%1 is the list of language codes.</extracomment>
+        <translation>язык: %1 (или запись вида de_DE или fr_CA.UTF-8); без этого параметра — язык рабочего стола</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>показать эту справку</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>показать версию</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when everything was done; 1 when anything was refused or failed (an option, a date, a row of a batch, the output).</source>
+        <translation>Код возврата: 0, если всё выполнено; 1, если что-то отклонено или не удалось (параметр, дата, строка пакета, вывод).</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a value.</source>
+        <translation>Параметру «%1» нужно значение.</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;; the suite speaks %2.</source>
+        <extracomment>%1 is the language asked for, %2 the list of language codes.</extracomment>
+        <translation>Неизвестный язык «%1»; программа говорит на языках: %2.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <extracomment>%1 is the option as typed, %2 the option meant.</extracomment>
+        <translation>Неизвестный параметр «%1»; возможно, имелся в виду «%2»?</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Неизвестный параметр «%1».</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; needs a subcommand: tree, animal or oracle.</source>
+        <extracomment>%1 is an option such as --format.</extracomment>
+        <translation>Параметр «%1» относится к подкоманде: tree, animal или oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown subcommand &quot;%1&quot;; the subcommands are tree, animal and oracle.</source>
+        <translation>Неизвестная подкоманда «%1»; подкоманды: tree, animal и oracle.</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;; the formats are text, json, rtf, html and pdf.</source>
+        <translation>Неизвестный формат «%1»; форматы: text, json, rtf, html и pdf.</translation>
+    </message>
+    <message>
+        <source>The oracle takes no date: &quot;%1&quot;.</source>
+        <translation>Оракулу дата не нужна: «%1».</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; does not apply to %2.</source>
+        <extracomment>%1 is an option, %2 a subcommand.</extracomment>
+        <translation>Параметр «%1» не относится к %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed; give a whole number from 0 to %2.</source>
+        <translation>«%1» — не начальное значение; укажите целое число от 0 до %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Лишний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>Give a date or --batch FILE, not both.</source>
+        <translation>Укажите дату или --batch FILE, но не то и другое сразу.</translation>
+    </message>
+    <message>
+        <source>Give a birth date as YYYY-MM-DD, from %1 to %2, or --batch FILE.</source>
+        <extracomment>%1 is the first and %2 the last day the suite knows.</extracomment>
+        <translation>Укажите дату рождения в виде ГГГГ-ММ-ДД, от %1 до %2, или --batch FILE.</translation>
+    </message>
+    <message>
+        <source>A batch writes text or json, one record for each row; &quot;%1&quot; holds one sign.</source>
+        <translation>Пакет выводит text или json, по записи на строку; «%1» вмещает только один знак.</translation>
+    </message>
+    <message>
+        <source>the row is too long to be a birth date.</source>
+        <translation>строка слишком длинна для даты рождения.</translation>
+    </message>
+    <message>
+        <source>the row is not UTF-8 text.</source>
+        <translation>строка не является текстом в UTF-8.</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end.</source>
+        <translation>поле в кавычках не закрыто до конца строки.</translation>
+    </message>
+</context>
+<context>
     <name>editmenu</name>
     <message>
         <source>&amp;Undo</source>
