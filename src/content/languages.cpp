@@ -105,7 +105,7 @@ QString named(const QString &name, const QStringList &offered)
     if (end < name.size() && !QStringLiteral("_-.@").contains(name.at(end))) {
         return QString();
     }
-    return offered.contains(language) ? language : QString();
+    return matching(name, offered);
 }
 
 QString fromDesktop()
