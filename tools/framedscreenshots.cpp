@@ -1,7 +1,7 @@
 // Renders every window of the suite as a user sees it, frame and title bar included, for a person
-// to look at: build/screenshots/framed-*.png; and the main window in each
-// language the suite speaks besides English, with a result of each program
-// (framed-main-window-de.png, framed-oracle-result-fr.png, ...). A tool, not a test;
+// to look at, in every language the suite speaks: build/screenshots/framed-*.png in English,
+// framed-*-<code>.png in the others (framed-main-window-de.png, framed-tree-input-ru.png, ...),
+// since long words show where a caption would give way. A tool, not a test;
 // tools/screenshots.sh runs it under a real X server with a window manager. It drives the windows
 // as the window tests do.
 #include "shell/frmMDI.h"
@@ -18,9 +18,8 @@ class FramedScreenshots : public testsupport::GuiFixture
 {
     Q_OBJECT
 private slots:
+    void everyWindow_data();
     void everyWindow();
-    void inEveryLanguage_data();
-    void inEveryLanguage();
 };
 
 namespace {
@@ -39,47 +38,17 @@ void shoot(QWidget *window, const QString &name)
 
 } // namespace
 
-void FramedScreenshots::everyWindow()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        QSKIP("needs a real X server with a window manager (tools/screenshots.sh starts one)");
-    }
-    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    QVERIFY2(testsupport::windowManagerRunning(), testsupport::noWindowManager);
-    QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), m_main->screen()->availableGeometry(),
-                              testsupport::windowSystemPatienceMs);
-    shoot(m_main, "main-window");
-    testsupport::answerNextModal([&](QWidget *about) { shoot(about, "about"); });
-    m_main->findChild<QAction *>("mnuAbout")->trigger();
-    const std::pair<int, const char *> programs[] = { { testsupport::treeProgram, "tree" },
-                                                      { testsupport::animalProgram, "animal" },
-                                                      { testsupport::oracleProgram, "oracle" } };
-    for (const auto &[program, name] : programs) {
-        QWidget *input = testsupport::openProgram(m_main, program);
-        shoot(input->parentWidget(), QStringLiteral("%1-input").arg(name));
-        QWidget *result = testsupport::showResult(m_main, program, 10, 6);
-        shoot(result->parentWidget(), QStringLiteral("%1-result").arg(name));
-        if (program != testsupport::oracleProgram) {
-            const char *print = program == testsupport::treeProgram ? "Command1" : "cmdPrint";
-            testsupport::withReport(result, print, [&](QDialog *report) {
-                shoot(report, QStringLiteral("%1-report").arg(name));
-            });
-        }
-    }
-    shoot(m_main, "main-window-oracle-reading");
-}
-
-void FramedScreenshots::inEveryLanguage_data()
+void FramedScreenshots::everyWindow_data()
 {
     QTest::addColumn<QString>("language");
     for (const QString &language : testsupport::testLanguages()) {
-        if (language != QLatin1String("en") && language != QLatin1String("pseudo")) {
+        if (language != QLatin1String("pseudo")) {
             QTest::newRow(qPrintable(language)) << language;
         }
     }
 }
 
-void FramedScreenshots::inEveryLanguage()
+void FramedScreenshots::everyWindow()
 {
     QFETCH(QString, language);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -87,18 +56,33 @@ void FramedScreenshots::inEveryLanguage()
     }
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
     QVERIFY2(testsupport::windowManagerRunning(), testsupport::noWindowManager);
+    // English names the files plainly; every other language adds its code.
+    const QString suffix
+            = language == QLatin1String("en") ? QString() : QLatin1Char('-') + language;
     speak(language);
     QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), m_main->screen()->availableGeometry(),
                               testsupport::windowSystemPatienceMs);
-    shoot(m_main, "main-window-" + language);
+    shoot(m_main, "main-window" + suffix);
+    testsupport::answerNextModal([&](QWidget *about) { shoot(about, "about" + suffix); });
+    m_main->findChild<QAction *>("mnuAbout")->trigger();
     const std::pair<int, const char *> programs[] = { { testsupport::treeProgram, "tree" },
                                                       { testsupport::animalProgram, "animal" },
                                                       { testsupport::oracleProgram, "oracle" } };
     for (const auto &[program, name] : programs) {
+        QWidget *input = testsupport::openProgram(m_main, program);
+        QVERIFY(input);
+        shoot(input->parentWidget(), QStringLiteral("%1-input%2").arg(name, suffix));
         QWidget *result = testsupport::showResult(m_main, program, 10, 6);
         QVERIFY(result);
-        shoot(result->parentWidget(), QStringLiteral("%1-result-%2").arg(name, language));
+        shoot(result->parentWidget(), QStringLiteral("%1-result%2").arg(name, suffix));
+        if (program != testsupport::oracleProgram) {
+            const char *print = program == testsupport::treeProgram ? "Command1" : "cmdPrint";
+            testsupport::withReport(result, print, [&](QDialog *report) {
+                shoot(report, QStringLiteral("%1-report%2").arg(name, suffix));
+            });
+        }
     }
+    shoot(m_main, "main-window-oracle-reading" + suffix);
 }
 
 QTEST_MAIN(FramedScreenshots)

@@ -50,6 +50,24 @@ QStringList offered()
     return codes;
 }
 
+QString matching(const QString &name, const QStringList &offered)
+{
+    const QString language = languageOf(name);
+    if (language.isEmpty()) {
+        return QString();
+    }
+    if (offered.contains(language)) {
+        return language;
+    }
+    // A translation made for one country ("pt_BR") serves every speaker of its language.
+    for (const QString &code : offered) {
+        if (languageOf(code) == language) {
+            return code;
+        }
+    }
+    return QString();
+}
+
 QString choose(const QString &requested, const QString &messagesLocale, const QStringList &desktop,
                const QStringList &offered)
 {
@@ -68,8 +86,9 @@ QString choose(const QString &requested, const QString &messagesLocale, const QS
         if (language == QLatin1String("c") || language == QLatin1String("posix")) {
             return QLatin1String(english);
         }
-        if (offered.contains(language)) {
-            return language;
+        const QString spoken = matching(name, offered);
+        if (!spoken.isEmpty()) {
+            return spoken;
         }
     }
     return QLatin1String(english);
@@ -86,7 +105,7 @@ QString named(const QString &name, const QStringList &offered)
     if (end < name.size() && !QStringLiteral("_-.@").contains(name.at(end))) {
         return QString();
     }
-    return offered.contains(language) ? language : QString();
+    return matching(name, offered);
 }
 
 QString fromDesktop()

@@ -4,6 +4,7 @@
 // roads with their messages, and the reports composed, saved and printed in the language and
 // read back by outside readers. The command line refuses a language the suite does not speak.
 #include "PseudoTranslator.h"
+#include "content/languages.h"
 #include "desktop/modDesktop.h"
 #include "rtfreaders.h"
 #include "testsupport.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -148,6 +150,29 @@ struct Road
     QString documentName; // the report's name where it leaves the suite
 };
 
+// The rows of roads.tsv of `kind` ("tree", "animal" or "oracle") for the languages the suite
+// speaks; `missing` gets each offered language but English that has no such row, so a language
+// added to the build without its roads fails.
+QList<QStringList> roads(const QString &kind, QStringList *missing)
+{
+    QFile file(QStringLiteral(SUITE_ROADS));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *missing << file.fileName();
+        return {};
+    }
+    *missing = testsupport::testLanguages();
+    missing->removeOne(QStringLiteral("en"));
+    missing->removeOne(QStringLiteral("pseudo"));
+    QList<QStringList> rows;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList row = line.split(QLatin1Char('\t'));
+        if (row.at(0) == kind && missing->removeOne(row.value(1))) {
+            rows << row;
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Road)
@@ -260,55 +285,35 @@ void tst_Languages::noEnglishLeft()
 void tst_Languages::signRoad_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("suiteTitle");
     QTest::addColumn<Road>("road");
-    QTest::newRow("tree_de") << "de"
-                             << Road { testsupport::treeProgram,
-                                       "Command1",
-                                       10,
-                                       6,
-                                       "Bitte geben Sie Ihren Vornamen ein!",
-                                       "Die Eiche",
-                                       "Gl\u00fccksfarbe: Schwarz und Dunkelbraun",
-                                       "Bericht zum keltischen Baumzeichen" };
-    QTest::newRow("tree_fr") << "fr"
-                             << Road { testsupport::treeProgram,
-                                       "Command1",
-                                       10,
-                                       6,
-                                       "Veuillez saisir votre pr\u00e9nom\u00a0!",
-                                       "Le ch\u00eane",
-                                       "Couleur f\u00e9tiche\u00a0: Noir et brun fonc\u00e9",
-                                       "Rapport de l\u2019arbre celtique" };
-    QTest::newRow("animal_de") << "de"
-                               << Road { testsupport::animalProgram,
-                                         "cmdPrint",
-                                         20,
-                                         7,
-                                         "Bitte geben Sie Ihren Vornamen ein!",
-                                         "Katze",
-                                         "Magische F\u00e4higkeiten: Umgang mit Geistern und "
-                                         "Gespenstern",
-                                         "Bericht zum keltischen Tierzeichen" };
-    QTest::newRow("animal_fr") << "fr"
-                               << Road { testsupport::animalProgram,
-                                         "cmdPrint",
-                                         20,
-                                         7,
-                                         "Veuillez saisir votre pr\u00e9nom\u00a0!",
-                                         "Chat",
-                                         "Pouvoirs magiques\u00a0: Communiquer avec les esprits "
-                                         "et les fant\u00f4mes",
-                                         "Rapport du signe animal celtique" };
+    QStringList missing;
+    for (const QString &kind : { QStringLiteral("tree"), QStringLiteral("animal") }) {
+        const bool tree = kind == QLatin1String("tree");
+        const QList<QStringList> rows = roads(kind, &missing);
+        QVERIFY2(missing.isEmpty(), qPrintable("no " + kind + " road for " + missing.join(", ")));
+        for (const QStringList &row : rows) {
+            QVERIFY2(row.size() == 7, qPrintable(row.join(QLatin1Char('|'))));
+            QTest::addRow("%s_%s", qPrintable(row.at(0)), qPrintable(row.at(1)))
+                << row.at(1) << row.at(2)
+                << Road { tree ? testsupport::treeProgram : testsupport::animalProgram,
+                          tree ? "Command1" : "cmdPrint",
+                          tree ? 10 : 20,
+                          tree ? 6 : 7,
+                          row.at(3),
+                          row.at(4),
+                          row.at(5),
+                          row.at(6) };
+        }
+    }
 }
 
 void tst_Languages::signRoad()
 {
     QFETCH(QString, language);
+    QFETCH(QString, suiteTitle);
     QFETCH(Road, road);
     speak(language);
-    const QString suiteTitle = language == QLatin1String("de")
-            ? QStringLiteral("Ardvel Keltische Astrologie-Suite")
-            : QStringLiteral("Suite d\u2019astrologie celtique Ardvel");
 
     // A missing name is refused in the language.
     QWidget *input = testsupport::openProgram(m_main, road.program);
@@ -395,12 +400,13 @@ void tst_Languages::oracleRoad_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("noQuestion");
     QTest::addColumn<QStringList>("panels");
-    QTest::newRow("de") << "de"
-                        << "Bitte geben Sie Ihre Frage ein"
-                        << QStringList { "Die Vergangenheit", "Die Gegenwart", "Die Zukunft" };
-    QTest::newRow("fr") << "fr"
-                        << "Veuillez poser votre question"
-                        << QStringList { "Le pass\u00e9", "Le pr\u00e9sent", "L\u2019avenir" };
+    QStringList missing;
+    const QList<QStringList> rows = roads(QStringLiteral("oracle"), &missing);
+    QVERIFY2(missing.isEmpty(), qPrintable("no oracle road for " + missing.join(", ")));
+    for (const QStringList &row : rows) {
+        QVERIFY2(row.size() == 6, qPrintable(row.join(QLatin1Char('|'))));
+        QTest::newRow(qPrintable(row.at(1))) << row.at(1) << row.at(2) << row.mid(3);
+    }
 }
 
 void tst_Languages::oracleRoad()
@@ -439,7 +445,9 @@ void tst_Languages::unknownLanguageRefused()
     QCOMPARE(suite.exitStatus(), QProcess::NormalExit);
     QCOMPARE(suite.exitCode(), 1);
     const QString said = QString::fromLocal8Bit(suite.readAllStandardError());
-    QVERIFY2(said.contains("\"xx\"") && said.contains("de, en, fr"), qPrintable(said));
+    QVERIFY2(said.contains("\"xx\"")
+                     && said.contains(languages::offered().join(QStringLiteral(", "))),
+             qPrintable(said));
 }
 
 QTEST_MAIN(tst_Languages)

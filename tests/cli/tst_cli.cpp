@@ -160,6 +160,16 @@ void tst_Cli::parse_data()
             << QStringList { "-platform", "offscreen", "--language", "fr" } << en << K::Desktop
             << "fr"
             << "";
+    // Portuguese in any form speaks the Brazilian translation; a country's variant its language.
+    QTest::newRow("language_pt") << QStringList { "--language", "pt" } << en << K::Desktop
+                                 << "pt_BR"
+                                 << "";
+    QTest::newRow("language_pt_PT") << QStringList { "--language", "pt_PT.UTF-8" } << en
+                                    << K::Desktop << "pt_BR"
+                                    << "";
+    QTest::newRow("language_es_MX") << QStringList { "--language", "es-MX" } << en << K::Desktop
+                                    << "es"
+                                    << "";
     QTest::newRow("tree") << QStringList { "tree", "1985-05-15", "-f", "json", "-o", "x.json" }
                           << en << K::Subcommand << en << "";
     QTest::newRow("oracle_seed") << QStringList { "oracle", "--seed=7" } << en << K::Subcommand
@@ -167,7 +177,8 @@ void tst_Cli::parse_data()
 
     QTest::newRow("unknown_language")
             << QStringList { "--language", "xx" } << en << K::Refused << en
-            << "Unknown language \"xx\"; the suite speaks de, en, fr." + help;
+            << "Unknown language \"xx\"; the suite speaks de, en, es, fr, it, nl, pl, pt_BR, ru."
+                       + help;
     QTest::newRow("language_without_value")
             << QStringList { "--language" } << en << K::Refused << en
             << "The option \"--language\" needs a value." + help;

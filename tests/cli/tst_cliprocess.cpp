@@ -113,8 +113,8 @@ void tst_CliProcess::withoutDisplay_data()
             << "Unbekannte Option \"--colour\". Hilfe gibt \"celtic-astrology-suite --help\".\n";
     QTest::newRow("unknown_language")
             << QStringList { "--language", "xx" } << en << 1 << QByteArray()
-            << "Unknown language \"xx\"; the suite speaks de, en, fr. Try "
-               "\"celtic-astrology-suite --help\" for help.\n";
+            << "Unknown language \"xx\"; the suite speaks de, en, es, fr, it, nl, pl, pt_BR, ru. "
+               "Try \"celtic-astrology-suite --help\" for help.\n";
     QTest::newRow("tree_json") << QStringList { "tree", "1985-05-15", "-f", "json" } << en << 0
                                << QByteArray("{\n  \"date\": \"1985-05-15\",\n  \"tree\": "
                                              "\"Hawthorn\",\n")

@@ -90,12 +90,31 @@ void tst_Translations::chooseLanguage_data()
                                           << "fr_CH.UTF-8" << QStringList { "fr-CH" } << "fr";
     QTest::newRow("english_desktop") << ""
                                      << "en_GB.UTF-8" << QStringList { "en-GB" } << "en";
-    QTest::newRow("spanish_desktop") << ""
-                                     << "es_ES.UTF-8" << QStringList { "es-ES", "es" } << "en";
+    QTest::newRow("swedish_desktop") << ""
+                                     << "sv_SE.UTF-8" << QStringList { "sv-SE", "sv" } << "en";
+    // Every country's variant speaks its language; Portuguese speaks the Brazilian translation.
+    QTest::newRow("mexican_desktop") << ""
+                                     << "es_MX.UTF-8" << QStringList { "es-MX", "es" } << "es";
+    QTest::newRow("flemish_desktop") << ""
+                                     << "nl_BE.UTF-8" << QStringList { "nl-BE" } << "nl";
+    QTest::newRow("brazilian_desktop") << ""
+                                       << "pt_BR.UTF-8"
+                                       << QStringList { "pt-BR", "pt-Latn-BR", "pt" } << "pt_BR";
+    QTest::newRow("plain_portuguese") << ""
+                                      << "pt.UTF-8" << QStringList { "pt" } << "pt_BR";
+    QTest::newRow("portugal_desktop") << ""
+                                      << "pt_PT.UTF-8" << QStringList { "pt-PT" } << "pt_BR";
+    QTest::newRow("russian_desktop") << ""
+                                     << "ru_RU.UTF-8" << QStringList { "ru-RU", "ru" } << "ru";
+    QTest::newRow("swiss_italian_desktop") << ""
+                                           << "it_CH.UTF-8" << QStringList { "it-CH" } << "it";
     // LANGUAGE lists more than one: the first the suite speaks.
-    QTest::newRow("spanish_then_french")
+    QTest::newRow("swedish_then_french")
             << ""
-            << "es_ES.UTF-8" << QStringList { "es", "es-ES", "fr", "fr-FR" } << "fr";
+            << "sv_SE.UTF-8" << QStringList { "sv", "sv-SE", "fr", "fr-FR" } << "fr";
+    QTest::newRow("galician_then_portuguese")
+            << ""
+            << "gl_ES.UTF-8" << QStringList { "gl", "pt-PT", "es" } << "pt_BR";
     QTest::newRow("english_before_german")
             << ""
             << "de_DE.UTF-8" << QStringList { "en-US", "de-DE" } << "en";
@@ -123,7 +142,8 @@ void tst_Translations::chooseLanguage()
     QFETCH(QString, messagesLocale);
     QFETCH(QStringList, desktop);
     QFETCH(QString, spoken);
-    QCOMPARE(languages::choose(requested, messagesLocale, desktop, { "de", "en", "fr" }), spoken);
+    const QStringList offered { "de", "en", "es", "fr", "it", "nl", "pl", "pt_BR", "ru" };
+    QCOMPARE(languages::choose(requested, messagesLocale, desktop, offered), spoken);
 }
 
 void tst_Translations::languagesOffered()

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the built suite into a staging folder and builds its Debian package, then checks what
 # a desktop would see: exactly the expected files, a launcher and an AppStream entry that their
-# validators accept and that speak German and French too, a package whose dependencies were
-# worked out from the executable, and (as root) that the package installs into a throwaway root
-# and uninstalls without a trace.
-# Usage: test_packaging.sh <build folder> <expected file list>
+# validators accept and that speak each of the suite's languages too, a package whose
+# dependencies were worked out from the executable, and (as root) that the package installs into
+# a throwaway root and uninstalls without a trace.
+# Usage: test_packaging.sh <build folder> <expected file list> "<language codes>"
 set -euo pipefail
 build="$1"
 expected="$2"
+read -r -a spoken <<< "$3"
+[ "${#spoken[@]}" -gt 0 ] || { echo "FAIL: no languages given" >&2; exit 1; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -29,7 +31,7 @@ appstreamcli validate --no-net "$work/stage/usr/share/metainfo/$app_id.metainfo.
     || fail "appstreamcli refused the AppStream entry"
 
 # The launcher and the AppStream entry speak every language the suite speaks.
-for lang in de fr; do
+for lang in "${spoken[@]}"; do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$lang\]=" "$work/stage/usr/share/applications/$app_id.desktop" \
             || fail "the launcher has no $key[$lang]"
@@ -40,7 +42,7 @@ for lang in de fr; do
             || fail "the AppStream entry has no $element in $lang"
     done
 done
-echo "launcher and AppStream entry in German and French"
+echo "launcher and AppStream entry in ${spoken[*]}"
 
 # The package.
 cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
