@@ -14,7 +14,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -342,10 +341,10 @@ void tst_Languages::signRoad()
             saveButton = dialog->findChild<QDialogButtonBox *>()
                                  ->button(QDialogButtonBox::Save)
                                  ->text();
-            dialog->setDirectory(folder.path());
-            auto *model = dialog->findChild<QFileSystemModel *>();
-            QTRY_COMPARE(model->rowCount(model->index(folder.path())), 0);
-            QTest::keyClicks(dialog->findChild<QLineEdit *>("fileNameEdit"), "report.rtf");
+            testsupport::typeInSaveDialog(dialog, folder.path(), "report.rtf");
+            if (QTest::currentTestFailed()) {
+                return;
+            }
             static_cast<QDialog *>(dialog)->accept();
         });
         QTest::mouseClick(report->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -276,17 +275,10 @@ void answerSaveDialog(const QString &folder, const QString &typed, const QString
         if (typed.isEmpty()) {
             return;
         }
-        dialog->setDirectory(folder);
-        // Let the dialog finish listing the folder, so what it selects is what was typed.
-        auto *model = dialog->findChild<QFileSystemModel *>();
-        const int entries
-                = int(QDir(folder)
-                              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
-                              .size());
-        QTRY_COMPARE(model->rowCount(model->index(folder)), entries);
-        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-        name->clear();
-        QTest::keyClicks(name, typed);
+        testsupport::typeInSaveDialog(dialog, folder, typed);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         if (!overwrite.isEmpty()) {
             answerNextModal([=](QWidget *question) {
                 auto *box = qobject_cast<QMessageBox *>(question);
