@@ -581,7 +581,9 @@ void tst_ReportWindow::save()
     QFETCH(QString, savedAs);
     QFETCH(QString, message);
 
-    QTemporaryDir dir;
+    // Not named as the suite names its run folders: a suite starting meanwhile would take an
+    // empty one for a leftover and remove it.
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tst_reportwindow-XXXXXX"));
     const QString folder = dir.path();
     QString mounted;
     const auto restore = qScopeGuard([&] { restoreFolder(folder, mounted); });
