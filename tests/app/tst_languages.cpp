@@ -16,7 +16,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -329,7 +328,9 @@ void tst_Languages::signRoad()
     QWidget *result = testsupport::runSignAction(input);
     QVERIFY(result && result != input);
     QCOMPARE(result->findChild<QLabel *>("lblName")->text(), road.title);
-    QTemporaryDir folder;
+    // Not named as the suite names its run folders: a suite starting meanwhile would take an
+    // empty one for a leftover and remove it.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tst_languages-XXXXXX"));
     const QString rtf = folder.filePath("report.rtf");
     const QString pdf = folder.filePath("report.pdf");
     QString composed;
@@ -347,10 +348,10 @@ void tst_Languages::signRoad()
             saveButton = dialog->findChild<QDialogButtonBox *>()
                                  ->button(QDialogButtonBox::Save)
                                  ->text();
-            dialog->setDirectory(folder.path());
-            auto *model = dialog->findChild<QFileSystemModel *>();
-            QTRY_COMPARE(model->rowCount(model->index(folder.path())), 0);
-            QTest::keyClicks(dialog->findChild<QLineEdit *>("fileNameEdit"), "report.rtf");
+            testsupport::typeInSaveDialog(dialog, folder.path(), "report.rtf");
+            if (QTest::currentTestFailed()) {
+                return;
+            }
             static_cast<QDialog *>(dialog)->accept();
         });
         QTest::mouseClick(report->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);

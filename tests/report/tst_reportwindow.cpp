@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -276,17 +275,10 @@ void answerSaveDialog(const QString &folder, const QString &typed, const QString
         if (typed.isEmpty()) {
             return;
         }
-        dialog->setDirectory(folder);
-        // Let the dialog finish listing the folder, so what it selects is what was typed.
-        auto *model = dialog->findChild<QFileSystemModel *>();
-        const int entries
-                = int(QDir(folder)
-                              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
-                              .size());
-        QTRY_COMPARE(model->rowCount(model->index(folder)), entries);
-        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-        name->clear();
-        QTest::keyClicks(name, typed);
+        testsupport::typeInSaveDialog(dialog, folder, typed);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         if (!overwrite.isEmpty()) {
             answerNextModal([=](QWidget *question) {
                 auto *box = qobject_cast<QMessageBox *>(question);
@@ -589,7 +581,9 @@ void tst_ReportWindow::save()
     QFETCH(QString, savedAs);
     QFETCH(QString, message);
 
-    QTemporaryDir dir;
+    // Not named as the suite names its run folders: a suite starting meanwhile would take an
+    // empty one for a leftover and remove it.
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tst_reportwindow-XXXXXX"));
     const QString folder = dir.path();
     QString mounted;
     const auto restore = qScopeGuard([&] { restoreFolder(folder, mounted); });

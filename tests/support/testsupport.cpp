@@ -16,6 +16,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -41,6 +44,13 @@ namespace {
 
 constexpr const char *answerTimerName = "testsupport-answer";
 constexpr int answerPatienceMs = 10000;
+
+// The dialogs whose answers are running now (an answer may wait for what its dialog shows).
+QList<QPointer<QWidget>> &modalsBeingAnswered()
+{
+    static QList<QPointer<QWidget>> modals;
+    return modals;
+}
 
 // Answers whose dialog never came within their patience.
 int &unansweredCount()
@@ -226,7 +236,10 @@ void whenNextModalOpens(std::function<void(QWidget *)> then)
         if (modal && modal != before && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
+            const QPointer<QWidget> answering = modal;
+            modalsBeingAnswered().append(answering);
             then(modal);
+            modalsBeingAnswered().removeOne(answering);
         } else if (clock->elapsed() > answerPatienceMs) {
             timer->stop();
             timer->deleteLater();
@@ -234,6 +247,30 @@ void whenNextModalOpens(std::function<void(QWidget *)> then)
         }
     });
     timer->start();
+}
+
+void typeInSaveDialog(QFileDialog *dialog, const QString &folder, const QString &name)
+{
+    dialog->setDirectory(folder);
+    auto *model = dialog->findChild<QFileSystemModel *>();
+    auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(model && nameBox);
+    const int entries = int(
+            QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+    const QString shownFolder = QDir(folder).absolutePath();
+    // Until the model has taken in the folder its index is invalid, and the rows of an invalid
+    // index are those of the model's top (one, "/"); the rows count once the index is the folder.
+    const auto listed = [&] {
+        const QModelIndex shown = model->index(folder);
+        return dialog->directory().absolutePath() == shownFolder && shown.isValid()
+                ? model->rowCount(shown)
+                : -1;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(listed(), entries, windowSystemPatienceMs);
+    nameBox->clear();
+    QTest::keyClicks(nameBox, name);
+    QCOMPARE(nameBox->text(), name);
+    QCOMPARE(dialog->directory().absolutePath(), shownFolder);
 }
 
 void answerNextModal(std::function<void(QWidget *)> answer)
@@ -257,9 +294,14 @@ void watchForUnexpectedModals(bool on)
     watchdog->setInterval(50);
     QObject::connect(watchdog, &QTimer::timeout, watchdog, [since] {
         QWidget *modal = QApplication::activeModalWidget();
-        const bool answering = !qApp->findChildren<QTimer *>(QLatin1String(answerTimerName),
-                                                             Qt::FindDirectChildrenOnly)
-                                        .isEmpty();
+        // An answer that has found its dialog stays until the event loop it was deleted from
+        // runs again, after that dialog has closed: it no longer waits for a dialog, and one
+        // that opens while it runs (a failed save's message) has nobody to answer it.
+        const QList<QTimer *> answers = qApp->findChildren<QTimer *>(QLatin1String(answerTimerName),
+                                                                     Qt::FindDirectChildrenOnly);
+        const bool answering = modalsBeingAnswered().contains(modal)
+                || std::any_of(answers.cbegin(), answers.cend(),
+                               [](const QTimer *answer) { return answer->isActive(); });
         if (!modal || answering || !modal->isVisible()) {
             since->invalidate();
             return;
@@ -268,9 +310,13 @@ void watchForUnexpectedModals(bool on)
             since->start();
         } else if (since->elapsed() > answerPatienceMs / 2) {
             since->invalidate();
-            const QString what = modal->objectName().isEmpty()
+            QString what = modal->objectName().isEmpty()
                     ? QString::fromLatin1(modal->metaObject()->className())
                     : modal->objectName();
+            // A message says what went wrong (a save that failed: where and why).
+            if (const auto *box = qobject_cast<QMessageBox *>(modal)) {
+                what += QStringLiteral(": \"") + box->text() + QLatin1Char('"');
+            }
             QTest::qFail(qPrintable("a dialog nobody answers opened: " + what), __FILE__, __LINE__);
             closeModal(modal);
         }

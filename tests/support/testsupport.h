@@ -15,6 +15,7 @@
 
 class PseudoTranslator;
 class QDialog;
+class QFileDialog;
 class QImage;
 class QTextEdit;
 class QWidget;
@@ -91,6 +92,13 @@ QWidget *showResult(frmMDI *main, int program, int day = 1, int month = 1, int y
 // it fails, the dialog is closed afterwards if it is still open. A dialog that never comes is
 // counted by pendingAnswers().
 void answerNextModal(std::function<void(QWidget *)> answer);
+
+// Shows `folder` in a save dialog, waits until the dialog has listed it and types `name` into
+// its name box, as a user would once the folder shows; fails the running test when the dialog
+// does not show the folder or the name box does not hold `name` afterwards. The dialog's view of
+// the folder comes from a thread of its own: on a busy machine it lags behind for seconds, and
+// until then it is not the folder (so neither are the files a typed name picks in it).
+void typeInSaveDialog(QFileDialog *dialog, const QString &folder, const QString &name);
 
 // Runs `then` once the next modal widget opens, as answerNextModal does, but leaves it open.
 void whenNextModalOpens(std::function<void(QWidget *)> then);
