@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -164,6 +165,8 @@ class tst_Keyboard : public testsupport::GuiFixture
 private slots:
     void accessKeysDoNotClash_data();
     void accessKeysDoNotClash();
+    void accessKeyFromEveryControl_data();
+    void accessKeyFromEveryControl();
     void f6GoesFromPaneToPane_data();
     void f6GoesFromPaneToPane();
     void closingKeyLeavesFocusOnProgramButton_data();
@@ -218,6 +221,123 @@ void tst_Keyboard::accessKeysDoNotClash()
     QVERIFY2(found.isEmpty(),
              qPrintable(QStringLiteral("in %1 (%2):\n").arg(window, language)
                         + found.join(QLatin1Char('\n'))));
+}
+
+void tst_Keyboard::accessKeyFromEveryControl_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("start"); // the control the keyboard is on
+    // A push button by name, or "menu": the first entry of the menu bar.
+    QTest::addColumn<QString>("target");
+    // "window:<name>": the program window shown afterwards; "modal:<class>": a dialog that opens;
+    // "menu": a menu opens, and Escape brings the keyboard back to the start.
+    QTest::addColumn<QString>("effect");
+    struct Row
+    {
+        const char *window;
+        const char *start;
+        const char *target;
+        const char *effect;
+    };
+    const Row rows[] = {
+        { "tree_input", "txtFName", "Command1", "window:frmCelticAstrologyDisplay" },
+        { "tree_input", "txtMName", "Command1", "window:frmCelticAstrologyDisplay" },
+        { "tree_input", "txtlName", "Command1", "window:frmCelticAstrologyDisplay" },
+        { "tree_input", "cmbDate", "Command1", "window:frmCelticAstrologyDisplay" },
+        { "tree_input", "cmbMonth", "Command1", "window:frmCelticAstrologyDisplay" },
+        { "tree_input", "cmbYear", "Command1", "window:frmCelticAstrologyDisplay" },
+        { "tree_input", "txtFName", "menu", "menu" },
+        { "tree_input", "cmbYear", "menu", "menu" },
+        { "animal_input", "txtlName", "Command1", "window:frmCelticAnimalBirthSignDisplay" },
+        { "animal_input", "cmbYear", "Command1", "window:frmCelticAnimalBirthSignDisplay" },
+        { "animal_input", "txtMName", "menu", "menu" },
+        { "tree_result", "txtCharacterstic", "cmdBack", "window:frmCelticAstrologyMain" },
+        { "animal_result", "txtCharacterstic", "cmdBack", "window:frmCelticAnimalBirthSignMain" },
+        { "oracle_input", "txtQuestion", "menu", "menu" },
+        { "tree_report", "RTB", "cmdSave", "modal:QFileDialog" },
+        { "animal_report", "RTB", "cmdPrint", "modal:QPrintDialog" },
+    };
+    for (const QString &language : languages::offered()) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s_%s_%s_from_%s", qPrintable(language), row.window, row.target,
+                          row.start)
+                    << language << row.window << row.start << row.target << row.effect;
+        }
+    }
+}
+
+void tst_Keyboard::accessKeyFromEveryControl()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QString, start);
+    QFETCH(QString, target);
+    QFETCH(QString, effect);
+    speak(language);
+    const QString expected = effect.section(QLatin1Char(':'), 1);
+
+    const auto press = [&](QWidget *in) {
+        auto *control = in->findChild<QWidget *>(start);
+        QVERIFY(control);
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        const auto *box = qobject_cast<QLineEdit *>(control);
+        const QString textBefore = box ? box->text() : QString();
+        QString caption;
+        if (target == QLatin1String("menu")) {
+            caption = m_main->menuBar()->actions().value(0)->text();
+        } else {
+            auto *button = in->findChild<QPushButton *>(target);
+            QVERIFY(button);
+            caption = button->text();
+        }
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        QVERIFY2(!key.isEmpty(), qPrintable(caption + " has no access key"));
+        const QString what = QStringLiteral("%1 (\"%2\") from %3")
+                                     .arg(key.toString(), caption, describe(control));
+        QString opened;
+        if (effect.startsWith(QLatin1String("modal:"))) {
+            testsupport::answerNextModal([&](QWidget *modal) {
+                opened = modal->inherits(qPrintable(expected)) ? expected : modal->objectName();
+            });
+        }
+        QTest::keySequence(control, key);
+        if (effect == QLatin1String("menu")) {
+            QTRY_VERIFY2(qobject_cast<QMenu *>(QApplication::activePopupWidget()),
+                         qPrintable(what + " opened no menu"));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY2(QApplication::focusWidget() == control,
+                         qPrintable(what + ": after Escape the focus is on "
+                                    + describe(QApplication::focusWidget())));
+        } else if (effect.startsWith(QLatin1String("window:"))) {
+            // The button shows itself pressed a moment before it acts.
+            QTRY_VERIFY2(testsupport::shownProgramWindow(m_main)
+                                 && testsupport::shownProgramWindow(m_main)->objectName()
+                                         == expected,
+                         qPrintable(what + " did not open " + expected));
+        } else {
+            QTRY_VERIFY2(opened == expected, qPrintable(what + " opened no " + expected));
+        }
+        // An access key types nothing into a name box.
+        if (box) {
+            QCOMPARE(box->text(), textBefore);
+        }
+    };
+
+    if (window.endsWith(QLatin1String("_report"))) {
+        QWidget *result = open(window.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_result"));
+        testsupport::withReport(
+                result, window.startsWith(QLatin1String("tree")) ? "Command1" : "cmdPrint", press);
+        return;
+    }
+    QWidget *in = open(window);
+    QVERIFY(in);
+    if (window == QLatin1String("tree_input") || window == QLatin1String("animal_input")) {
+        testsupport::enterBirthDetails(in, QStringLiteral("ANNA"), QStringLiteral("BRENNAN"), 10, 6,
+                                       1985);
+    }
+    press(in);
 }
 
 void tst_Keyboard::f6GoesFromPaneToPane_data()
