@@ -24,15 +24,7 @@
 
 namespace {
 
-QString describe(const QWidget *widget)
-{
-    if (!widget) {
-        return QStringLiteral("nothing");
-    }
-    return QStringLiteral("%1 (%2) in %3")
-            .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()),
-                 widget->window()->objectName());
-}
+using testsupport::describe;
 
 // Where the keyboard is, against where it should be.
 QString focusAgainst(const QWidget *expected)

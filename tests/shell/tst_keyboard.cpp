@@ -31,17 +31,8 @@
 
 namespace {
 
+using testsupport::describe;
 using testsupport::UrlCatcher;
-
-QString describe(const QWidget *widget)
-{
-    if (!widget) {
-        return QStringLiteral("nothing");
-    }
-    return QStringLiteral("%1 (%2) in %3")
-            .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()),
-                 widget->window()->objectName());
-}
 
 // One place an access key leads to: a control, or an entry of a menu bar or a menu.
 struct KeyHolder

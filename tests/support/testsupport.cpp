@@ -40,6 +40,16 @@
 
 namespace testsupport {
 
+QString describe(const QWidget *widget)
+{
+    if (!widget) {
+        return QStringLiteral("nothing");
+    }
+    return QStringLiteral("%1 (%2) in %3")
+            .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()),
+                 widget->window()->objectName());
+}
+
 namespace {
 
 constexpr const char *answerTimerName = "testsupport-answer";

@@ -22,6 +22,9 @@ class QWidget;
 
 namespace testsupport {
 
+// A control for a failure message: its name, class and window, or "nothing".
+QString describe(const QWidget *widget);
+
 // Application set-up for a test run: the suite's style and fonts.
 void setUpApplication();
 
