@@ -34,6 +34,20 @@ namespace {
 using testsupport::describe;
 using testsupport::UrlCatcher;
 
+// QTest types only keys with an ASCII letter; a Cyrillic access letter goes with its key code
+// and its text, as a keyboard sends it.
+void pressSequence(QWidget *widget, const QKeySequence &key)
+{
+    const QKeyCombination combination = key[0];
+    const Qt::Key code = combination.key();
+    if (code < 0x80) {
+        QTest::keySequence(widget, key);
+        return;
+    }
+    QTest::sendKeyEvent(QTest::Click, widget, code, QString(QChar(char16_t(code))).toLower(),
+                        combination.keyboardModifiers());
+}
+
 // One place an access key leads to: a control, or an entry of a menu bar or a menu.
 struct KeyHolder
 {
@@ -293,7 +307,7 @@ void tst_Keyboard::accessKeyFromEveryControl()
                 opened = modal->inherits(qPrintable(expected)) ? expected : modal->objectName();
             });
         }
-        QTest::keySequence(control, key);
+        pressSequence(control, key);
         if (effect == QLatin1String("menu")) {
             QTRY_VERIFY2(qobject_cast<QMenu *>(QApplication::activePopupWidget()),
                          qPrintable(what + " opened no menu"));
