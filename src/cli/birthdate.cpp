@@ -39,10 +39,7 @@ Reading read(const QString &text)
                                                      "give a date from %2 to %3."))
                          .arg(text, firstDay(), lastDay()) };
     }
-    const bool exists = month >= 1 && month <= 12 && day >= 1
-            && day <= QDate(year, month, 1).daysInMonth()
-            && (month != 2 || day < 29 || birthdetails::isLeapYear(year));
-    if (!exists) {
+    if (!QDate::isValid(year, month, day)) { // Gregorian, as the birth windows count
         return { {},
                  commandline::said(QT_TRANSLATE_NOOP("commandline",
                                                      "%1 is not a day of the calendar; give a "

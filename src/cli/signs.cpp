@@ -12,27 +12,22 @@
 #include "tree/treecatalogue.h"
 #include "tree/treereport.h"
 
-#include <QCoreApplication>
-
 namespace signs {
 
 namespace {
 
-// The sheet of a card whose fields are the rows of `table`, captioned in `context`.
-template<class Table>
-sheets::Sheet sheetOf(const signcard::Card &card, const Table &table, const char *context,
-                      const char *characteristicsCaption)
+// The sheet of a card from the fields its report is made of; the characteristics, which come
+// last there, stand apart on a sheet.
+sheets::Sheet sheetOf(const signcard::Card &card, QList<reportcomposition::Field> fields)
 {
     sheets::Sheet sheet;
     sheet.title = card.title;
-    qsizetype at = 0;
-    for (const auto &row : table) {
-        sheet.fields.append({ QLatin1String(row.key),
-                              QCoreApplication::translate(context, row.caption),
-                              card.values.value(at++) });
+    const reportcomposition::Field characteristics = fields.takeLast();
+    for (const reportcomposition::Field &field : std::as_const(fields)) {
+        sheet.fields.append({ field.key, field.caption, field.section.value });
     }
-    sheet.characteristicsCaption = QCoreApplication::translate(context, characteristicsCaption);
-    sheet.characteristics = card.characteristics;
+    sheet.characteristicsCaption = characteristics.caption;
+    sheet.characteristics = characteristics.section.value;
     return sheet;
 }
 
@@ -59,8 +54,7 @@ Sign tree(QDate date, const QString &language)
     const trees::TreeSign sign = *treecalendar::treeSignFor(date.month() - 1, date.day() - 1);
     const signcard::Card card = treecatalogue::card(sign);
     Sign answer;
-    answer.sheet = sheetOf(card, treecatalogue::fields(), treecatalogue::fieldCaptionContext,
-                           treecatalogue::characteristicsCaption);
+    answer.sheet = sheetOf(card, treereport::fields(card));
     answer.sheet.kind = QStringLiteral("tree");
     answer.sheet.sign = treecatalogue::treeName(sign);
     answer.sheet.picture
@@ -79,8 +73,7 @@ Sign animal(QDate date, const QString &language)
             = *animalcalendar::AnimalSignForDate(date.month() - 1, date.day() - 1);
     const signcard::Card card = animalcatalogue::card(sign);
     Sign answer;
-    answer.sheet = sheetOf(card, animalcatalogue::fields(), animalcatalogue::fieldCaptionContext,
-                           animalcatalogue::characteristicsCaption);
+    answer.sheet = sheetOf(card, animalreport::fields(card));
     answer.sheet.kind = QStringLiteral("animal");
     answer.sheet.sign = animalcatalogue::pictureSlotOrder().value(card.pictureSlot - 1);
     answer.sheet.picture = pictures::animalPictures(animalcatalogue::pictureSlotOrder())
