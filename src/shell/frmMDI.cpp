@@ -100,15 +100,24 @@ QPushButton *greyButton(QWidget *parent, const char *name, const QString &captio
     return look::button(parent, name, caption, QColor(colours::buttonGrey));
 }
 
+// The keys that close a program window: Ctrl+F4 on every desktop, then the desktop's own.
+QList<QKeySequence> closeKeys()
+{
+    QList<QKeySequence> keys { QKeySequence(Qt::CTRL | Qt::Key_F4) };
+    for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!keys.contains(key)) {
+            keys << key;
+        }
+    }
+    return keys;
+}
+
 // The keys that close a program window, as a person reads them ("Ctrl+F4, Ctrl+W").
 QString closeKeysText()
 {
-    QStringList keys { QKeySequence(Qt::CTRL | Qt::Key_F4).toString(QKeySequence::NativeText) };
-    for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Close)) {
-        const QString text = key.toString(QKeySequence::NativeText);
-        if (!keys.contains(text)) {
-            keys << text;
-        }
+    QStringList keys;
+    for (const QKeySequence &key : closeKeys()) {
+        keys << key.toString(QKeySequence::NativeText);
     }
     return keys.join(QStringLiteral(", "));
 }
@@ -369,16 +378,10 @@ QMdiSubWindow *frmMDI::addProgramWindow(QWidget *form)
     frame->setOption(QMdiSubWindow::RubberBandMove, false);
     // Ctrl+F4 closes a program window on every desktop, beside the desktop's own key for it
     // (Ctrl+W on most Linux desktops, which give Ctrl+F4 nothing); the window menu names both.
-    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    const QList<QKeySequence> desktopKeys = QKeySequence::keyBindings(QKeySequence::Close);
     for (QAction *entry : frame->systemMenu()->actions()) {
-        if (!closeKeys.isEmpty() && entry->shortcuts() == closeKeys) {
-            QList<QKeySequence> keys { QKeySequence(Qt::CTRL | Qt::Key_F4) };
-            for (const QKeySequence &key : closeKeys) {
-                if (!keys.contains(key)) {
-                    keys << key;
-                }
-            }
-            entry->setShortcuts(keys);
+        if (!desktopKeys.isEmpty() && entry->shortcuts() == desktopKeys) {
+            entry->setShortcuts(closeKeys());
         }
     }
     frame->hide();
