@@ -2,6 +2,7 @@
 
 #include "content/colours.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,9 +15,36 @@
 
 namespace look {
 
+const QString &family()
+{
+    // Asked for by a name that is not installed, Qt searches every font on the machine for a
+    // stand-in once for each style and script a text is shown in, even where the application
+    // named one (QFont::insertSubstitutions), which it then takes first. Asking for the first of
+    // Verdana and its named stand-ins that is installed gives the same font without the search.
+    // Where none is installed the request stays Verdana, and Qt's search decides as before.
+    static const QString chosen = [] {
+        const QString verdana = QStringLiteral("Verdana");
+        const QStringList installed = QFontDatabase::families();
+        const QStringList wanted = QStringList(verdana) + QFont::substitutes(verdana);
+        for (const QString &name : wanted) {
+            // Qt keeps substitutes in lower case: the family goes by its own spelling.
+            const auto found = std::find_if(installed.cbegin(), installed.cend(),
+                                            [&](const QString &family) {
+                                                return family.compare(name, Qt::CaseInsensitive)
+                                                        == 0;
+                                            });
+            if (found != installed.cend()) {
+                return *found;
+            }
+        }
+        return verdana;
+    }();
+    return chosen;
+}
+
 QFont verdana(double pointSize, bool bold, bool underline)
 {
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(family());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);

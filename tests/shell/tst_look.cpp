@@ -20,12 +20,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -137,6 +140,8 @@ private slots:
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
     void sharpAtScaleTwo();
+    void drawnAsVerdanaIs_data();
+    void drawnAsVerdanaIs();
 };
 
 namespace {
@@ -533,3 +538,55 @@ void tst_Look::sharpAtScaleTwo()
 
 QTEST_MAIN(tst_Look)
 #include "tst_look.moc"
+
+void tst_Look::drawnAsVerdanaIs_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : testsupport::testLanguages()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// The suite asks for an installed family where Qt would otherwise search for Verdana's stand-in:
+// every text of the main window, in every language, is drawn exactly as the same font asked for
+// as Verdana draws it, letters outside the font included.
+void tst_Look::drawnAsVerdanaIs()
+{
+    QFETCH(QString, language);
+    if (language != QLatin1String("en")) {
+        speak(language);
+    }
+    QVERIFY2(QFontDatabase::families().contains(look::family()), qPrintable(look::family()));
+    const auto drawn = [](const QString &text, const QFont &font) {
+        QImage image(QFontMetrics(font).boundingRect(text).size() + QSize(8, 8),
+                     QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, text);
+        return image;
+    };
+    QList<std::pair<QString, QFont>> shown;
+    for (const QWidget *widget : m_main->findChildren<QWidget *>()) {
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            text = label->text();
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            text = button->text();
+        }
+        if (!text.isEmpty() && widget->font().family() == look::family()) {
+            shown.append({ text, widget->font() });
+        }
+    }
+    QVERIFY(shown.size() > 5);
+    // Letters the font may lack, which come from other fonts.
+    shown.append({ QStringLiteral("\u4E2D\u6587 \U0001F333 \u05E2\u05E5 \u0905"),
+                   shown.first().second });
+    for (const auto &[text, font] : std::as_const(shown)) {
+        QFont asked = font;
+        asked.setFamily(QStringLiteral("Verdana"));
+        QCOMPARE(QFontInfo(font).family(), QFontInfo(asked).family());
+        QVERIFY2(drawn(text, font) == drawn(text, asked), qPrintable(text));
+    }
+}
