@@ -8,10 +8,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace look {
 
@@ -200,6 +203,81 @@ int wrappedHeight(QLabel *label, const QFont &font, int width)
     return label->heightForWidth(width);
 }
 
+// The point size the suite's buttons show their captions at, whose fonts every window loads.
+constexpr double standardSize = 8.25;
+
+// The pixel size Qt gives `points` at `dpi` dots per inch when it loads the font.
+int pixelsOf(double points, int dpi)
+{
+    return qRound(std::floor(points * dpi / 72 * 100 + 0.5) / 100);
+}
+
+// `font`, a font of the suite's, drawn at `pixels` from a copy of the suite's standard font of
+// its weight, which is loaded already; nothing where that cannot stand in for it (another family
+// or style, or a letter it lacks, which Qt would take from another font).
+std::optional<QRawFont> standIn(const QFont &font, int pixels, const QString &text)
+{
+    if (font.family() != family() || font.style() != QFont::StyleNormal
+        || (font.weight() != QFont::Normal && font.weight() != QFont::Bold)) {
+        return std::nullopt;
+    }
+    QRawFont raw = QRawFont::fromFont(verdana(standardSize, font.bold()));
+    if (!raw.isValid()) {
+        return std::nullopt;
+    }
+    const QList<uint> letters = text.toUcs4();
+    if (std::any_of(letters.cbegin(), letters.cend(),
+                    [&](uint letter) { return !raw.supportsCharacter(letter); })) {
+        return std::nullopt;
+    }
+    raw.setPixelSize(pixels);
+    return raw;
+}
+
+// The height of `label`'s text wrapped at `width` in `font`, as the label measures it
+// (QLabel::heightForWidth, which lays it out through QFontMetrics::boundingRect), but laid out in
+// a copy of a font already loaded (standIn) instead of loading `font` for a size it may never be
+// shown at: Qt loads a font for each pixel size, asking the desktop's font configuration how to
+// draw it, which costs several times the layout. Nothing where the label is not one this
+// measures like Qt does (a margin, an indent, a frame, a minimum width, tabs or line breaks in
+// its text, text aligned to the right or the bottom).
+std::optional<int> probedHeight(const QLabel *label, const QFont &font, int width)
+{
+    const QString text = label->text();
+    if (label->textFormat() != Qt::PlainText || !label->wordWrap() || label->margin() != 0
+        || label->indent() >= 0 || label->frameWidth() != 0 || label->minimumWidth() > 0
+        || (label->alignment() & (Qt::AlignRight | Qt::AlignBottom))
+        || label->contentsMargins() != QMargins() || text.isEmpty()
+        || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\t'))
+        || text.contains(QChar(0x9c))) {
+        return std::nullopt;
+    }
+    const std::optional<QRawFont> raw = standIn(font, pixelsOf(font.pointSizeF(), label->logicalDpiY()), text);
+    if (!raw) {
+        return std::nullopt;
+    }
+    QTextLayout layout(text, font);
+    layout.setRawFont(*raw);
+    // The font's own settings (no OpenType shaping, kerning) for the copy as well.
+    QTextCharFormat settings;
+    settings.setFont(font);
+    layout.setFormats({ { 0, static_cast<int>(text.size()), settings } });
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    // Lines stacked on whole pixels, as QFontMetrics lays them.
+    const qreal leading = raw->leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(0, width));
+        height = std::ceil(height + leading);
+        height += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    return std::max(static_cast<int>(std::ceil(height)), label->minimumHeight());
+}
+
 // Whether one line of `text` in `font` is wider than `room`.
 bool wider(const QFont &font, const QString &text, int room)
 {
@@ -242,10 +320,34 @@ void fitWrapped(QLabel *label)
     }
     // Each measure lays the whole text out again, so none is taken twice.
     int height = 0;
-    stepFontDown(label, [&](const QFont &font) {
+    const auto fits = [&](const QFont &font) {
         height = wrappedHeight(label, font, room);
         return height <= label->height();
-    });
+    };
+    // A size other than the standard one is tried on a copy of the standard font first, down to
+    // the size whose text fits there; measured for real at that size, which the label is about
+    // to show, the same height confirms the sizes skipped. Otherwise every size is measured.
+    QFont font = label->font();
+    bool fitted = false;
+    if (pixelsOf(font.pointSizeF(), label->logicalDpiY())
+        != pixelsOf(standardSize, label->logicalDpiY())) {
+        std::optional<int> probed = probedHeight(label, font, room);
+        while (probed && *probed > label->height() && font.pointSizeF() > smallestFitted) {
+            font.setPointSizeF(std::max(smallestFitted, font.pointSizeF() - 0.5));
+            probed = probedHeight(label, font, room);
+        }
+        if (probed) {
+            const QFont designed = label->font();
+            fits(font);
+            fitted = height == *probed;
+            if (!fitted) {
+                label->setFont(designed);
+            }
+        }
+    }
+    if (!fitted) {
+        stepFontDown(label, fits);
+    }
     // The narrowest width that keeps the number of lines: from the width the text would take
     // in even lines, widened a little at a time until it does.
     const QFontMetrics metrics(label->font());

@@ -142,6 +142,8 @@ private slots:
     void sharpAtScaleTwo();
     void drawnAsVerdanaIs_data();
     void drawnAsVerdanaIs();
+    void wrappedTextsFitAsEverySizeMeasured_data();
+    void wrappedTextsFitAsEverySizeMeasured();
 };
 
 namespace {
@@ -537,7 +539,6 @@ void tst_Look::sharpAtScaleTwo()
 }
 
 QTEST_MAIN(tst_Look)
-#include "tst_look.moc"
 
 void tst_Look::drawnAsVerdanaIs_data()
 {
@@ -590,3 +591,67 @@ void tst_Look::drawnAsVerdanaIs()
         QVERIFY2(drawn(text, font) == drawn(text, asked), qPrintable(text));
     }
 }
+
+void tst_Look::wrappedTextsFitAsEverySizeMeasured_data()
+{
+    drawnAsVerdanaIs_data();
+}
+
+// Word-wrapped texts skip the sizes they cannot take without loading a font for each: the size
+// found is the one measuring every size from the designed one down finds, in every language, for
+// boxes the texts fit as designed, after a step or two, and not at all.
+void tst_Look::wrappedTextsFitAsEverySizeMeasured()
+{
+    QFETCH(QString, language);
+    if (language != QLatin1String("en")) {
+        speak(language);
+    }
+    QStringList texts;
+    for (const QLabel *label : m_main->findChildren<QLabel *>()) {
+        if (label->wordWrap() && !label->text().isEmpty()) {
+            texts.append(label->text());
+        }
+    }
+    QVERIFY(texts.size() >= 3);
+    const auto wrapped = [](const QString &text, double points, QRect box) {
+        auto label = std::make_unique<QLabel>(text);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(look::verdana(points, true, true));
+        label->setGeometry(box);
+        return label;
+    };
+    QStringList faults;
+    for (const QString &text : std::as_const(texts)) {
+        for (const double points : { 9.75, 12.0 }) {
+            for (const int width : { 632, 480, 300 }) {
+                for (const int height : { 31, 48 }) {
+                    const QRect box(0, 0, width, height);
+                    const auto fitted = wrapped(text, points, box);
+                    look::fitWrapped(fitted.get());
+                    // Every size measured, as a label measures itself.
+                    const auto measured = wrapped(text, points, box);
+                    QFont font = measured->font();
+                    while (measured->heightForWidth(width - 6) > height
+                           && font.pointSizeF() > look::smallestFitted) {
+                        font.setPointSizeF(std::max(look::smallestFitted, font.pointSizeF() - 0.5));
+                        measured->setFont(font);
+                    }
+                    if (fitted->font().pointSizeF() != font.pointSizeF()) {
+                        faults << QStringLiteral("\"%1\" from %2 pt in %3 x %4: %5 pt, not %6 pt")
+                                          .arg(text)
+                                          .arg(points)
+                                          .arg(width)
+                                          .arg(height)
+                                          .arg(fitted->font().pointSizeF())
+                                          .arg(font.pointSizeF());
+                    }
+                }
+            }
+        }
+    }
+    noFaults(faults);
+}
+
+#include "tst_look.moc"
