@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace look {
@@ -234,48 +235,78 @@ std::optional<QRawFont> standIn(const QFont &font, int pixels, const QString &te
     return raw;
 }
 
-// The height of `label`'s text wrapped at `width` in `font`, as the label measures it
-// (QLabel::heightForWidth, which lays it out through QFontMetrics::boundingRect), but laid out in
-// a copy of a font already loaded (standIn) instead of loading `font` for a size it may never be
-// shown at: Qt loads a font for each pixel size, asking the desktop's font configuration how to
-// draw it, which costs several times the layout. Nothing where the label is not one this
-// measures like Qt does (a margin, an indent, a frame, a minimum width, tabs or line breaks in
-// its text, text aligned to the right or the bottom).
-std::optional<int> probedHeight(const QLabel *label, const QFont &font, int width)
+// Whether `label` measures its text as WrappedText does: plain word-wrapped text without tabs
+// or line breaks of its own, and no margin, indent, frame, minimum width or alignment to the
+// right or the bottom, which QLabel::heightForWidth adds on or treats apart.
+bool wrapsLikeWrappedText(const QLabel *label)
 {
     const QString text = label->text();
-    if (label->textFormat() != Qt::PlainText || !label->wordWrap() || label->margin() != 0
-        || label->indent() >= 0 || label->frameWidth() != 0 || label->minimumWidth() > 0
-        || (label->alignment() & (Qt::AlignRight | Qt::AlignBottom))
-        || label->contentsMargins() != QMargins() || text.isEmpty()
-        || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\t'))
-        || text.contains(QChar(0x9c))) {
-        return std::nullopt;
+    return label->textFormat() == Qt::PlainText && label->wordWrap() && label->margin() == 0
+            && label->indent() < 0 && label->frameWidth() == 0 && label->minimumWidth() <= 0
+            && !(label->alignment() & (Qt::AlignRight | Qt::AlignBottom))
+            && label->contentsMargins() == QMargins() && !text.isEmpty()
+            && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\t'))
+            && !text.contains(QChar(0x9c));
+}
+
+// A label's text laid out once and then wrapped at any width, each costing only the breaking
+// into lines: QLabel::heightForWidth lays the whole text out again (QFontMetrics::boundingRect)
+// for every width asked. Heights are those QFontMetrics::boundingRect gives, lines stacked on
+// whole pixels. Laid out in `raw` where that is valid: a stand-in (standIn) for a size the text
+// may never be shown at, which Qt would otherwise load a font for, asking the desktop's font
+// configuration how to draw it, at several times the cost of the layout.
+class WrappedText
+{
+public:
+    WrappedText(const QLabel *label, const QFont &font, const QRawFont &raw)
+        : m_layout(label->text(), font),
+          m_leading(raw.isValid() ? raw.leading() : QFontMetricsF(font).leading()),
+          m_minimumHeight(label->minimumHeight())
+    {
+        if (raw.isValid()) {
+            m_layout.setRawFont(raw);
+            // The font's own settings (no OpenType shaping, kerning) for the stand-in too.
+            QTextCharFormat settings;
+            settings.setFont(font);
+            m_layout.setFormats({ { 0, static_cast<int>(label->text().size()), settings } });
+        }
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
     }
-    const std::optional<QRawFont> raw = standIn(font, pixelsOf(font.pointSizeF(), label->logicalDpiY()), text);
+    ~WrappedText() { m_layout.endLayout(); }
+    WrappedText(const WrappedText &) = delete;
+    WrappedText &operator=(const WrappedText &) = delete;
+
+    int height(int width)
+    {
+        m_layout.clearLayout();
+        qreal height = -m_leading;
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLineWidth(std::max(0, width));
+            height = std::ceil(height + m_leading);
+            height += line.ascent() + line.descent();
+        }
+        return std::max(static_cast<int>(std::ceil(height)), m_minimumHeight);
+    }
+
+private:
+    QTextLayout m_layout;
+    qreal m_leading;
+    int m_minimumHeight;
+};
+
+// The height of `label`'s text wrapped at `width` in `font`, measured on a stand-in of the
+// standard font; nothing where there is none.
+std::optional<int> probedHeight(const QLabel *label, const QFont &font, int width)
+{
+    const std::optional<QRawFont> raw
+            = standIn(font, pixelsOf(font.pointSizeF(), label->logicalDpiY()), label->text());
     if (!raw) {
         return std::nullopt;
     }
-    QTextLayout layout(text, font);
-    layout.setRawFont(*raw);
-    // The font's own settings (no OpenType shaping, kerning) for the copy as well.
-    QTextCharFormat settings;
-    settings.setFont(font);
-    layout.setFormats({ { 0, static_cast<int>(text.size()), settings } });
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    // Lines stacked on whole pixels, as QFontMetrics lays them.
-    const qreal leading = raw->leading();
-    qreal height = -leading;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(0, width));
-        height = std::ceil(height + leading);
-        height += line.ascent() + line.descent();
-    }
-    layout.endLayout();
-    return std::max(static_cast<int>(std::ceil(height)), label->minimumHeight());
+    return WrappedText(label, font, *raw).height(width);
 }
 
 // Whether one line of `text` in `font` is wider than `room`.
@@ -329,8 +360,9 @@ void fitWrapped(QLabel *label)
     // to show, the same height confirms the sizes skipped. Otherwise every size is measured.
     QFont font = label->font();
     bool fitted = false;
-    if (pixelsOf(font.pointSizeF(), label->logicalDpiY())
-        != pixelsOf(standardSize, label->logicalDpiY())) {
+    if (wrapsLikeWrappedText(label)
+        && pixelsOf(font.pointSizeF(), label->logicalDpiY())
+                != pixelsOf(standardSize, label->logicalDpiY())) {
         std::optional<int> probed = probedHeight(label, font, room);
         while (probed && *probed > label->height() && font.pointSizeF() > smallestFitted) {
             font.setPointSizeF(std::max(smallestFitted, font.pointSizeF() - 0.5));
@@ -354,8 +386,19 @@ void fitWrapped(QLabel *label)
     const int lines = std::max(1, height / std::max(1, metrics.lineSpacing()));
     const int natural = metrics.horizontalAdvance(label->text());
     const int start = std::clamp(natural / lines, room / 2, room);
+    // The text laid out once for all the widths tried, where that measures as the label does.
+    std::unique_ptr<WrappedText> laidOut;
+    if (wrapsLikeWrappedText(label)) {
+        laidOut = std::make_unique<WrappedText>(label, label->font(), QRawFont());
+        if (laidOut->height(room) != height) {
+            laidOut.reset();
+        }
+    }
+    const auto heightAt = [&](int width) {
+        return laidOut ? laidOut->height(width) : label->heightForWidth(width);
+    };
     int wide = start;
-    while (wide < room && label->heightForWidth(wide) > height) {
+    while (wide < room && heightAt(wide) > height) {
         wide = std::min(room, wide + std::max(4, room / 40));
     }
     const int spare = label->width() - wide;

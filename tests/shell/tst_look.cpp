@@ -597,9 +597,10 @@ void tst_Look::wrappedTextsFitAsEverySizeMeasured_data()
     drawnAsVerdanaIs_data();
 }
 
-// Word-wrapped texts skip the sizes they cannot take without loading a font for each: the size
-// found is the one measuring every size from the designed one down finds, in every language, for
-// boxes the texts fit as designed, after a step or two, and not at all.
+// Word-wrapped texts skip the sizes they cannot take without loading a font for each, and try
+// widths on the text laid out once: the size and width found are those measuring every size from
+// the designed one down and every width finds, in every language, for boxes the texts fit as
+// designed, after a step or two, and not at all.
 void tst_Look::wrappedTextsFitAsEverySizeMeasured()
 {
     QFETCH(QString, language);
@@ -638,14 +639,29 @@ void tst_Look::wrappedTextsFitAsEverySizeMeasured()
                         font.setPointSizeF(std::max(look::smallestFitted, font.pointSizeF() - 0.5));
                         measured->setFont(font);
                     }
-                    if (fitted->font().pointSizeF() != font.pointSizeF()) {
-                        faults << QStringLiteral("\"%1\" from %2 pt in %3 x %4: %5 pt, not %6 pt")
+                    // The narrowest width that keeps the lines, every width measured.
+                    const int room = width - 6;
+                    const int lines = std::max(1, measured->heightForWidth(room)
+                                                       / QFontMetrics(font).lineSpacing());
+                    int wide = std::clamp(QFontMetrics(font).horizontalAdvance(text) / lines,
+                                          room / 2, room);
+                    while (wide < room
+                           && measured->heightForWidth(wide) > measured->heightForWidth(room)) {
+                        wide = std::min(room, wide + std::max(4, room / 40));
+                    }
+                    const QMargins margins = fitted->contentsMargins();
+                    const int fittedWide = width - margins.left() - margins.right();
+                    if (fitted->font().pointSizeF() != font.pointSizeF() || fittedWide != wide) {
+                        faults << QStringLiteral("\"%1\" from %2 pt in %3 x %4: %5 pt %6 wide, "
+                                                 "not %7 pt %8 wide")
                                           .arg(text)
                                           .arg(points)
                                           .arg(width)
                                           .arg(height)
                                           .arg(fitted->font().pointSizeF())
-                                          .arg(font.pointSizeF());
+                                          .arg(fittedWide)
+                                          .arg(font.pointSizeF())
+                                          .arg(wide);
                     }
                 }
             }
