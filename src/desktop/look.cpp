@@ -30,7 +30,14 @@ const QString &family()
         const QString verdana = QStringLiteral("Verdana");
         const QStringList installed = QFontDatabase::families();
         const QStringList wanted = QStringList(verdana) + QFont::substitutes(verdana);
+        // Qt lists the generic families of the desktop's font configuration beside the fonts;
+        // asked for, they are searched for as a missing family is.
+        const QStringList generic { QStringLiteral("Serif"), QStringLiteral("Sans Serif"),
+                                    QStringLiteral("Monospace") };
         for (const QString &name : wanted) {
+            if (generic.contains(name, Qt::CaseInsensitive)) {
+                continue;
+            }
             // Qt keeps substitutes in lower case: the family goes by its own spelling.
             const auto found = std::find_if(installed.cbegin(), installed.cend(),
                                             [&](const QString &family) {

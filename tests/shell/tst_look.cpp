@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QPainter>
@@ -548,9 +549,10 @@ void tst_Look::drawnAsVerdanaIs_data()
     }
 }
 
-// The suite asks for an installed family where Qt would otherwise search for Verdana's stand-in:
-// every text of the main window, in every language, is drawn exactly as the same font asked for
-// as Verdana draws it, letters outside the font included.
+// The suite asks for an installed family where Qt would otherwise search for Verdana's stand-in,
+// and the menus for the font the desktop's generic family stands for: every text of the main
+// window, in every language, is drawn exactly as the font asked for by the old name draws it,
+// letters outside the font included.
 void tst_Look::drawnAsVerdanaIs()
 {
     QFETCH(QString, language);
@@ -568,7 +570,14 @@ void tst_Look::drawnAsVerdanaIs()
         painter.drawText(image.rect(), Qt::AlignCenter, text);
         return image;
     };
-    QList<std::pair<QString, QFont>> shown;
+    // Each text with the font it is shown in and the family that font stands for.
+    struct Shown
+    {
+        QString text;
+        QFont font;
+        QString asked;
+    };
+    QList<Shown> shown;
     for (const QWidget *widget : m_main->findChildren<QWidget *>()) {
         QString text;
         if (const auto *label = qobject_cast<const QLabel *>(widget)) {
@@ -577,16 +586,23 @@ void tst_Look::drawnAsVerdanaIs()
             text = button->text();
         }
         if (!text.isEmpty() && widget->font().family() == look::family()) {
-            shown.append({ text, widget->font() });
+            shown.append({ text, widget->font(), QStringLiteral("Verdana") });
         }
     }
     QVERIFY(shown.size() > 5);
     // Letters the font may lack, which come from other fonts.
     shown.append({ QStringLiteral("\u4E2D\u6587 \U0001F333 \u05E2\u05E5 \u0905"),
-                   shown.first().second });
-    for (const auto &[text, font] : std::as_const(shown)) {
+                   shown.first().font, QStringLiteral("Verdana") });
+    // The menus, in the desktop's font, asked for by the name of the font it stands for.
+    const auto *menuBar = m_main->findChild<QMenuBar *>();
+    QVERIFY(menuBar);
+    for (const QAction *menu : menuBar->actions()) {
+        shown.append({ QString(menu->text()).remove(QLatin1Char('&')), menuBar->font(),
+                       QApplication::font().family() });
+    }
+    for (const auto &[text, font, family] : std::as_const(shown)) {
         QFont asked = font;
-        asked.setFamily(QStringLiteral("Verdana"));
+        asked.setFamily(family);
         QCOMPARE(QFontInfo(font).family(), QFontInfo(asked).family());
         QVERIFY2(drawn(text, font) == drawn(text, asked), qPrintable(text));
     }
