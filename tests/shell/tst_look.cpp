@@ -543,10 +543,7 @@ QTEST_MAIN(tst_Look)
 
 void tst_Look::drawnAsVerdanaIs_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : testsupport::testLanguages()) {
-        QTest::newRow(qPrintable(language)) << language;
-    }
+    testsupport::languageRows();
 }
 
 // The suite asks for an installed family where Qt would otherwise search for Verdana's stand-in,
