@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -32,6 +33,12 @@
 #include <QVBoxLayout>
 
 namespace twins {
+
+// A text in the language of the run, as the suite's windows ask for it.
+inline QString tr(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
 
 // The same fonts as the suite: Verdana, or DejaVu Sans where it is missing.
 inline void useTheSuiteFonts()
@@ -120,18 +127,18 @@ inline QLabel *link(QWidget *parent, const QString &words, QRect geometry)
 // disabled money entry.
 inline void addMenus(QWidget *window, std::initializer_list<const char *> entries)
 {
-    auto *file = new QMenu(QStringLiteral("&File"), window);
+    auto *file = new QMenu(tr("menus", "&File"), window);
     for (const char *entry : entries) {
-        file->addAction(QLatin1String(entry));
+        file->addAction(tr("menus", entry));
     }
-    auto *help = new QMenu(QStringLiteral("&Help"), window);
-    help->addAction(QStringLiteral("&Online Help"));
-    help->addAction(QStringLiteral("&Visit Us Online"));
+    auto *help = new QMenu(tr("menus", "&Help"), window);
+    help->addAction(tr("menus", "&Online Help"));
+    help->addAction(tr("menus", "&Visit Us Online"));
     help->addSeparator();
-    help->addAction(QStringLiteral("Check for Software &Update"));
+    help->addAction(tr("menus", "Check for Software &Update"));
     help->addSeparator();
-    help->addAction(QStringLiteral("&About Software"));
-    auto *money = new QAction(QStringLiteral("Make Money &Online"), window);
+    help->addAction(tr("menus", "&About Software"));
+    auto *money = new QAction(tr("menus", "Make Money &Online"), window);
     money->setEnabled(false);
     window->addActions({ file->menuAction(), help->menuAction(), money });
 }
@@ -184,7 +191,7 @@ inline QMainWindow *mainWindow()
         auto *icon = new QLabel(bar);
         icon->setPixmap(QPixmap(QLatin1String(program.icon)));
         icon->setGeometry(program.left, 12, 34, 34);
-        button(bar, QLatin1String(program.caption), colours::buttonGrey,
+        button(bar, tr("frmMDI", program.caption), colours::buttonGrey,
                QRect(program.buttonLeft, 12, program.buttonWidth, 33), program.points);
     }
     layout->addWidget(bar);
@@ -198,15 +205,15 @@ inline QMainWindow *mainWindow()
         QRect geometry;
     };
     const Welcome texts[] = {
-        { QStringLiteral("Welcome to Ardvel Celtic Astrology Suite"), colours::cyan, 12,
+        { tr("frmMDI", "Welcome to Ardvel Celtic Astrology Suite"), colours::cyan, 12,
           QRect(217, 16, 420, 20) },
-        { fromView(captions::introText), colours::red, 8.25, QRect(128, 56, 537, 39) },
-        { QStringLiteral("Ardvel Celtic Astrology Suite includes the following  programs"),
+        { captions::shown(captions::introText), colours::red, 8.25, QRect(128, 56, 537, 39) },
+        { tr("frmMDI", "Ardvel Celtic Astrology Suite includes the following  programs"),
           colours::cyan, 12, QRect(144, 128, 620, 20) },
-        { QStringLiteral("Celtic Animal Birth Sign"), colours::yellow, 12,
+        { tr("frmMDI", "Celtic Animal Birth Sign"), colours::yellow, 12,
           QRect(297, 232, 260, 20) },
-        { QStringLiteral("Celtic Astrology"), colours::magenta, 12, QRect(329, 184, 180, 20) },
-        { QStringLiteral("Celtic Ogham Oracle"), colours::green, 12, QRect(308, 280, 220, 20) },
+        { tr("frmMDI", "Celtic Astrology"), colours::magenta, 12, QRect(329, 184, 180, 20) },
+        { tr("frmMDI", "Celtic Ogham Oracle"), colours::green, 12, QRect(308, 280, 220, 20) },
     };
     for (const Welcome &line : texts) {
         text(welcome, line.words, verdana(line.points, true), line.colour, line.geometry, true);
@@ -220,7 +227,7 @@ inline QMainWindow *mainWindow()
     QWidget *bottom = pane(client, 49, colours::lightBlueViolet);
     text(bottom, captions::businessCaption(), verdana(8.25, true, true), colours::black,
          QRect(8, 0, 465, 41), true);
-    button(bottom, QStringLiteral("&Exit"), colours::buttonGrey, QRect(0, 8, 89, 33));
+    button(bottom, tr("frmMDI", "&Exit"), colours::buttonGrey, QRect(0, 8, 89, 33));
     layout->addWidget(bottom);
     window->setCentralWidget(client);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the suite and its benchmarks in Release into build-bench/ and prints a table: start-up
 # in each language the suite speaks against its content twin (the same window built from stock
-# widgets, in English) and an empty Qt window (instructions, wall and CPU time, peak memory), each
+# widgets, in English, and showing each language's texts) and an empty Qt window (instructions, wall and CPU time, peak memory), each
 # user action inside one process beside the tree result window's content twin, memory with every
 # window open and over many rounds of use, how the cost of some actions grows with their input,
 # what a whole text in one event costs the text boxes, and the command line: a batch of dates to
@@ -75,12 +75,16 @@ median() {
 }
 
 echo "## Start-up to the first painted frame"
-# The suite in each language it speaks (English first), each a run of its own; the twin speaks
-# English.
+# The suite in each language it speaks (English first), each a run of its own; the twin in
+# English, which the targets compare with, and in each other language, which shows what that
+# language's texts cost stock widgets.
 mapfile -t spoken < <("$bench/bench_startup" languages 2>/dev/null | grep -v '^en$')
 spoken=(en "${spoken[@]}")
 rows=(floor text twin)
 for language in "${spoken[@]}"; do
+    if [ "$language" != en ]; then
+        rows+=("twin-$language")
+    fi
     rows+=("suite-$language")
 done
 # Each row: its label, then the command that measures it.
@@ -89,6 +93,7 @@ command_of() {
         floor) echo "$bench/bench_floor" ;;
         text) echo "$bench/bench_floor text" ;;
         twin) echo "$bench/bench_twin" ;;
+        twin-*) echo "$bench/bench_twin ${1#twin-}" ;;
         suite-*) echo "$bench/bench_startup ${1#suite-}" ;;
     esac
 }
@@ -97,6 +102,7 @@ label_of() {
         floor) echo "floor (reference)" ;;
         text) echo "floor, one line of text" ;;
         twin) echo "content twin (en)" ;;
+        twin-*) echo "content twin, ${1#twin-}" ;;
         suite-*) echo "suite, ${1#suite-}" ;;
     esac
 }
@@ -112,13 +118,27 @@ for _ in $(seq "$runs"); do
         timed $(command_of "$row") >> "$out/$row.times"
     done
 done
-printf "%-26s %16s %10s %10s %12s %10s\n" "" "instructions" "wall ms" "CPU ms" "peak KiB" "x twin"
+# The twin in the row's own language, for the suite's rows.
+own_twin() {
+    case "$1" in
+        suite-en) echo twin ;;
+        suite-*) echo "twin-${1#suite-}" ;;
+    esac
+}
+printf "%-26s %16s %10s %10s %12s %10s %10s\n" "" "instructions" "wall ms" "CPU ms" "peak KiB" \
+    "x twin" "x own twin"
 for row in "${rows[@]}"; do
     wall=$(awk '{ print $1 }' "$out/$row.times" | median)
     cpu=$(awk '{ print $2 }' "$out/$row.times" | median)
     peak=$(awk '{ print $3 }' "$out/$row.times" | median)
-    printf "%-26s %16s %10.1f %10.1f %12.0f %10.3f\n" "$(label_of "$row")" "${ir[$row]}" "$wall" \
-        "$cpu" "$peak" "$(awk -v s="${ir[$row]}" -v w="${ir[twin]}" 'BEGIN { print s / w }')"
+    own=
+    if [ -n "$(own_twin "$row")" ]; then
+        own=$(awk -v s="${ir[$row]}" -v w="${ir[$(own_twin "$row")]}" \
+            'BEGIN { printf "%.3f", s / w }')
+    fi
+    printf "%-26s %16s %10.1f %10.1f %12.0f %10.3f %10s\n" "$(label_of "$row")" "${ir[$row]}" \
+        "$wall" "$cpu" "$peak" "$(awk -v s="${ir[$row]}" -v w="${ir[twin]}" 'BEGIN { print s / w }')" \
+        "$own"
 done
 floor_ir=${ir[floor]}
 floor_peak=$(awk '{ print $3 }' "$out/floor.times" | median)
@@ -127,15 +147,16 @@ awk -v s="${ir[suite-en]}" -v f="$floor_ir" -v t="${ir[text]}" 'BEGIN {
            "line of text)\n", s / f, s / t }'
 for language in "${spoken[@]}"; do
     awk -v language="$language" -v s="${ir[suite-$language]}" -v w="${ir[twin]}" \
-        -v e="${ir[suite-en]}" 'BEGIN {
+        -v e="${ir[suite-en]}" -v t="${ir[twin-$language]:-${ir[twin]}}" 'BEGIN {
         r = s / w; d = 100 * (s - e) / e
         if (language == "en") {
             printf "start-up instructions, en: %.3f x the content twin (target <= 1.0): %s\n", r,
                    (r <= 1.0 ? "met" : "NOT MET")
         } else {
             printf "start-up instructions, %s: %.3f x the content twin, %+.1f %% on English " \
-                   "(targets <= 1.0 and <= 2 %%): %s\n", language, r, d,
-                   (r <= 1.0 && d <= 2 ? "met" : "NOT MET")
+                   "(targets <= 1.0 and <= 2 %%): %s; the twin in %s: %+.1f %% on English\n",
+                   language, r, d, (r <= 1.0 && d <= 2 ? "met" : "NOT MET"), language,
+                   100 * (t - w) / w
         } }'
 done
 if [ -n "$only_startup" ]; then

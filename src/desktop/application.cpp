@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmapCache>
@@ -115,6 +116,19 @@ void setUp()
     // Verdana is rarely installed on Linux; DejaVu Sans has the same wide, open letters.
     QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                { QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif") });
+    // A session without a font setting of its own names a generic family ("Sans Serif") that no
+    // font is called: Qt searches every font for it once for each script a text is shown in, so
+    // the menus of a language written in another script pay for the search twice. The menus ask
+    // for the font that search finds by its own name: the same font, found once. (Finding it
+    // loads the menus' font, which showing them would load anyway.)
+    for (const char *menus : { "QMenuBar", "QMenu" }) {
+        QFont font = QApplication::font(menus);
+        const QString found = QFontInfo(font).family();
+        if (found != font.family()) {
+            font.setFamily(found);
+            QApplication::setFont(font, menus);
+        }
+    }
     // Sub-window titles are the suite's own Latin captions, measured again on every change of
     // a frame: like the suite's texts, they need no OpenType shaping.
     QFont title = QApplication::font("QMdiSubWindowTitleBar");

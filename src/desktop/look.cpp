@@ -2,21 +2,60 @@
 
 #include "content/colours.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace look {
 
+const QString &family()
+{
+    // Asked for by a name that is not installed, Qt searches every font on the machine for a
+    // stand-in once for each style and script a text is shown in, even where the application
+    // named one (QFont::insertSubstitutions), which it then takes first. Asking for the first of
+    // Verdana and its named stand-ins that is installed gives the same font without the search.
+    // Where none is installed the request stays Verdana, and Qt's search decides as before.
+    static const QString chosen = [] {
+        const QString verdana = QStringLiteral("Verdana");
+        const QStringList installed = QFontDatabase::families();
+        const QStringList wanted = QStringList(verdana) + QFont::substitutes(verdana);
+        // Qt lists the generic families of the desktop's font configuration beside the fonts;
+        // asked for, they are searched for as a missing family is.
+        const QStringList generic { QStringLiteral("Serif"), QStringLiteral("Sans Serif"),
+                                    QStringLiteral("Monospace") };
+        for (const QString &name : wanted) {
+            if (generic.contains(name, Qt::CaseInsensitive)) {
+                continue;
+            }
+            // Qt keeps substitutes in lower case: the family goes by its own spelling.
+            const auto found = std::find_if(installed.cbegin(), installed.cend(),
+                                            [&](const QString &family) {
+                                                return family.compare(name, Qt::CaseInsensitive)
+                                                        == 0;
+                                            });
+            if (found != installed.cend()) {
+                return *found;
+            }
+        }
+        return verdana;
+    }();
+    return chosen;
+}
+
 QFont verdana(double pointSize, bool bold, bool underline)
 {
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(family());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);
@@ -172,6 +211,111 @@ int wrappedHeight(QLabel *label, const QFont &font, int width)
     return label->heightForWidth(width);
 }
 
+// The point size the suite's buttons show their captions at, whose fonts every window loads.
+constexpr double standardSize = 8.25;
+
+// The pixel size Qt gives `points` at `dpi` dots per inch when it loads the font.
+int pixelsOf(double points, int dpi)
+{
+    return qRound(std::floor(points * dpi / 72 * 100 + 0.5) / 100);
+}
+
+// `font`, a font of the suite's, drawn at `pixels` from a copy of the suite's standard font of
+// its weight, which is loaded already; nothing where that cannot stand in for it (another family
+// or style, or a letter it lacks, which Qt would take from another font).
+std::optional<QRawFont> standIn(const QFont &font, int pixels, const QString &text)
+{
+    if (font.family() != family() || font.style() != QFont::StyleNormal
+        || (font.weight() != QFont::Normal && font.weight() != QFont::Bold)) {
+        return std::nullopt;
+    }
+    QRawFont raw = QRawFont::fromFont(verdana(standardSize, font.bold()));
+    if (!raw.isValid()) {
+        return std::nullopt;
+    }
+    const QList<uint> letters = text.toUcs4();
+    if (std::any_of(letters.cbegin(), letters.cend(),
+                    [&](uint letter) { return !raw.supportsCharacter(letter); })) {
+        return std::nullopt;
+    }
+    raw.setPixelSize(pixels);
+    return raw;
+}
+
+// Whether `label` measures its text as WrappedText does: plain word-wrapped text without tabs
+// or line breaks of its own, and no margin, indent, frame, minimum width or alignment to the
+// right or the bottom, which QLabel::heightForWidth adds on or treats apart.
+bool wrapsLikeWrappedText(const QLabel *label)
+{
+    const QString text = label->text();
+    return label->textFormat() == Qt::PlainText && label->wordWrap() && label->margin() == 0
+            && label->indent() < 0 && label->frameWidth() == 0 && label->minimumWidth() <= 0
+            && !(label->alignment() & (Qt::AlignRight | Qt::AlignBottom))
+            && label->contentsMargins() == QMargins() && !text.isEmpty()
+            && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\t'))
+            && !text.contains(QChar(0x9c));
+}
+
+// A label's text laid out once and then wrapped at any width, each costing only the breaking
+// into lines: QLabel::heightForWidth lays the whole text out again (QFontMetrics::boundingRect)
+// for every width asked. Heights are those QFontMetrics::boundingRect gives, lines stacked on
+// whole pixels. Laid out in `raw` where that is valid: a stand-in (standIn) for a size the text
+// may never be shown at, which Qt would otherwise load a font for, asking the desktop's font
+// configuration how to draw it, at several times the cost of the layout.
+class WrappedText
+{
+public:
+    WrappedText(const QLabel *label, const QFont &font, const QRawFont &raw)
+        : m_layout(label->text(), font),
+          m_leading(raw.isValid() ? raw.leading() : QFontMetricsF(font).leading()),
+          m_minimumHeight(label->minimumHeight())
+    {
+        if (raw.isValid()) {
+            m_layout.setRawFont(raw);
+            // The font's own settings (no OpenType shaping, kerning) for the stand-in too.
+            QTextCharFormat settings;
+            settings.setFont(font);
+            m_layout.setFormats({ { 0, static_cast<int>(label->text().size()), settings } });
+        }
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+    }
+    ~WrappedText() { m_layout.endLayout(); }
+    WrappedText(const WrappedText &) = delete;
+    WrappedText &operator=(const WrappedText &) = delete;
+
+    int height(int width)
+    {
+        m_layout.clearLayout();
+        qreal height = -m_leading;
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLineWidth(std::max(0, width));
+            height = std::ceil(height + m_leading);
+            height += line.ascent() + line.descent();
+        }
+        return std::max(static_cast<int>(std::ceil(height)), m_minimumHeight);
+    }
+
+private:
+    QTextLayout m_layout;
+    qreal m_leading;
+    int m_minimumHeight;
+};
+
+// The height of `label`'s text wrapped at `width` in `font`, measured on a stand-in of the
+// standard font; nothing where there is none.
+std::optional<int> probedHeight(const QLabel *label, const QFont &font, int width)
+{
+    const std::optional<QRawFont> raw
+            = standIn(font, pixelsOf(font.pointSizeF(), label->logicalDpiY()), label->text());
+    if (!raw) {
+        return std::nullopt;
+    }
+    return WrappedText(label, font, *raw).height(width);
+}
+
 // Whether one line of `text` in `font` is wider than `room`.
 bool wider(const QFont &font, const QString &text, int room)
 {
@@ -214,18 +358,54 @@ void fitWrapped(QLabel *label)
     }
     // Each measure lays the whole text out again, so none is taken twice.
     int height = 0;
-    stepFontDown(label, [&](const QFont &font) {
+    const auto fits = [&](const QFont &font) {
         height = wrappedHeight(label, font, room);
         return height <= label->height();
-    });
+    };
+    // A size other than the standard one is tried on a copy of the standard font first, down to
+    // the size whose text fits there; measured for real at that size, which the label is about
+    // to show, the same height confirms the sizes skipped. Otherwise every size is measured.
+    QFont font = label->font();
+    bool fitted = false;
+    if (wrapsLikeWrappedText(label)
+        && pixelsOf(font.pointSizeF(), label->logicalDpiY())
+                != pixelsOf(standardSize, label->logicalDpiY())) {
+        std::optional<int> probed = probedHeight(label, font, room);
+        while (probed && *probed > label->height() && font.pointSizeF() > smallestFitted) {
+            font.setPointSizeF(std::max(smallestFitted, font.pointSizeF() - 0.5));
+            probed = probedHeight(label, font, room);
+        }
+        if (probed) {
+            const QFont designed = label->font();
+            fits(font);
+            fitted = height == *probed;
+            if (!fitted) {
+                label->setFont(designed);
+            }
+        }
+    }
+    if (!fitted) {
+        stepFontDown(label, fits);
+    }
     // The narrowest width that keeps the number of lines: from the width the text would take
     // in even lines, widened a little at a time until it does.
     const QFontMetrics metrics(label->font());
     const int lines = std::max(1, height / std::max(1, metrics.lineSpacing()));
     const int natural = metrics.horizontalAdvance(label->text());
     const int start = std::clamp(natural / lines, room / 2, room);
+    // The text laid out once for all the widths tried, where that measures as the label does.
+    std::unique_ptr<WrappedText> laidOut;
+    if (wrapsLikeWrappedText(label)) {
+        laidOut = std::make_unique<WrappedText>(label, label->font(), QRawFont());
+        if (laidOut->height(room) != height) {
+            laidOut.reset();
+        }
+    }
+    const auto heightAt = [&](int width) {
+        return laidOut ? laidOut->height(width) : label->heightForWidth(width);
+    };
     int wide = start;
-    while (wide < room && label->heightForWidth(wide) > height) {
+    while (wide < room && heightAt(wide) > height) {
         wide = std::min(room, wide + std::max(4, room / 40));
     }
     const int spare = label->width() - wide;

@@ -12,8 +12,12 @@ class QWidget;
 
 namespace look {
 
-// Verdana at the given point size (fontconfig picks a stand-in where Verdana is missing), for
-// the suite's own Latin texts: drawn without OpenType shaping where the script does not need it.
+// The family the suite's texts are shown in: Verdana, or where it is missing the first installed
+// stand-in the application named for it (application::setUp), chosen once, on first use.
+const QString &family();
+
+// Verdana (family()) at the given point size, for the suite's own Latin texts: drawn without
+// OpenType shaping where the script does not need it.
 QFont verdana(double pointSize, bool bold = false, bool underline = false);
 
 // How far apart two colours read, as the ratio of their relative luminances (each plus 0.05):

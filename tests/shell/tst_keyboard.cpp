@@ -621,10 +621,7 @@ void tst_Keyboard::reportKeys()
 
 void tst_Keyboard::fileDialogInLanguageSpoken_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : languages::offered()) {
-        QTest::newRow(qPrintable(language)) << language;
-    }
+    testsupport::languageRows(languages::offered());
 }
 
 void tst_Keyboard::fileDialogInLanguageSpoken()

@@ -20,12 +20,16 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -137,6 +141,10 @@ private slots:
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
     void sharpAtScaleTwo();
+    void drawnAsVerdanaIs_data();
+    void drawnAsVerdanaIs();
+    void wrappedTextsFitAsEverySizeMeasured_data();
+    void wrappedTextsFitAsEverySizeMeasured();
 };
 
 namespace {
@@ -532,4 +540,147 @@ void tst_Look::sharpAtScaleTwo()
 }
 
 QTEST_MAIN(tst_Look)
+
+void tst_Look::drawnAsVerdanaIs_data()
+{
+    testsupport::languageRows();
+}
+
+// The suite asks for an installed family where Qt would otherwise search for Verdana's stand-in,
+// and the menus for the font the desktop's generic family stands for: every text of the main
+// window, in every language, is drawn exactly as the font asked for by the old name draws it,
+// letters outside the font included.
+void tst_Look::drawnAsVerdanaIs()
+{
+    QFETCH(QString, language);
+    if (language != QLatin1String("en")) {
+        speak(language);
+    }
+    QVERIFY2(QFontDatabase::families().contains(look::family()), qPrintable(look::family()));
+    const auto drawn = [](const QString &text, const QFont &font) {
+        QImage image(QFontMetrics(font).boundingRect(text).size() + QSize(8, 8),
+                     QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, text);
+        return image;
+    };
+    // Each text with the font it is shown in and the family that font stands for.
+    struct Shown
+    {
+        QString text;
+        QFont font;
+        QString asked;
+    };
+    QList<Shown> shown;
+    for (const QWidget *widget : m_main->findChildren<QWidget *>()) {
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            text = label->text();
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            text = button->text();
+        }
+        if (!text.isEmpty() && widget->font().family() == look::family()) {
+            shown.append({ text, widget->font(), QStringLiteral("Verdana") });
+        }
+    }
+    QVERIFY(shown.size() > 5);
+    // Letters the font may lack, which come from other fonts.
+    shown.append({ QStringLiteral("\u4E2D\u6587 \U0001F333 \u05E2\u05E5 \u0905"),
+                   shown.first().font, QStringLiteral("Verdana") });
+    // The menus, in the desktop's font, asked for by the name of the font it stands for.
+    const auto *menuBar = m_main->findChild<QMenuBar *>();
+    QVERIFY(menuBar);
+    for (const QAction *menu : menuBar->actions()) {
+        shown.append({ QString(menu->text()).remove(QLatin1Char('&')), menuBar->font(),
+                       QApplication::font().family() });
+    }
+    for (const auto &[text, font, family] : std::as_const(shown)) {
+        QFont asked = font;
+        asked.setFamily(family);
+        QCOMPARE(QFontInfo(font).family(), QFontInfo(asked).family());
+        QVERIFY2(drawn(text, font) == drawn(text, asked), qPrintable(text));
+    }
+}
+
+void tst_Look::wrappedTextsFitAsEverySizeMeasured_data()
+{
+    drawnAsVerdanaIs_data();
+}
+
+// Word-wrapped texts skip the sizes they cannot take without loading a font for each, and try
+// widths on the text laid out once: the size and width found are those measuring every size from
+// the designed one down and every width finds, in every language, for boxes the texts fit as
+// designed, after a step or two, and not at all.
+void tst_Look::wrappedTextsFitAsEverySizeMeasured()
+{
+    QFETCH(QString, language);
+    if (language != QLatin1String("en")) {
+        speak(language);
+    }
+    QStringList texts;
+    for (const QLabel *label : m_main->findChildren<QLabel *>()) {
+        if (label->wordWrap() && !label->text().isEmpty()) {
+            texts.append(label->text());
+        }
+    }
+    QVERIFY(texts.size() >= 3);
+    const auto wrapped = [](const QString &text, double points, QRect box) {
+        auto label = std::make_unique<QLabel>(text);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(look::verdana(points, true, true));
+        label->setGeometry(box);
+        return label;
+    };
+    QStringList faults;
+    for (const QString &text : std::as_const(texts)) {
+        for (const double points : { 9.75, 12.0 }) {
+            for (const int width : { 632, 480, 300 }) {
+                for (const int height : { 31, 48 }) {
+                    const QRect box(0, 0, width, height);
+                    const auto fitted = wrapped(text, points, box);
+                    look::fitWrapped(fitted.get());
+                    // Every size measured, as a label measures itself.
+                    const auto measured = wrapped(text, points, box);
+                    QFont font = measured->font();
+                    while (measured->heightForWidth(width - 6) > height
+                           && font.pointSizeF() > look::smallestFitted) {
+                        font.setPointSizeF(std::max(look::smallestFitted, font.pointSizeF() - 0.5));
+                        measured->setFont(font);
+                    }
+                    // The narrowest width that keeps the lines, every width measured.
+                    const int room = width - 6;
+                    const int lines = std::max(1, measured->heightForWidth(room)
+                                                       / QFontMetrics(font).lineSpacing());
+                    int wide = std::clamp(QFontMetrics(font).horizontalAdvance(text) / lines,
+                                          room / 2, room);
+                    while (wide < room
+                           && measured->heightForWidth(wide) > measured->heightForWidth(room)) {
+                        wide = std::min(room, wide + std::max(4, room / 40));
+                    }
+                    const QMargins margins = fitted->contentsMargins();
+                    const int fittedWide = width - margins.left() - margins.right();
+                    if (fitted->font().pointSizeF() != font.pointSizeF() || fittedWide != wide) {
+                        faults << QStringLiteral("\"%1\" from %2 pt in %3 x %4: %5 pt %6 wide, "
+                                                 "not %7 pt %8 wide")
+                                          .arg(text)
+                                          .arg(points)
+                                          .arg(width)
+                                          .arg(height)
+                                          .arg(fitted->font().pointSizeF())
+                                          .arg(fittedWide)
+                                          .arg(font.pointSizeF())
+                                          .arg(wide);
+                    }
+                }
+            }
+        }
+    }
+    noFaults(faults);
+}
+
 #include "tst_look.moc"

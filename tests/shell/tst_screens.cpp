@@ -452,10 +452,7 @@ void tst_Screens::focusKeptInViewOnResize()
 
 void tst_Screens::captionsInEveryLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : testsupport::testLanguages()) {
-        QTest::newRow(qPrintable(language)) << language;
-    }
+    testsupport::languageRows();
 }
 
 void tst_Screens::captionsInEveryLanguage()

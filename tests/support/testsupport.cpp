@@ -122,6 +122,14 @@ QStringList testLanguages()
     return QStringList { QLatin1String(languages::english) } << all << QStringLiteral("pseudo");
 }
 
+void languageRows(const QStringList &languages)
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
 void useLanguage(const QString &language)
 {
     delete pseudo().data();

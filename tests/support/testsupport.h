@@ -32,6 +32,9 @@ void setUpApplication();
 // (PseudoTranslator).
 QStringList testLanguages();
 
+// A data table of one "language" column with a row for each of `languages`, tagged with its code.
+void languageRows(const QStringList &languages = testLanguages());
+
 // The suite speaks `language` in the windows made from now on: "en", "de", "fr", as --language
 // makes it, or "pseudo". Fails the running test when the language cannot be loaded.
 void useLanguage(const QString &language);
