@@ -4,6 +4,7 @@
 #include "animal/frmCelticAnimalBirthSignDisplay.h"
 #include "animal/frmCelticAnimalBirthSignSave.h"
 #include "app/programs.h"
+#include "desktop/modDesktop.h"
 #include "drive.h"
 #include "measure.h"
 #include "report/reportfile.h"
@@ -19,7 +20,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -113,13 +113,14 @@ int main(int argc, char *argv[])
     measure("save report as RTF",
             [&] { reportfile::saveRtfFile(folder.filePath("report.rtf"), report); });
     const auto printToPdf = [&] {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.filePath("report.pdf"));
-        reportprint::printReport(printer, *treeReport->findChild<QTextEdit *>("RTB"));
+        const auto printer = modDesktop::pdfPrinter(folder.filePath("report.pdf"), QString());
+        if (!printer) {
+            qFatal("the printing module could not be loaded");
+        }
+        reportprint::printReport(*printer, *treeReport->findChild<QTextEdit *>("RTB"));
     };
     measure("print report to PDF", printToPdf);
-    // The print support is loaded by the first printer of a run.
+    // The printing module and Qt's print support are loaded by the first printer of a run.
     measure("print report to PDF, again", printToPdf);
     treeReport->closeWindow();
 

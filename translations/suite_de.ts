@@ -1154,6 +1154,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The report could not be printed to &quot;%1&quot;.</source>
         <translation>Der Bericht konnte nicht in „%1“ gedruckt werden.</translation>
     </message>
+    <message>
+        <source>Printing is not available: the suite&apos;s printing module %1 is missing or damaged. Installing the suite again puts it right.</source>
+        <extracomment>%1 is the path of the missing or damaged file.</extracomment>
+        <translation>Drucken ist nicht möglich: Das Druckmodul der Suite, %1, fehlt oder ist beschädigt. Installieren Sie die Suite erneut, um das zu beheben.</translation>
+    </message>
 </context>
 <context>
     <name>months</name>

@@ -1154,6 +1154,11 @@ Do you want to replace it?</source>
         <source>The report could not be printed to &quot;%1&quot;.</source>
         <translation>No se pudo imprimir el informe en «%1».</translation>
     </message>
+    <message>
+        <source>Printing is not available: the suite&apos;s printing module %1 is missing or damaged. Installing the suite again puts it right.</source>
+        <extracomment>%1 is the path of the missing or damaged file.</extracomment>
+        <translation>No se puede imprimir: falta el módulo de impresión de la suite, %1, o está dañado. Vuelve a instalar la suite para solucionarlo.</translation>
+    </message>
 </context>
 <context>
     <name>months</name>

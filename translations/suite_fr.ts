@@ -1154,6 +1154,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The report could not be printed to &quot;%1&quot;.</source>
         <translation>Le rapport n’a pas pu être imprimé dans le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Printing is not available: the suite&apos;s printing module %1 is missing or damaged. Installing the suite again puts it right.</source>
+        <extracomment>%1 is the path of the missing or damaged file.</extracomment>
+        <translation>L’impression n’est pas disponible&#xa0;: le module d’impression de la suite, %1, est absent ou endommagé. Réinstallez la suite pour y remédier.</translation>
+    </message>
 </context>
 <context>
     <name>months</name>

@@ -1154,6 +1154,11 @@ Vuoi sostituirlo?</translation>
         <source>The report could not be printed to &quot;%1&quot;.</source>
         <translation>Impossibile stampare la scheda in «%1».</translation>
     </message>
+    <message>
+        <source>Printing is not available: the suite&apos;s printing module %1 is missing or damaged. Installing the suite again puts it right.</source>
+        <extracomment>%1 is the path of the missing or damaged file.</extracomment>
+        <translation>Impossibile stampare: il modulo di stampa della suite, %1, manca o è danneggiato. Reinstalla la suite per risolvere il problema.</translation>
+    </message>
 </context>
 <context>
     <name>months</name>

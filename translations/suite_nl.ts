@@ -1154,6 +1154,11 @@ Wil je het bestand vervangen?</translation>
         <source>The report could not be printed to &quot;%1&quot;.</source>
         <translation>Het rapport kon niet worden afgedrukt naar ‘%1’.</translation>
     </message>
+    <message>
+        <source>Printing is not available: the suite&apos;s printing module %1 is missing or damaged. Installing the suite again puts it right.</source>
+        <extracomment>%1 is the path of the missing or damaged file.</extracomment>
+        <translation>Afdrukken is niet mogelijk: de afdrukmodule van de suite, %1, ontbreekt of is beschadigd. Installeer de suite opnieuw om dit te verhelpen.</translation>
+    </message>
 </context>
 <context>
     <name>months</name>

@@ -1154,6 +1154,11 @@ Czy chcesz go zastąpić?</translation>
         <source>The report could not be printed to &quot;%1&quot;.</source>
         <translation>Nie udało się wydrukować raportu do pliku „%1”.</translation>
     </message>
+    <message>
+        <source>Printing is not available: the suite&apos;s printing module %1 is missing or damaged. Installing the suite again puts it right.</source>
+        <extracomment>%1 is the path of the missing or damaged file.</extracomment>
+        <translation>Drukowanie jest niedostępne: brakuje modułu drukowania pakietu (%1) albo jest on uszkodzony. Aby to naprawić, zainstaluj pakiet ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>months</name>

@@ -1154,6 +1154,11 @@ Deseja substituí-lo?</translation>
         <source>The report could not be printed to &quot;%1&quot;.</source>
         <translation>Não foi possível imprimir o relatório em “%1”.</translation>
     </message>
+    <message>
+        <source>Printing is not available: the suite&apos;s printing module %1 is missing or damaged. Installing the suite again puts it right.</source>
+        <extracomment>%1 is the path of the missing or damaged file.</extracomment>
+        <translation>Não é possível imprimir: o módulo de impressão da suíte, %1, está faltando ou danificado. Instale a suíte novamente para resolver.</translation>
+    </message>
 </context>
 <context>
     <name>months</name>

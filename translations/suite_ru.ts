@@ -1154,6 +1154,11 @@ Do you want to replace it?</source>
         <source>The report could not be printed to &quot;%1&quot;.</source>
         <translation>Не удалось напечатать отчёт в файл «%1».</translation>
     </message>
+    <message>
+        <source>Printing is not available: the suite&apos;s printing module %1 is missing or damaged. Installing the suite again puts it right.</source>
+        <extracomment>%1 is the path of the missing or damaged file.</extracomment>
+        <translation>Печать недоступна: модуль печати программы (%1) отсутствует или повреждён. Чтобы это исправить, переустановите программу.</translation>
+    </message>
 </context>
 <context>
     <name>months</name>

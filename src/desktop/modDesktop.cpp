@@ -5,7 +5,6 @@
 #include "desktop/savepath.h"
 
 #include <QAbstractButton>
-#include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -15,14 +14,12 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QIdentityProxyModel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -131,36 +128,6 @@ private:
     QString m_chosenPath;
 };
 
-// The print dialog without its page choices: the suite prints the selection or the whole report,
-// whatever range is picked, so offering pages would mislead. Qt's dialog enables its "Pages from"
-// choice whenever it shows, whatever its options say; here it stays disabled.
-class PrintDialog : public QPrintDialog
-{
-public:
-    explicit PrintDialog(QPrinter *printer, QWidget *parent)
-        : QPrintDialog(printer, parent)
-    {
-        setOption(QAbstractPrintDialog::PrintPageRange, false);
-        // The children's names are those of Qt's own dialog (Qt 6.4, Linux).
-        for (const char *name : { "printRange", "pagesRadioButton" }) {
-            if (auto *choice = findChild<QAbstractButton *>(QLatin1String(name))) {
-                choice->setEnabled(false);
-                choice->installEventFilter(this);
-            }
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *choice = qobject_cast<QAbstractButton *>(watched);
-        if (choice && event->type() == QEvent::EnabledChange && choice->isEnabled()) {
-            choice->setEnabled(false);
-        }
-        return QPrintDialog::eventFilter(watched, event);
-    }
-};
-
 // Brings a minimized modal window back with the window it is over (see keepFromMinimizing).
 class MinimizeRefusal : public QObject
 {
@@ -200,13 +167,6 @@ private:
 
     QWidget *m_modal;
 };
-
-// Qt's own name for the output file box of its print dialog on Linux and other Unix systems
-// (Qt 6.4); no public accessor reaches it. Null where a Qt version or platform has none.
-QLineEdit *printFileNameField(QPrintDialog *dialog)
-{
-    return dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-}
 
 } // namespace
 
@@ -379,27 +339,86 @@ QString chooseSavePath(QWidget *parent, const SaveDialogSetup &setup)
     return accepted ? path : QString();
 }
 
-std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection,
-                                        const QString &documentName)
+namespace {
+
+// Where the printing module is looked for; empty: beside the executable.
+QString &printingFolder()
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(documentName);
-    auto *dialog = new PrintDialog(printer.get(), parent);
-    // Printing to a file suggests a file named after the document in the documents folder.
-    if (QLineEdit *fileName = printFileNameField(dialog)) {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-            folder = homeFolder();
-        }
-        fileName->setText(QDir(folder).filePath(documentName + QStringLiteral(".pdf")));
+    static QString folder;
+    return folder;
+}
+
+// The printing module's path.
+QString printingModulePath()
+{
+    QString folder = printingFolder();
+    if (folder.isEmpty()) {
+        // Relative to the executable's folder, so that an installed tree can move.
+        folder = QDir(QCoreApplication::applicationDirPath())
+                         .filePath(SUITE_PRINTING_FROM_EXECUTABLE);
     }
-    dialog->setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
-    dialog->setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
-                                       : QAbstractPrintDialog::AllPages);
-    if (!runModal(dialog)) {
+    return QDir::cleanPath(QDir(folder).filePath(QLatin1String(printroad::moduleFileName)));
+}
+
+// The printing module's functions, loading it the first time; null when it cannot be loaded.
+// Once loaded it stays: printers it made may still be alive.
+const printroad::Table *printing()
+{
+    static QString loadedFrom;
+    static const printroad::Table *table = nullptr;
+    const QString path = printingModulePath();
+    if (table && path == loadedFrom) {
+        return table;
+    }
+    QLibrary module(path);
+    const auto entry = reinterpret_cast<printroad::Entry>(module.resolve(printroad::entryPoint));
+    const printroad::Table *found = entry ? entry() : nullptr;
+    if (!found || found->version != printroad::tableVersion) {
+        const QString why = found   ? QStringLiteral("it belongs to another build")
+                : module.isLoaded() ? QStringLiteral("it has no entry point")
+                                    : module.errorString();
+        qWarning("The printing module %s could not be loaded: %s", qPrintable(path),
+                 qPrintable(why));
         return nullptr;
     }
-    return printer;
+    loadedFrom = path;
+    table = found;
+    return table;
+}
+
+} // namespace
+
+std::unique_ptr<printroad::ChosenPrinter> choosePrinter(QWidget *parent, bool hasSelection,
+                                                        const QString &documentName)
+{
+    const printroad::Table *module = printing();
+    if (!module) {
+        showMessage(parent,
+                    //: %1 is the path of the missing or damaged file.
+                    QCoreApplication::translate("messages",
+                                                "Printing is not available: the suite's printing "
+                                                "module %1 is missing or damaged. Installing the "
+                                                "suite again puts it right.")
+                            .arg(QDir::toNativeSeparators(printingModulePath())),
+                    MessageIcon::Information);
+        return nullptr;
+    }
+    const printroad::Borrowed borrowed { &runModal, &homeFolder };
+    return std::unique_ptr<printroad::ChosenPrinter>(
+            module->choosePrinter(borrowed, parent, hasSelection, documentName));
+}
+
+std::unique_ptr<printroad::ChosenPrinter> pdfPrinter(const QString &file,
+                                                     const QString &documentName)
+{
+    const printroad::Table *module = printing();
+    return std::unique_ptr<printroad::ChosenPrinter>(module ? module->pdfPrinter(file, documentName)
+                                                            : nullptr);
+}
+
+void lookForPrintingIn(const QString &folder)
+{
+    printingFolder() = folder;
 }
 
 double nextRandom()

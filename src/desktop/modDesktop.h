@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/captions.h"
+#include "desktop/printroad.h"
 
 #include <QPointer>
 #include <QRect>
@@ -13,7 +14,6 @@
 #include <memory>
 
 class QDialog;
-class QPrinter;
 class QUrl;
 
 namespace modDesktop {
@@ -91,11 +91,21 @@ struct SaveDialogSetup
 // result means the user cancelled.
 QString chooseSavePath(QWidget *parent, const SaveDialogSetup &setup);
 
-// Lets the user choose a printer. Null when the user cancelled. `hasSelection` starts the
-// dialog with its range set to the selection; `documentName` names the print job, and printing
-// to a file suggests "<documentName>.pdf" in the user's documents folder.
-std::unique_ptr<QPrinter> choosePrinter(QWidget *parent, bool hasSelection,
-                                        const QString &documentName);
+// Lets the user choose a printer. Null when the user cancelled, or when the printing module
+// could not be loaded: a message box has then said so. `hasSelection` starts the dialog with its
+// range set to the selection; `documentName` names the print job, and printing to a file suggests
+// "<documentName>.pdf" in the user's documents folder.
+std::unique_ptr<printroad::ChosenPrinter> choosePrinter(QWidget *parent, bool hasSelection,
+                                                        const QString &documentName);
+
+// A printer printing to the PDF file `file` without asking the user, as Qt's printer starts;
+// null when the printing module could not be loaded (nothing is shown).
+std::unique_ptr<printroad::ChosenPrinter> pdfPrinter(const QString &file,
+                                                     const QString &documentName);
+
+// Where the printing module is looked for: the folder given, instead of its place beside the
+// executable. Only tests use it; an empty folder returns to the place beside the executable.
+void lookForPrintingIn(const QString &folder);
 
 // The user's home folder: HOME, or the user database's entry when HOME is not set; empty when
 // neither names one.

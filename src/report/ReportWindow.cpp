@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -152,17 +151,16 @@ void ReportWindow::cmdSave_Click()
 
 void ReportWindow::cmdPrint_Click()
 {
-    const std::unique_ptr<QPrinter> printer = modDesktop::choosePrinter(
+    const std::unique_ptr<printroad::ChosenPrinter> printer = modDesktop::choosePrinter(
             this, m_report->textCursor().hasSelection(), m_documentName);
     if (!printer) {
-        return; // cancelled
+        return; // cancelled, or printing is not available (the user was told)
     }
     const reportfile::Outcome outcome = reportprint::printReport(*printer, *m_report);
     if (outcome.ok()) {
         return;
     }
-    const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
-                                                                        : QString();
+    const QString file = printer->outputFile();
     const QString what = file.isEmpty()
             ? QCoreApplication::translate("messages", "The report could not be printed.")
             //: %1 is the path of the PDF file printing to a file writes.

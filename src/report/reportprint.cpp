@@ -3,7 +3,6 @@
 #include "report/reportpdf.h"
 
 #include <QCoreApplication>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -53,21 +52,19 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextEdit &box, bool grey)
 
 } // namespace
 
-reportfile::Outcome printReport(QPrinter &printer, const QTextEdit &box)
+reportfile::Outcome printReport(printroad::ChosenPrinter &printer, const QTextEdit &box)
 {
-    const bool toFile
-            = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const QString file = printer.outputFile();
     const std::unique_ptr<QTextDocument> copy
-            = printedCopy(box, toFile && printer.colorMode() == QPrinter::GrayScale);
+            = printedCopy(box, !file.isEmpty() && printer.greyscale());
     const QTextDocument &printed = copy ? *copy : *box.document();
-    if (toFile) {
-        return reportfile::saveFile(printer.outputFileName(),
+    if (!file.isEmpty()) {
+        return reportfile::saveFile(file,
                                     reportpdf::pdfOf(printed, printer.pageLayout(),
-                                                     printer.resolution(), printer.docName(),
+                                                     printer.resolution(), printer.documentName(),
                                                      printer.creator()));
     }
-    printed.print(&printer);
-    if (printer.printerState() == QPrinter::Error) {
+    if (!printer.print(printed)) {
         return { QCoreApplication::translate("messages", "The printer reported an error.") };
     }
     return {};

@@ -4,15 +4,15 @@
 // whole document is written and on the disk.
 #pragma once
 
+#include "desktop/printroad.h"
 #include "report/reportfile.h"
 
-class QPrinter;
 class QTextEdit;
 
 namespace reportprint {
 
 // Prints to the printer the print dialog set up, or to its PDF file. Says why it failed; the
 // outcome is empty when the report was printed.
-reportfile::Outcome printReport(QPrinter &printer, const QTextEdit &box);
+reportfile::Outcome printReport(printroad::ChosenPrinter &printer, const QTextEdit &box);
 
 } // namespace reportprint

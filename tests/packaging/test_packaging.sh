@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the built suite into a staging folder and builds its Debian package, then checks what
-# a desktop would see: exactly the expected files, a launcher and an AppStream entry that their
-# validators accept and that speak each of the suite's languages too, a package whose
-# dependencies were worked out from the executable, and (as root) that the package installs into
-# a throwaway root and uninstalls without a trace.
+# a desktop would see: exactly the expected files, an executable that leaves Qt's print support to
+# its printing module, a launcher and an AppStream entry that their validators accept and that
+# speak each of the suite's languages too, a package whose dependencies were worked out from the
+# executable and its printing module, and (as root) that the package installs into a throwaway
+# root and uninstalls without a trace.
 # Usage: test_packaging.sh <build folder> <expected file list> "<language codes>"
 set -euo pipefail
 build="$1"
@@ -23,6 +24,13 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 (cd "$work/stage" && find . -type f -o -type l | sed 's|^\./||' | sort) > "$work/installed.txt"
 diff -u "$expected" "$work/installed.txt" || fail "the install tree differs from $expected"
 echo "install tree: $(wc -l < "$work/installed.txt") files as expected"
+
+# Qt's print support is loaded with the printing module on the first print, not at every start.
+needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+! needed "$work/stage/usr/bin/celtic-astrology-suite" | grep -q PrintSupport \
+    || fail "the executable links Qt's print support itself"
+needed "$work/stage/usr/lib/celtic-astrology-suite/printing.so" | grep -q PrintSupport \
+    || fail "the printing module does not link Qt's print support"
 
 # The validators.
 desktop-file-validate "$work/stage/usr/share/applications/$app_id.desktop" \

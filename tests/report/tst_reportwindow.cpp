@@ -1,6 +1,7 @@
 // The tree report window driven for real: composition into the box, links, copy barrier, the
 // save dialog with the file read back by two independent readers, and printing to PDF.
 #include "content/webpages.h"
+#include "desktop/modDesktop.h"
 #include "report/modRTB.h"
 #include "report/reportprint.h"
 #include "rtfreaders.h"
@@ -18,10 +19,10 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -60,6 +61,8 @@ private slots:
     void print();
     void printToFile_data();
     void printToFile();
+    void printingUnavailable_data();
+    void printingUnavailable();
     void tildeWithoutHome();
 
 private:
@@ -836,6 +839,75 @@ void tst_ReportWindow::print()
     QVERIFY(longReport ? pages >= 3 : pages == 1);
 }
 
+void tst_ReportWindow::printingUnavailable_data()
+{
+    QTest::addColumn<QString>("module"); // what the folder holds as the printing module
+    QTest::newRow("missing") << "";
+    QTest::newRow("damaged") << "text";
+    QTest::newRow("another_library") << "qtcore";
+}
+
+void tst_ReportWindow::printingUnavailable()
+{
+    QFETCH(QString, module);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("printing.so");
+    if (module == "text") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a library\n");
+    } else if (module == "qtcore") {
+        // A library that loads, without the module's entry point.
+        QVERIFY(QFile::link(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libQt6Core.so.6",
+                            path));
+    }
+    modDesktop::lookForPrintingIn(folder.path());
+    auto restore = qScopeGuard([] { modDesktop::lookForPrintingIn(QString()); });
+
+    showResult(1, 1);
+    std::shared_ptr<testsupport::SeenMessage> shown;
+    QString modalClass;
+    withReport([&](frmCelticAstrologySave *report) {
+        auto *button = report->findChild<QPushButton *>("cmdPrint");
+        answerNextModal([&](QWidget *modal) {
+            modalClass = modal->metaObject()->className();
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box) {
+                return;
+            }
+            shown = std::make_shared<testsupport::SeenMessage>();
+            shown->text = box->text();
+            shown->title = box->windowTitle();
+            shown->icon = box->icon();
+            shown->okOnly = box->buttons().size() == 1 && box->button(QMessageBox::Ok);
+            box->button(QMessageBox::Ok)->click();
+        });
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(report->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+
+        // Once the module is back, printing reaches the print dialog again.
+        restore.dismiss();
+        modDesktop::lookForPrintingIn(QString());
+        answerNextModal([&](QWidget *modal) {
+            QVERIFY2(qobject_cast<QPrintDialog *>(modal), modal->metaObject()->className());
+            static_cast<QDialog *>(modal)->reject();
+        });
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(report->isVisible());
+    });
+    QCOMPARE(modalClass, QStringLiteral("QMessageBox"));
+    QVERIFY(shown);
+    QCOMPARE(shown->text,
+             "Printing is not available: the suite's printing module " + path
+                     + " is missing or damaged. Installing the suite again puts it right.");
+    QCOMPARE(shown->icon, QMessageBox::Information);
+    QCOMPARE(shown->title, QStringLiteral("Ardvel Celtic Astrology Suite"));
+    QVERIFY(shown->okOnly);
+}
+
 void tst_ReportWindow::printToFile_data()
 {
     QTest::addColumn<bool>("throughDialog"); // or the printing function itself
@@ -934,9 +1006,8 @@ void tst_ReportWindow::printToFile()
         auto *box = report->findChild<QTextEdit *>("RTB");
         composed = box->toPlainText();
         if (!throughDialog) {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(path);
+            const auto printer = modDesktop::pdfPrinter(path, QString());
+            QVERIFY(printer);
             rlimit limit {};
             ::getrlimit(RLIMIT_FSIZE, &limit);
             rlimit small = limit;
@@ -944,7 +1015,7 @@ void tst_ReportWindow::printToFile()
             if (sizeLimit) {
                 QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
             }
-            outcome = reportprint::printReport(printer, *box);
+            outcome = reportprint::printReport(*printer, *box);
             ::setrlimit(RLIMIT_FSIZE, &limit);
             return;
         }
