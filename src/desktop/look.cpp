@@ -238,6 +238,20 @@ std::optional<QRawFont> standIn(const QFont &font, int pixels, const QString &te
                     [&](uint letter) { return !raw.supportsCharacter(letter); })) {
         return std::nullopt;
     }
+    // A layout in a raw font takes a reference to a font of Qt's for each run of a script in the
+    // text and gives back only the last one's, so the others would live on to the end: a text
+    // in more than one script is measured in its own font instead.
+    QChar::Script script = QChar::Script_Common;
+    for (const uint letter : letters) {
+        const QChar::Script own = QChar::script(letter);
+        if (own <= QChar::Script_Common || own == script) {
+            continue;
+        }
+        if (script != QChar::Script_Common) {
+            return std::nullopt;
+        }
+        script = own;
+    }
     raw.setPixelSize(pixels);
     return raw;
 }
