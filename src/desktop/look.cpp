@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace look {
 
@@ -182,19 +183,27 @@ QFrame *plainFrame(QWidget *parent, const char *name, QColor background)
 
 namespace {
 
-// The widget's font stepped down half a point at a time, to smallestFitted at the smallest, until
-// `fits` says its text fits; given to the widget. Returns whether the text fits at the size found.
-// Each size is measured once and no size below the one found is measured, so a text that fits as
-// designed costs one measure. `fits` may rely on the widget having the font it is given.
+// `font` stepped down half a point at a time, to smallestFitted at the smallest, until `fits`
+// says the text fits: the size found, and whether the text fits at it. Each size is measured
+// once and no size below the one found is measured, so a text that fits as designed costs one
+// measure.
 template<class Fits>
-bool stepFontDown(QWidget *widget, Fits fits)
+std::pair<QFont, bool> firstFitting(QFont font, Fits fits)
 {
-    QFont font = widget->font();
     bool fitting = fits(font);
     while (!fitting && font.pointSizeF() > smallestFitted) {
         font.setPointSizeF(std::max(smallestFitted, font.pointSizeF() - 0.5));
         fitting = fits(font);
     }
+    return { font, fitting };
+}
+
+// The widget's font stepped down (firstFitting) and given to the widget; whether its text fits.
+// `fits` may rely on the widget having the font it is given.
+template<class Fits>
+bool stepFontDown(QWidget *widget, Fits fits)
+{
+    const auto [font, fitting] = firstFitting(widget->font(), fits);
     if (font != widget->font()) {
         widget->setFont(font);
     }
@@ -220,10 +229,10 @@ int pixelsOf(double points, int dpi)
     return qRound(std::floor(points * dpi / 72 * 100 + 0.5) / 100);
 }
 
-// `font`, a font of the suite's, drawn at `pixels` from a copy of the suite's standard font of
-// its weight, which is loaded already; nothing where that cannot stand in for it (another family
-// or style, or a letter it lacks, which Qt would take from another font).
-std::optional<QRawFont> standIn(const QFont &font, int pixels, const QString &text)
+// The suite's standard font of `font`'s weight, which is loaded already, to draw `text` at
+// other sizes of `font` from copies of it (probedHeight); nothing where it cannot stand in for
+// `font` (another family or style, or a letter it lacks, which Qt would take from another font).
+std::optional<QRawFont> standIn(const QFont &font, const QString &text)
 {
     if (font.family() != family() || font.style() != QFont::StyleNormal
         || (font.weight() != QFont::Normal && font.weight() != QFont::Bold)) {
@@ -252,7 +261,6 @@ std::optional<QRawFont> standIn(const QFont &font, int pixels, const QString &te
         }
         script = own;
     }
-    raw.setPixelSize(pixels);
     return raw;
 }
 
@@ -318,16 +326,13 @@ private:
     int m_minimumHeight;
 };
 
-// The height of `label`'s text wrapped at `width` in `font`, measured on a stand-in of the
-// standard font; nothing where there is none.
-std::optional<int> probedHeight(const QLabel *label, const QFont &font, int width)
+// The height of `label`'s text wrapped at `width` in `font`, measured on a copy of `standard`
+// (standIn) at `font`'s size.
+int probedHeight(const QLabel *label, const QFont &font, const QRawFont &standard, int width)
 {
-    const std::optional<QRawFont> raw
-            = standIn(font, pixelsOf(font.pointSizeF(), label->logicalDpiY()), label->text());
-    if (!raw) {
-        return std::nullopt;
-    }
-    return WrappedText(label, font, *raw).height(width);
+    QRawFont sized = standard;
+    sized.setPixelSize(pixelsOf(font.pointSizeF(), label->logicalDpiY()));
+    return WrappedText(label, font, sized).height(width);
 }
 
 // Whether one line of `text` in `font` is wider than `room`.
@@ -379,23 +384,24 @@ void fitWrapped(QLabel *label)
     // A size other than the standard one is tried on a copy of the standard font first, down to
     // the size whose text fits there; measured for real at that size, which the label is about
     // to show, the same height confirms the sizes skipped. Otherwise every size is measured.
-    QFont font = label->font();
+    const QFont designed = label->font();
+    const bool laysOutAlike = wrapsLikeWrappedText(label);
+    const std::optional<QRawFont> standard = laysOutAlike
+                    && pixelsOf(designed.pointSizeF(), label->logicalDpiY())
+                            != pixelsOf(standardSize, label->logicalDpiY())
+            ? standIn(designed, label->text())
+            : std::nullopt;
     bool fitted = false;
-    if (wrapsLikeWrappedText(label)
-        && pixelsOf(font.pointSizeF(), label->logicalDpiY())
-                != pixelsOf(standardSize, label->logicalDpiY())) {
-        std::optional<int> probed = probedHeight(label, font, room);
-        while (probed && *probed > label->height() && font.pointSizeF() > smallestFitted) {
-            font.setPointSizeF(std::max(smallestFitted, font.pointSizeF() - 0.5));
-            probed = probedHeight(label, font, room);
-        }
-        if (probed) {
-            const QFont designed = label->font();
-            fits(font);
-            fitted = height == *probed;
-            if (!fitted) {
-                label->setFont(designed);
-            }
+    if (standard) {
+        int probed = 0;
+        const QFont found = firstFitting(designed, [&](const QFont &font) {
+                                probed = probedHeight(label, font, *standard, room);
+                                return probed <= label->height();
+                            }).first;
+        fits(found);
+        fitted = height == probed;
+        if (!fitted) {
+            label->setFont(designed);
         }
     }
     if (!fitted) {
@@ -409,7 +415,7 @@ void fitWrapped(QLabel *label)
     const int start = std::clamp(natural / lines, room / 2, room);
     // The text laid out once for all the widths tried, where that measures as the label does.
     std::unique_ptr<WrappedText> laidOut;
-    if (wrapsLikeWrappedText(label)) {
+    if (laysOutAlike) {
         laidOut = std::make_unique<WrappedText>(label, label->font(), QRawFont());
         if (laidOut->height(room) != height) {
             laidOut.reset();
