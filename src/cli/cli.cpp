@@ -325,14 +325,17 @@ int run(const commandline::Request &request, Io &io)
 
 Start handle(int argc, char *argv[])
 {
-    const QStringList arguments = argumentsOf(argc, argv);
-    commandline::speak(languages::fromDesktop());
-    const commandline::Request request = commandline::parse(arguments, languages::fromDesktop());
+    const commandline::Request request
+            = commandline::parse(argumentsOf(argc, argv), languages::fromDesktop());
+    if (request.kind == commandline::Request::Kind::Desktop) {
+        commandline::speak(QString());
+        return { true, request.language, 0 };
+    }
     StandardIo standard;
     switch (request.kind) {
     case commandline::Request::Kind::Desktop:
-        commandline::speak(QString());
-        return { true, request.language, 0 };
+    case commandline::Request::Kind::Subcommand:
+        break;
     case commandline::Request::Kind::Help:
         say(standard.out, commandline::usage());
         return { false, {}, 0 };
@@ -342,8 +345,6 @@ Start handle(int argc, char *argv[])
     case commandline::Request::Kind::Refused:
         say(standard.err, request.refusal);
         return { false, {}, 1 };
-    case commandline::Request::Kind::Subcommand:
-        break;
     }
 
 #ifdef SIGXFSZ

@@ -25,6 +25,27 @@ std::unique_ptr<QTranslator> &translator(int which)
     return translators[which];
 }
 
+// The language speak() was given while no application object existed, whose translation is read
+// only when a text is first said in it: a run that starts the desktop says nothing here.
+QString &unread()
+{
+    static QString language;
+    return language;
+}
+
+// The suite's translation of the language spoken, read now if it was not yet.
+const QTranslator *suiteTexts()
+{
+    if (!unread().isEmpty()) {
+        auto suite = std::make_unique<QTranslator>();
+        if (suite->load(languages::translationPath(unread()))) {
+            translator(0) = std::move(suite);
+        }
+        unread().clear();
+    }
+    return translator(0).get();
+}
+
 // Qt's own options that the desktop suite has always taken (its application object reads them);
 // a subcommand takes none of them.
 constexpr std::array<std::string_view, 13> qtOptionsWithValue {
@@ -120,7 +141,7 @@ QString said(const char *text)
     if (QCoreApplication::instance()) {
         return QCoreApplication::translate("commandline", text);
     }
-    if (const auto &suite = translator(0)) {
+    if (const QTranslator *suite = suiteTexts()) {
         const QString translation = suite->translate("commandline", text);
         if (!translation.isEmpty()) {
             return translation;
@@ -137,7 +158,12 @@ bool speak(const QString &language)
         }
         translator(which).reset();
     }
+    unread().clear();
     if (language.isEmpty() || language == QLatin1String(languages::english)) {
+        return true;
+    }
+    if (!QCoreApplication::instance()) {
+        unread() = language;
         return true;
     }
     auto suite = std::make_unique<QTranslator>();

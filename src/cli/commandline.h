@@ -48,8 +48,10 @@ QString version();
 // application object exists it is looked up in the translation speak() loaded.
 QString said(const char *text);
 
-// Speaks `language` from now on: loads the suite's translation for said(), and installs it when
-// an application object exists. Returns false, and speaks English, when it cannot be loaded.
+// Speaks `language` from now on: installs the suite's translation and Qt's when an application
+// object exists, and returns false, speaking English, when the suite's cannot be loaded. Before
+// one exists, the suite's translation is read when said() first needs it (English where it
+// cannot be read).
 bool speak(const QString &language);
 
 // The format named `name` ("json"), if any.
