@@ -79,12 +79,15 @@ bool CsvReader::next(Record &record)
     bool wasQuoted = false; // the field began with a quote mark
     bool fault = false;
     qint64 held = 0;
+    const auto tooLongFault = [&] {
+        record.fault = commandline::said(
+                QT_TRANSLATE_NOOP("commandline", "the row is too long to be a birth date."));
+        fault = true;
+    };
     while (true) {
         QString text;
         if (tooLong) {
-            record.fault = commandline::said(
-                    QT_TRANSLATE_NOOP("commandline", "the row is too long to be a birth date."));
-            fault = true;
+            tooLongFault();
         } else if (!fault && !isUtf8(bytes, text)) {
             record.fault = commandline::said(
                     QT_TRANSLATE_NOOP("commandline", "the row is not UTF-8 text."));
@@ -92,9 +95,7 @@ bool CsvReader::next(Record &record)
         }
         held += bytes.size();
         if (!fault && held > longestRecord) {
-            record.fault = commandline::said(
-                    QT_TRANSLATE_NOOP("commandline", "the row is too long to be a birth date."));
-            fault = true;
+            tooLongFault();
         }
         if (fault) {
             field.clear();

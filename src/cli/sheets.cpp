@@ -341,9 +341,8 @@ QByteArray html(const QList<Place> &reading, const Look &look)
                       "dt { color: %4; font-weight: bold; }\n"
                       "dd { color: %5; font-weight: bold; margin: 0; }\n"
                       ".caption { color: %4; font-weight: bold; margin: 6px 0 0; }\n")
-                      .arg(css(colours::redBrown), css(colours::lightYellow),
-                           css(colours::lightGreen), css(colours::white),
-                           css(colours::paleYellowValue));
+                      .arg(css(colours::redBrown), css(colours::lightYellow), css(look.title),
+                           css(look.captionColour), css(look.value));
     QString content = QStringLiteral("<div class=\"reading\">\n");
     for (const Place &place : reading) {
         const Sheet &tree = place.tree;

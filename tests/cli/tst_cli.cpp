@@ -74,8 +74,10 @@ Ran runWith(const QStringList &arguments, const QByteArray &input = {}, qint64 d
     }
     Ran ran;
     if (request.kind == Request::Kind::Refused) {
-        ran.status = 1;
-        ran.err = request.refusal + QLatin1Char('\n');
+        // A refusal is the command line's own answer, before anything runs: the rows that expect
+        // one ask parse() or the executable itself.
+        QTest::qFail(qPrintable(QStringLiteral("Refused: ") + request.refusal), __FILE__, __LINE__);
+        ran.status = -1;
     } else {
         ran.status = cli::run(request, io);
         ran.err = QString::fromUtf8(err.data());
