@@ -4,6 +4,7 @@
 // since long words show where a caption would give way. A tool, not a test;
 // tools/screenshots.sh runs it under a real X server with a window manager. It drives the windows
 // as the window tests do.
+#include "content/languages.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
 
@@ -40,12 +41,7 @@ void shoot(QWidget *window, const QString &name)
 
 void FramedScreenshots::everyWindow_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : testsupport::testLanguages()) {
-        if (language != QLatin1String("pseudo")) {
-            QTest::newRow(qPrintable(language)) << language;
-        }
-    }
+    testsupport::languageRows(languages::offered());
 }
 
 void FramedScreenshots::everyWindow()

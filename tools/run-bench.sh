@@ -255,10 +255,10 @@ done
 printf "%-34s %16s %10s %10s %12s\n" "" "instructions" "wall ms" "CPU ms" "peak KiB"
 for which in core tree; do
     case "$which" in
-        core) ir=$core_ir; label="QCoreApplication, one line" ;;
-        tree) ir=$tree_ir; label="tree 1985-05-15" ;;
+        core) count=$core_ir; label="QCoreApplication, one line" ;;
+        tree) count=$tree_ir; label="tree 1985-05-15" ;;
     esac
-    printf "%-34s %16s %10.1f %10.1f %12.0f\n" "$label" "$ir" \
+    printf "%-34s %16s %10.1f %10.1f %12.0f\n" "$label" "$count" \
         "$(awk '{ print $1 }' "$out/$which.times" | median)" \
         "$(awk '{ print $2 }' "$out/$which.times" | median)" \
         "$(awk '{ print $3 }' "$out/$which.times" | median)"

@@ -328,9 +328,7 @@ void tst_Languages::signRoad()
     QWidget *result = testsupport::runSignAction(input);
     QVERIFY(result && result != input);
     QCOMPARE(result->findChild<QLabel *>("lblName")->text(), road.title);
-    // Not named as the suite names its run folders: a suite starting meanwhile would take an
-    // empty one for a leftover and remove it.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tst_languages-XXXXXX"));
+    QTemporaryDir folder;
     const QString rtf = folder.filePath("report.rtf");
     const QString pdf = folder.filePath("report.pdf");
     QString composed;

@@ -584,9 +584,7 @@ void tst_ReportWindow::save()
     QFETCH(QString, savedAs);
     QFETCH(QString, message);
 
-    // Not named as the suite names its run folders: a suite starting meanwhile would take an
-    // empty one for a leftover and remove it.
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tst_reportwindow-XXXXXX"));
+    QTemporaryDir dir;
     const QString folder = dir.path();
     QString mounted;
     const auto restore = qScopeGuard([&] { restoreFolder(folder, mounted); });
@@ -867,22 +865,9 @@ void tst_ReportWindow::printingUnavailable()
 
     showResult(1, 1);
     std::shared_ptr<testsupport::SeenMessage> shown;
-    QString modalClass;
     withReport([&](frmCelticAstrologySave *report) {
         auto *button = report->findChild<QPushButton *>("cmdPrint");
-        answerNextModal([&](QWidget *modal) {
-            modalClass = modal->metaObject()->className();
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box) {
-                return;
-            }
-            shown = std::make_shared<testsupport::SeenMessage>();
-            shown->text = box->text();
-            shown->title = box->windowTitle();
-            shown->icon = box->icon();
-            shown->okOnly = box->buttons().size() == 1 && box->button(QMessageBox::Ok);
-            box->button(QMessageBox::Ok)->click();
-        });
+        shown = testsupport::expectMessageBox();
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
         QVERIFY(report->isVisible());
@@ -898,8 +883,7 @@ void tst_ReportWindow::printingUnavailable()
         QTest::keyClick(button, Qt::Key_Space);
         QVERIFY(report->isVisible());
     });
-    QCOMPARE(modalClass, QStringLiteral("QMessageBox"));
-    QVERIFY(shown);
+    QVERIFY(shown && shown->seen);
     QCOMPARE(shown->text,
              "Printing is not available: the suite's printing module " + path
                      + " is missing or damaged. Installing the suite again puts it right.");

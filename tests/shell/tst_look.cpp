@@ -539,8 +539,6 @@ void tst_Look::sharpAtScaleTwo()
     QCOMPARE(icon.devicePixelRatio(), 2.0);
 }
 
-QTEST_MAIN(tst_Look)
-
 void tst_Look::drawnAsVerdanaIs_data()
 {
     testsupport::languageRows();
@@ -683,4 +681,5 @@ void tst_Look::wrappedTextsFitAsEverySizeMeasured()
     noFaults(faults);
 }
 
+QTEST_MAIN(tst_Look)
 #include "tst_look.moc"
