@@ -1010,7 +1010,7 @@
     <message>
         <source>Make Money &amp;Online</source>
         <extracomment>A menu bar entry that is never available.</extracomment>
-        <translation>Gagner de l&apos;argent en &amp;ligne</translation>
+        <translation>Gagner de l’argent en &amp;ligne</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
@@ -1036,7 +1036,7 @@
     <message>
         <source>Please Enter Only Alphabet</source>
         <extracomment>A name box takes letters and blanks only.</extracomment>
-        <translation>Veuillez n&apos;utiliser que les lettres de A à Z, sans accent ni cédille</translation>
+        <translation>Veuillez n’utiliser que les lettres de A à Z, sans accent ni cédille</translation>
     </message>
     <message>
         <source>Please Enter First Name !</source>
